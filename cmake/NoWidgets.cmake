@@ -1,0 +1,26 @@
+# The core library must never use Qt Widgets. Qt's include root is on its include
+# path (through Qt6::Gui), so <QtWidgets/...> would still resolve; a folder of
+# stand-in headers that stop the compile is put in front of it.
+set(QUENWICK_NOWIDGETS_DIR "${CMAKE_BINARY_DIR}/nowidgets")
+get_target_property(_qtw_inc Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
+set(_qtw_dir "")
+foreach(_d IN LISTS _qtw_inc)
+  if(_d MATCHES "QtWidgets$")
+    set(_qtw_dir "${_d}")
+  endif()
+endforeach()
+if(_qtw_dir)
+  file(GLOB _qtw_headers RELATIVE "${_qtw_dir}" "${_qtw_dir}/*")
+  foreach(_h IN LISTS _qtw_headers)
+    if(NOT IS_DIRECTORY "${_qtw_dir}/${_h}")
+      set(_stub "${QUENWICK_NOWIDGETS_DIR}/QtWidgets/${_h}")
+      if(NOT EXISTS "${_stub}")
+        file(WRITE "${_stub}" "#error \"quenwick_core must not include Qt Widgets headers\"\n")
+      endif()
+    endif()
+  endforeach()
+endif()
+
+function(quenwick_forbid_widgets target)
+  target_include_directories(${target} BEFORE PRIVATE "${QUENWICK_NOWIDGETS_DIR}")
+endfunction()
