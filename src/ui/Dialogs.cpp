@@ -1,0 +1,64 @@
+#include "ui/Dialogs.h"
+
+#include <QDialog>
+
+#include "data/Errors.h"
+#include "data/Text.h"
+
+namespace qw {
+namespace {
+std::function<void(const MessageBoxCall&)>& Recorder()
+{
+    static std::function<void(const MessageBoxCall&)> r;
+    return r;
+}
+std::function<int(QDialog*)>& Answerer()
+{
+    static std::function<int(QDialog*)> a;
+    return a;
+}
+} // namespace
+
+void ShowMessageBox(const QString& caption, const QString& text, BoxIcon icon)
+{
+    if (Recorder()) {
+        Recorder()({caption, text, icon});
+        return;
+    }
+    QMessageBox box;
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (icon) {
+    case BoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case BoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case BoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+int ExecModal(QDialog* dialog)
+{
+    if (Answerer())
+        return Answerer()(dialog);
+    return dialog->exec();
+}
+
+void ShowErrorBox(const std::string& message)
+{
+    ShowMessageBox(QStringLiteral("Quenwick"), FromAnsi(ErrorBoxText(message)), BoxIcon::Error);
+}
+
+void SetMessageBoxRecorder(std::function<void(const MessageBoxCall&)> recorder)
+{
+    Recorder() = std::move(recorder);
+}
+
+void SetModalAnswerer(std::function<int(QDialog*)> answerer) { Answerer() = std::move(answerer); }
+
+void ReportEscapedError(const std::exception& e) { ShowErrorBox(e.what()); }
+
+void ReportUnknownError() { ShowErrorBox("Unknown error"); }
+
+} // namespace qw
