@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "ui/App.h"
+
+int main(int argc, char** argv) { return qw::RunQuenwick(argc, argv); }

@@ -1,0 +1,37 @@
+#pragma once
+// The program from launch to exit.
+#include <memory>
+
+class QApplication;
+
+namespace qw {
+
+class TMainForm;
+class TMapExtForm;
+class TFilterTypeForm;
+class TConfigForm;
+
+// The windows of the program, created in this order at launch.
+struct AppWindows {
+    std::unique_ptr<TMainForm> MainForm;
+    std::unique_ptr<TMapExtForm> MapExtForm;
+    std::unique_ptr<TFilterTypeForm> FilterTypeForm;
+    std::unique_ptr<TConfigForm> ConfigForm;
+    bool started = false; // false when Data.rar could not be unpacked
+    ~AppWindows();
+};
+
+// Sets the title and the application palette.
+void InitApplication(QApplication& app);
+
+// Shows the splash, creates the windows (the main window's creation runs the start
+// sequence) and frees the splash.
+std::unique_ptr<AppWindows> StartProgram();
+
+// Runs the shut-down sequence and frees the windows.
+void StopProgram(std::unique_ptr<AppWindows> windows);
+
+// main(): start, event loop unless the start failed, shut-down.
+int RunQuenwick(int argc, char** argv);
+
+} // namespace qw

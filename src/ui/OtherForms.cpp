@@ -1,0 +1,17 @@
+#include "ui/OtherForms.h"
+
+namespace qw {
+
+TMapExtForm::TMapExtForm(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName("MapExtForm");
+    setWindowTitle("Map");
+}
+
+TFilterTypeForm::TFilterTypeForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("FilterTypeForm");
+    setWindowTitle("Filter by type");
+}
+
+} // namespace qw
