@@ -1,0 +1,129 @@
+// The program from launch to exit on the offscreen platform: extraction, loading, the
+// error boxes, and the Data folder gone at the end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "data/Errors.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/TestDir.h"
+#include "shell/Startup.h"
+#include "shell/UnRAR.h"
+#include "ui/App.h"
+#include "ui/Dialogs.h"
+#include "ui/LoadingForm.h"
+#include "ui/MainForm.h"
+#include "UiTestApp.h"
+
+using namespace qw;
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::EnsureApp();
+        CancelExtraction = false;
+        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
+    }
+    void TearDown() override { SetMessageBoxRecorder(nullptr); }
+    test::ScopedWorkDir dir;
+    std::vector<MessageBoxCall> boxes;
+};
+
+} // namespace
+
+TEST_F(StartupTest, MissingArchiveShowsTheErrorBoxAndEnds)
+{
+    auto w = StartProgram();
+    EXPECT_FALSE(w->started);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error !");
+    EXPECT_EQ(boxes[0].text, "Cannot unpack DATA.RAR !\r\nPlease verify that this file is in the "
+                             "same folder as QUENWICK.");
+    EXPECT_EQ(boxes[0].icon, BoxIcon::None);
+    EXPECT_FALSE(w->MainForm->isVisible());
+    EXPECT_FALSE(fs::exists("Data"));
+    StopProgram(std::move(w));
+    EXPECT_FALSE(fs::exists("Data"));
+}
+
+TEST_F(StartupTest, DamagedArchiveIsTheSameError)
+{
+    test::WriteFileBytes("Data.rar", "Rar!\x1a\x07\x00 not really an archive");
+    auto w = StartProgram();
+    EXPECT_FALSE(w->started);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error !");
+    StopProgram(std::move(w));
+    EXPECT_FALSE(fs::exists("Data"));
+}
+
+TEST_F(StartupTest, FixtureArchiveStartsAndTheDataFolderGoesAtExit)
+{
+    test::WriteFixtureArchive(test::MakeFixtureDataSet());
+    fs::create_directories("Data/Old"); // left from an earlier run
+    auto w = StartProgram();
+    EXPECT_TRUE(w->started);
+    EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    EXPECT_EQ(w->MainForm->startStep(), "done");
+    EXPECT_TRUE(w->MainForm->isVisible());
+    EXPECT_EQ(w->MainForm->size(), QSize(688, 477));
+    EXPECT_EQ(w->MainForm->windowTitle(), "Quenwick");
+    EXPECT_EQ(w->MainForm->store().SpeciesName(29), "NIDORAN F");
+    EXPECT_EQ(w->MainForm->OrqLogoImages.size(), 30u);
+    EXPECT_EQ(w->MainForm->Map2.size(), QSize(280, 120));
+    EXPECT_TRUE(w->MainForm->UpdateTimer->isActive());
+    EXPECT_EQ(w->MainForm->tables().currentEggMoveTable, w->MainForm->store().brdmvsC);
+    EXPECT_EQ(w->MainForm->tables().currentTmHmLists, w->MainForm->store().gscTmHmLists);
+    EXPECT_EQ(StartupStatusText, "Initializing...");
+    StopProgram(std::move(w));
+    EXPECT_FALSE(fs::exists("Data"));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(StartupTest, LoadErrorShowsTheMessageAndOpensTheWindow)
+{
+    DataSet set = test::MakeFixtureDataSet();
+    set.extraFiles.erase("Logo/17.bmp");
+    test::WriteFixtureArchive(set);
+    auto w = StartProgram();
+    EXPECT_TRUE(w->started);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Quenwick");
+    EXPECT_EQ(boxes[0].text, "File not found.");
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Error);
+    EXPECT_EQ(w->MainForm->startStep(), "logo");
+    EXPECT_TRUE(w->MainForm->isVisible());
+    EXPECT_FALSE(w->MainForm->UpdateTimer->isActive());
+    StopProgram(std::move(w));
+    EXPECT_FALSE(fs::exists("Data"));
+}
+
+TEST_F(StartupTest, SplashFollowsTheStatusText)
+{
+    TLoadingForm splash;
+    EXPECT_EQ(splash.Label1->text(), "Initializing ...");
+    EXPECT_EQ(splash.size(), QSize(229, 49));
+    StartupStatusText = "Initializing...";
+    splash.ShowAndPaint();
+    EXPECT_TRUE(splash.Timer1->isActive());
+    splash.Timer1Timer();
+    EXPECT_EQ(splash.Label1->text(), "Initializing...");
+    EXPECT_EQ(splash.phase(), 20);
+    EXPECT_EQ(splash.Label1->palette().color(QPalette::WindowText), QColor(118, 2, 82));
+    splash.hide();
+    EXPECT_FALSE(splash.Timer1->isActive());
+    splash.ShowAndPaint();
+    EXPECT_EQ(splash.phase(), 0);
+}
+
+TEST(SplashColor, TriangleWaves)
+{
+    EXPECT_EQ(SplashColor(0), (Rgb{128, 32, 32}));
+    EXPECT_EQ(SplashColor(20), (Rgb{118, 2, 82}));
+    EXPECT_EQ(SplashColor(256), (Rgb{0, 96, 96}));
+}
