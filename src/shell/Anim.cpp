@@ -1,0 +1,224 @@
+#include "shell/Anim.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "data/DataStore.h"
+#include "data/Errors.h"
+#include "data/Paths.h"
+#include "data/Text.h"
+#include "shell/UnRAR.h"
+
+namespace qw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAnimFolder = "Data\\Anim\\";
+
+bool IsFile(const std::string& programPath)
+{
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(ToFsPath(programPath)), ec);
+}
+
+// The lines of a text file without their line ends (LF or CR LF); a last line without
+// a line end counts, a final line end does not start another line.
+std::vector<std::string> ReadLines(const std::string& programPath)
+{
+    if (!IsFile(programPath))
+        Fail(kFileNotFound);
+    std::ifstream in(ToFsPath(programPath), std::ios::binary);
+    if (!in)
+        Fail(kFileNotFound);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < data.size()) {
+        std::size_t end = data.find('\n', start);
+        std::size_t next = end == std::string::npos ? data.size() : end + 1;
+        if (end == std::string::npos)
+            end = data.size();
+        if (end > start && data[end - 1] == '\r')
+            --end;
+        lines.push_back(data.substr(start, end - start));
+        start = next;
+    }
+    return lines;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The next decimal integer of a line from position i: leading blanks, an optional
+// sign, digits, then a blank or the end of the line.
+long long NextInt(const std::string& line, std::size_t& i)
+{
+    while (i < line.size() && IsBlank(line[i]))
+        ++i;
+    std::size_t start = i;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-'))
+        ++i;
+    std::size_t digits = i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9')
+        ++i;
+    if (i == digits || (i < line.size() && !IsBlank(line[i])))
+        Fail(kInvalidNumeric);
+    const char* first = line.data() + start + (line[start] == '+' ? 1 : 0);
+    long long v = 0;
+    auto [p, ec] = std::from_chars(first, line.data() + i, v);
+    if (ec != std::errc() || v < INT32_MIN || v > INT32_MAX)
+        Fail(kInvalidNumeric);
+    return v;
+}
+
+std::uint8_t AsByte(long long v)
+{
+    CheckRange(v, 0, 255);
+    return static_cast<std::uint8_t>(v);
+}
+
+bool SameTextIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && UpperAscii(a) == UpperAscii(b);
+}
+
+// A frame of the list: 56 x 56, scaled without smoothing when the file differs.
+QImage AsFrame(QImage image)
+{
+    if (image.width() != kAnimFrameSize || image.height() != kAnimFrameSize)
+        image = image.scaled(kAnimFrameSize, kAnimFrameSize, Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation);
+    return image;
+}
+
+} // namespace
+
+std::string AnimScriptPath(int species)
+{
+    return std::string(kAnimFolder) + ZeroPaddedNumber(species, 3) + ".txt";
+}
+
+std::string AnimFramePath(int species, int frame)
+{
+    return std::string(kAnimFolder) + ZeroPaddedNumber(species, 3) + "-" +
+           ZeroPaddedNumber(frame, 2) + ".bmp";
+}
+
+std::vector<std::string> AnimFrameFiles(int species)
+{
+    std::vector<std::string> files;
+    if (!IsFile(AnimFramePath(species, 1)))
+        files.push_back(kAnimEmptyFrame);
+
+    // "NNN-*.bmp", files only, in ascending name order.
+    const std::string prefix = ZeroPaddedNumber(species, 3) + "-";
+    const std::string suffix = ".bmp";
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(ToFsPath(kAnimFolder)), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code fileEc;
+        if (!it->is_regular_file(fileEc))
+            continue;
+        std::string name = it->path().filename().string();
+        if (name.size() >= prefix.size() + suffix.size() && name.starts_with(prefix) &&
+            name.ends_with(suffix))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        files.push_back(kAnimFolder + name);
+    return files;
+}
+
+AnimScriptTable ReadAnimScript(const std::string& programPath)
+{
+    AnimScriptTable script;
+    for (const std::string& line : ReadLines(programPath)) {
+        // The 101st entry has no place in the table.
+        AnimScriptEntry& entry = script.entries[script.count + 1];
+        std::size_t i = 0;
+        long long frame = NextInt(line, i);
+        long long time = NextInt(line, i);
+        entry.frame = AsByte(frame);
+        entry.time = AsByte(time);
+        ++script.count;
+    }
+    return script;
+}
+
+void SpriteAnim::PrepareAnimTimer()
+{
+    resolution_ = std::max(clock_.MinimumPeriodMs(), kAnimMinResolutionMs);
+}
+
+void SpriteAnim::PokemonAnim(const AnimSource& source, bool clicked)
+{
+    if (!source.unpackFinished || source.romTab != kAnimEdition)
+        return;
+    // The tick must not run while the frames and the script are replaced.
+    StopAnimTimer();
+    CheckRange(source.species, 1, kSpeciesCount);
+
+    images_.clear();
+    const std::string extracting = CurrentExtractFile();
+    for (const std::string& file : AnimFrameFiles(source.species)) {
+        if (!extracting.empty() && SameTextIgnoringCase(file, extracting))
+            continue;
+        QImage image;
+        if (image.load(QString::fromStdString(ToFsPath(file))))
+            images_.push_back(AsFrame(std::move(image)));
+    }
+
+    script_ = AnimScriptTable{};
+    script_ = ReadAnimScript(AnimScriptPath(source.species));
+    pos_ = 0;
+    ticks_ = clicked ? 0 : -4;
+    if (script_.count > 0)
+        StartAnimTimer();
+}
+
+void SpriteAnim::StartAnimTimer()
+{
+    if (running_)
+        StopAnimTimer();
+    clock_.Start(kAnimTickMs, resolution_);
+    running_ = true;
+}
+
+void SpriteAnim::StopAnimTimer()
+{
+    if (!running_)
+        return;
+    clock_.Stop();
+    running_ = false;
+}
+
+int SpriteAnim::AnimTick()
+{
+    if (pos_ >= script_.count) {
+        StopAnimTimer();
+        return -1;
+    }
+    ++ticks_;
+    if (script_.entries[pos_ + 1].time >= ticks_)
+        return -1;
+    ++pos_;
+    int index = script_.entries[pos_].frame - 1;
+    if (pos_ == script_.count)
+        StopAnimTimer();
+    return index;
+}
+
+const QImage* SpriteAnim::Frame(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(images_.size()))
+        return nullptr;
+    return &images_[static_cast<std::size_t>(index)];
+}
+
+} // namespace qw
