@@ -1,0 +1,76 @@
+#include "ui/Style.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSize>
+#include <QStyleFactory>
+
+namespace qw {
+
+QPalette QuenwickPalette()
+{
+    const QColor face(kButtonFace);
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    QPalette p(black, face, QColor(kButtonLight), QColor(kButtonShadow), QColor(0xA0, 0xA0, 0xA0),
+               black, white, white, face);
+    p.setColor(QPalette::Shadow, QColor(kButtonDarkShadow));
+    p.setColor(QPalette::Midlight, face);
+    p.setColor(QPalette::AlternateBase, face);
+    p.setColor(QPalette::Highlight, QColor(kHighlight));
+    p.setColor(QPalette::HighlightedText, white);
+    p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+    p.setColor(QPalette::ToolTipText, black);
+    p.setColor(QPalette::Link, QColor(0x00, 0x00, 0xFF));
+    p.setColor(QPalette::LinkVisited, QColor(0x80, 0x00, 0x80));
+    p.setColor(QPalette::PlaceholderText, QColor(kGrayText));
+    // Inactive windows keep the active colours; only disabled texts turn grey.
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        p.setColor(QPalette::Inactive, r, p.color(QPalette::Active, r));
+        p.setColor(QPalette::Disabled, r, p.color(QPalette::Active, r));
+    }
+    for (auto r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, r, QColor(kGrayText));
+    p.setColor(QPalette::Disabled, QPalette::Base, face);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(kGrayText));
+    return p;
+}
+
+QFont DefaultFont()
+{
+    QFont f("MS Sans Serif");
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(11);
+    return f;
+}
+
+QFont FixedFont(int pixelSize, bool bold)
+{
+    QFont f("Lucida Console");
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void ApplyQuenwickStyle(QApplication& app)
+{
+    if (QStyle* fusion = QStyleFactory::create("Fusion"))
+        app.setStyle(fusion);
+    app.setPalette(QuenwickPalette());
+    app.setFont(DefaultFont());
+}
+
+QPixmap StretchPixmap(const QImage& image, QSize size)
+{
+    if (image.isNull() || size.isEmpty())
+        return QPixmap();
+    if (image.size() == size)
+        return QPixmap::fromImage(image);
+    return QPixmap::fromImage(
+        image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+} // namespace qw

@@ -1,0 +1,42 @@
+#pragma once
+// The look of the program: one fixed palette of classic light-grey desktop colours,
+// the default and fixed-pitch fonts in pixel sizes, and nearest-neighbour stretching
+// for the pixel-art pictures. Set once at start so that the offscreen platform, Xvfb
+// and a desktop draw the same colours and metrics.
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QPixmap>
+
+class QApplication;
+class QImage;
+class QSize;
+
+namespace qw {
+
+// Classic desktop colours used by the palette and by our own drawing.
+inline constexpr QRgb kButtonFace = 0xFFD4D0C8;   // (212, 208, 200)
+inline constexpr QRgb kButtonLight = 0xFFFFFFFF;  // highlight edge of a bevel
+inline constexpr QRgb kButtonShadow = 0xFF808080; // shadow edge of a bevel
+inline constexpr QRgb kButtonDarkShadow = 0xFF404040;
+inline constexpr QRgb kHighlight = 0xFF0A246A;    // selected list rows
+inline constexpr QRgb kHotTrack = 0xFF000080;     // caption of a tab under the mouse
+inline constexpr QRgb kGrayText = 0xFF808080;     // disabled text
+
+// The application palette (the same in every colour group except the disabled texts).
+QPalette QuenwickPalette();
+
+// The default font: "MS Sans Serif", else a sans-serif family, 11 pixels.
+QFont DefaultFont();
+
+// "Lucida Console", else a fixed-pitch family (the monospace hint makes fontconfig
+// choose a fixed-pitch fallback instead of a proportional one), in pixels.
+QFont FixedFont(int pixelSize, bool bold = false);
+
+// Fusion style, the palette and the default font for the whole program.
+void ApplyQuenwickStyle(QApplication& app);
+
+// A picture stretched to size without smoothing (the pictures are pixel art).
+QPixmap StretchPixmap(const QImage& image, QSize size);
+
+} // namespace qw
