@@ -1,0 +1,118 @@
+// The animation on the real 27 ms precise timer: frames reach the picture on the main
+// thread, a click starts from tick 0, script errors go to the error box.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+#include <filesystem>
+#include <vector>
+
+#include "fixtures/TestDir.h"
+#include "ui/AnimTimer.h"
+#include "ui/Dialogs.h"
+#include "UiTestApp.h"
+
+namespace qw {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFrame(const std::string& name, QRgb colour)
+{
+    fs::create_directories("Data/Anim");
+    QImage image(kAnimFrameSize, kAnimFrameSize, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setPixel(1, 0, 0xffffffff); // a lone pixel shows whether scaling smooths
+    ASSERT_TRUE(image.save(QString::fromStdString("Data/Anim/" + name), "BMP"));
+}
+
+QRgb Shown(const QLabel& image, int x = 0, int y = 0)
+{
+    return image.pixmap().toImage().pixel(x, y);
+}
+
+class AnimTimerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::EnsureApp(); } // before the widgets below
+    void SetUp() override
+    {
+        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
+        image.setGeometry(0, 0, kAnimFrameSize, kAnimFrameSize);
+        image.show();
+        timer.SetSource([this] { return source; });
+        timer.PrepareAnimTimer();
+        WriteFrame("025-01.bmp", 0xff110000);
+        WriteFrame("025-02.bmp", 0xff220000);
+        test::WriteFileBytes("Data/Anim/025.txt", "1 0\n2 2\n");
+    }
+    void TearDown() override { SetMessageBoxRecorder(nullptr); }
+
+    test::ScopedWorkDir dir;
+    std::vector<MessageBoxCall> boxes;
+    QLabel image;
+    AnimTimer timer{&image};
+    AnimSource source{true, "Crystal", 25};
+};
+
+TEST_F(AnimTimerTest, PlaysToTheLastFrameOnThePreciseTimerAndStops)
+{
+    timer.PokemonAnim(nullptr);
+    EXPECT_EQ(timer.Anim().AnimTicks(), -4);
+    ASSERT_TRUE(timer.TimerActive());
+    EXPECT_EQ(timer.Timer().interval(), kAnimTickMs);
+    EXPECT_EQ(timer.Timer().timerType(), Qt::PreciseTimer);
+    QTRY_VERIFY_WITH_TIMEOUT(!timer.TimerActive(), 5000);
+    EXPECT_EQ(Shown(image), 0xff220000u);
+    EXPECT_EQ(timer.Anim().AnimPos(), 2);
+}
+
+TEST_F(AnimTimerTest, ClickOnThePictureStartsFromTickZero)
+{
+    QTest::mouseClick(&image, Qt::RightButton);
+    EXPECT_FALSE(timer.TimerActive());
+    QTest::mouseClick(&image, Qt::LeftButton);
+    ASSERT_TRUE(timer.TimerActive());
+    EXPECT_EQ(timer.Anim().AnimTicks(), 0);
+    timer.AnimTick();
+    EXPECT_EQ(Shown(image), 0xff110000u);
+    timer.StopAnimTimer();
+    EXPECT_FALSE(timer.TimerActive());
+}
+
+TEST_F(AnimTimerTest, ScriptErrorOnAClickGoesToTheErrorBox)
+{
+    fs::remove("Data/Anim/025.txt");
+    QTest::mouseClick(&image, Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Quenwick");
+    EXPECT_EQ(boxes[0].text, "File not found.");
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Error);
+    EXPECT_FALSE(timer.TimerActive());
+}
+
+TEST_F(AnimTimerTest, StretchedPictureScalesFramesWithoutSmoothing)
+{
+    image.resize(2 * kAnimFrameSize, 2 * kAnimFrameSize);
+    image.setScaledContents(true);
+    timer.PokemonAnim(&image);
+    timer.AnimTick();
+    ASSERT_EQ(image.pixmap().size(), image.size());
+    EXPECT_EQ(Shown(image, 2, 0), 0xffffffffu);
+    EXPECT_EQ(Shown(image, 3, 1), 0xffffffffu);
+    EXPECT_EQ(Shown(image, 4, 0), 0xff110000u);
+    timer.StopAnimTimer();
+}
+
+TEST_F(AnimTimerTest, NothingPlaysOffTheCrystalTabOrWithoutASource)
+{
+    source.romTab = "Gold";
+    timer.PokemonAnim(&image);
+    EXPECT_FALSE(timer.TimerActive());
+    AnimTimer unbound(nullptr);
+    unbound.PokemonAnim(nullptr);
+    EXPECT_FALSE(unbound.TimerActive());
+}
+
+} // namespace
+} // namespace qw
