@@ -35,7 +35,6 @@ TLoadingForm::TLoadingForm()
 void TLoadingForm::ShowAndPaint()
 {
     show();
-    raise();
     repaint();
     QApplication::processEvents();
 }

@@ -113,8 +113,8 @@ TEST_F(DataStoreTest, ReadingConventions)
     set.rbyMvLrn[9][1] = set.rbyMvLrn[9][3] = set.rbyMvLrn[9][57] = 1;
     set.places[8] = "EIGHTLET          ";
     set.places[9] = "NINE              With text";
-    set.maporder[7] = 50;
-    set.maporder[40] = 50;
+    set.maporder[7] = 99;
+    set.maporder[40] = 99;
     set.coords[46] = {50, 100};
     set.coords[47] = {50, 100};
     Write();
@@ -127,7 +127,7 @@ TEST_F(DataStoreTest, ReadingConventions)
     EXPECT_EQ(ds->ItemDescriptionLines(1), std::make_pair(std::string("Line one"), std::string()));
     EXPECT_EQ(ds->ItemDescriptionLines(2).second, "Second");
     EXPECT_EQ(ds->ItemDescriptionLines(3).second, "");
-    EXPECT_EQ(ds->ItemDescriptionLines(4).first, "A description longe");
+    EXPECT_EQ(ds->ItemDescriptionLines(4).first, "A description longer");
     EXPECT_EQ(ds->ItemDescriptionLines(4).first.size(), 20u);
     EXPECT_EQ(ds->ItemDescriptionLines(5).first, set.objinfo[5].line1); // still in step
     EXPECT_EQ(ds->NameOfItem(7), "FIFTEEN CHAR");
@@ -141,7 +141,7 @@ TEST_F(DataStoreTest, ReadingConventions)
     EXPECT_EQ(ds->PlaceListText(8).size(), 18u);
     EXPECT_EQ(ds->PlaceDescription(8), "");
     EXPECT_EQ(ds->PlaceDescription(9), "With text");
-    EXPECT_EQ(ds->MapPosOfPlace(50), 40);
+    EXPECT_EQ(ds->MapPosOfPlace(99), 40);
     EXPECT_EQ(ds->MapPosOfPlace(7), 0);
     EXPECT_EQ(ds->PlaceByName("NINE             "), 0); // 17 characters
     EXPECT_EQ(ds->PlaceByName(ds->PlaceListText(9)), 9);
