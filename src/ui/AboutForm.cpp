@@ -92,9 +92,15 @@ QString DecodeHiddenMessage(const unsigned char* stored, int count)
     return text;
 }
 
-QString HiddenMessage() { return DecodeHiddenMessage(kHiddenMessage, kHiddenMessageLength); }
+QString HiddenMessage()
+{
+    return DecodeHiddenMessage(kHiddenMessage, kHiddenMessageLength);
+}
 
-void SetUrlOpener(std::function<void(const QUrl&)> opener) { UrlOpener() = std::move(opener); }
+void SetUrlOpener(std::function<void(const QUrl&)> opener)
+{
+    UrlOpener() = std::move(opener);
+}
 
 void SetMidiPlayerFactory(std::function<std::unique_ptr<MidiPlayer>()> factory)
 {
@@ -122,20 +128,19 @@ TAboutForm::TAboutForm(QWidget* parent)
     title->setFont(titleFont);
     AddLabel("A reference browser for the Game Boy Pokemon games of the first two "
              "generations.",
-             8, 34, 232, 30);
-    AddLabel("Written and maintained by the Quenwick developers.", 8, 70, 232, 16);
-    AddLabel("Information and ideas: the Quenwick contributors.", 8, 90, 232, 16);
+             8, 34, 232, 44);
+    AddLabel("Written and maintained by the Quenwick developers.", 8, 80, 232, 30);
+    AddLabel("Information and ideas: the Quenwick contributors.", 8, 112, 232, 30);
     AddLabel("Thanks to the keepers of the public data tables for their information, and to "
              "everyone who sent an error report.",
-             8, 110, 232, 44);
-    HomeLinkLbl = AddLink("HomeLinkLbl", "https://quenwick.example.org/", 162);
-    DataLinkLbl = AddLink("DataLinkLbl", "https://quenwick.example.org/data/", 180);
-    ReportLinkLbl = AddLink("ReportLinkLbl", "https://quenwick.example.org/issues/", 198);
+             8, 144, 232, 44);
+    HomeLinkLbl = AddLink("HomeLinkLbl", "https://quenwick.example.org/", 192);
+    DataLinkLbl = AddLink("DataLinkLbl", "https://quenwick.example.org/data/", 210);
+    ReportLinkLbl = AddLink("ReportLinkLbl", "https://quenwick.example.org/issues/", 228);
 
-    RightsLbl = AddLabel("Pokemon and all names that go with it are trademarks of their "
-                         "owners. Quenwick is an unofficial reference made by fans; it is "
-                         "neither made nor endorsed by the owners of the games.",
-                         8, 226, 232, 84);
+    RightsLbl = AddLabel("Pokemon and its names are trademarks of their owners. Quenwick is "
+                         "an unofficial fan reference, neither made nor endorsed by them.",
+                         8, 246, 232, 70);
     RightsLbl->setObjectName("RightsLbl");
     QFont bold = base;
     bold.setBold(true);
@@ -149,8 +154,8 @@ TAboutForm::TAboutForm(QWidget* parent)
     ColumnBevel->setGeometry(247, 8, 3, 305);
 
     // Right column: the tools.
-    ToolsHeadingLbl = AddLabel("Programs used to make Quenwick\nand to process its information:",
-                               258, 8, 223, 30);
+    ToolsHeadingLbl = AddLabel(
+        "Programs used to make Quenwick\nand to process its information:", 258, 8, 223, 30);
     ToolsHeadingLbl->setObjectName("ToolsHeadingLbl");
     ToolsHeadingLbl->setWordWrap(false);
     int y = 44;
