@@ -1,0 +1,344 @@
+// Extraction of RAR archives into Data: progress from entry names, what a pump sees,
+// damaged and hostile archives, cancelling; and the folder deletion at shut-down.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <clocale>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RarPack.h"
+#include "fixtures/TestDir.h"
+#include "shell/UnRAR.h"
+
+namespace fs = std::filesystem;
+using qw::test::ReadFileBytes;
+using qw::test::WriteFileBytes;
+
+namespace {
+
+rarpack::Member File(const std::string& storedName, const std::string& data)
+{
+    rarpack::Member m;
+    m.storedName = storedName;
+    m.data = data;
+    return m;
+}
+
+void WriteArchive(const std::string& path, const std::vector<rarpack::Member>& members)
+{
+    WriteFileBytes(path, rarpack::BuildArchive(members));
+}
+
+// Every path under root (relative, '/'), folders included, links not followed.
+std::set<std::string> Tree(const fs::path& root)
+{
+    std::set<std::string> paths;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
+        paths.insert(it->path().lexically_relative(root).generic_string());
+    return paths;
+}
+
+// Resets the shared extraction state around each test.
+class UnRARTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qw::CancelExtraction = false;
+        qw::UnpackProgress = 0;
+    }
+    void TearDown() override { qw::CancelExtraction = false; }
+    qw::test::ScopedWorkDir dir_;
+};
+
+TEST(UnRARProgress, RulesOnEntryNames)
+{
+    constexpr std::uint16_t kBefore = 999;   // "unchanged"
+    struct Case {
+        const char* name;
+        std::uint16_t expected;
+    } cases[] = {
+        {"Crystal\\~~~~0025.bmp", 25},
+        {"Footprints\\~~~~0251.bmp", 251},
+        {"Anim\\025-01.bmp", 25},
+        {"Anim\\025-01.txt", kBefore},
+        {"names.txt", kBefore},
+        {"Unown\\~~~~0001.bmp", 1},        // rule 1 skips it, rule 2's final test takes it
+        {"Unown\\~~~~0001.txt", kBefore},
+        {"Gold\\~~~~12", 12},              // the rest past the end is shorter
+        {"Gold\\~~~~", kBefore},           // nothing after the marks
+        {"Red\\~~~~+007.bmp", 7},          // a sign is part of a number
+        {"Red\\~~~~ 007.bmp", kBefore},    // a blank is not
+        {"Red\\~~~~00x7.bmp", kBefore},
+        {"Anim\\02x-01.bmp", kBefore},
+        {"~~~~1042-x.bmp", 42},            // rule 2 ("042") overrides rule 1 (1042)
+        {"Unown\\ab-\\~~~~0001.bmp", kBefore},   // rule 2's failure replaces rule 1's success
+        {"abc", kBefore},                  // from position 4: nothing there
+        {"abc0077", 77},                   // no marks: characters 4 to 7
+        {"", kBefore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qw::UnpackProgress = kBefore;
+        qw::ApplyProgressRules(c.name);
+        EXPECT_EQ(qw::UnpackProgress.load(), c.expected);
+    }
+}
+
+TEST_F(UnRARTest, ExtractsEveryEntryAndPumpSeesTheCurrentFile)
+{
+    std::vector<std::pair<std::string, std::string>> files{
+        {"names.txt", "A\r\nB\r\n"},
+        {"Crystal/~~~~0025.bmp", std::string(100000, 'c')},
+        {"Anim/025-01.bmp", "frame"},
+        {"Anim/025-01.txt", "script"},
+        {"empty.bin", ""},
+        {"a/b/c/deep.bin", "deep"},
+    };
+    for (const auto& [rel, bytes] : files)
+        WriteFileBytes(fs::path("src") / rel, bytes);
+    std::vector<std::string> order;
+    for (const auto& f : files)
+        order.push_back(f.first);
+    std::string error;
+    ASSERT_TRUE(rarpack::WriteArchive("Data.rar", "src", order, &error)) << error;
+
+    std::vector<std::string> seen;
+    std::vector<std::uint16_t> progress;
+    int rc = qw::ExtractArchive("Data.rar", [&] {
+        seen.push_back(qw::CurrentExtractFile());
+        progress.push_back(qw::UnpackProgress);
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Data\\names.txt", "Data\\Crystal\\~~~~0025.bmp",
+                                              "Data\\Anim\\025-01.bmp", "Data\\Anim\\025-01.txt",
+                                              "Data\\empty.bin", "Data\\a\\b\\c\\deep.bin"}));
+    EXPECT_EQ(progress, (std::vector<std::uint16_t>{0, 25, 25, 25, 25, 25}));
+    EXPECT_EQ(qw::CurrentExtractFile(), "");
+    for (const auto& [rel, bytes] : files) {
+        SCOPED_TRACE(rel);
+        EXPECT_TRUE(fs::is_regular_file(fs::path("Data") / rel));
+        EXPECT_EQ(ReadFileBytes(fs::path("Data") / rel), bytes);
+    }
+}
+
+// Names are single-byte Windows-1252 and stay bytes on disk, also under the UTF-8
+// locale that Qt sets from the environment.
+TEST_F(UnRARTest, HighByteNamesAreWrittenAsTheSameBytes)
+{
+    std::string previous = std::setlocale(LC_ALL, nullptr);
+    bool utf8 = std::setlocale(LC_ALL, "C.UTF-8") != nullptr;
+    WriteArchive("Data.rar", {File("Pok\xE9mon\\caf\xE9.txt", "x")});
+    std::vector<std::string> seen;
+    int rc = qw::ExtractArchive("Data.rar", [&] { seen.push_back(qw::CurrentExtractFile()); });
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_TRUE(utf8);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(seen, std::vector<std::string>{"Data\\Pok\xE9mon\\caf\xE9.txt"});
+    EXPECT_EQ(ReadFileBytes("Data/Pok\xE9mon/caf\xE9.txt"), "x");
+}
+
+TEST_F(UnRARTest, DataLeftFromBeforeIsWrittenInto)
+{
+    WriteFileBytes("Data/names.txt", "an older and much longer text than the new one");
+    WriteFileBytes("Data/old.bin", "old");
+    ::chmod("Data/names.txt", 0444);   // even a read-only file is replaced
+    WriteArchive("Data.rar", {File("names.txt", "new"), File("Red\\~~~~0001.bmp", "bmp")});
+    EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), 0);
+    EXPECT_EQ(ReadFileBytes("Data/names.txt"), "new");
+    EXPECT_EQ(ReadFileBytes("Data/Red/~~~~0001.bmp"), "bmp");
+    EXPECT_EQ(ReadFileBytes("Data/old.bin"), "old");
+}
+
+TEST_F(UnRARTest, FolderEntriesMakeFolders)
+{
+    rarpack::Member folder;
+    folder.storedName = "Empty\\Sub";
+    folder.folder = true;
+    WriteArchive("Data.rar", {folder, File("x.txt", "x")});
+    int pumps = 0;
+    EXPECT_EQ(qw::ExtractArchive("Data.rar", [&] { ++pumps; }), 0);
+    EXPECT_TRUE(fs::is_directory("Data/Empty/Sub"));
+    EXPECT_TRUE(fs::is_regular_file("Data/x.txt"));
+    EXPECT_EQ(pumps, 2);
+}
+
+TEST_F(UnRARTest, MissingArchiveFailsWithoutMakingData)
+{
+    EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), -1);
+    EXPECT_FALSE(fs::exists("Data"));
+}
+
+// Archives that are not RAR, cut short, or damaged: -1, and the call comes back.
+TEST_F(UnRARTest, DamagedArchivesFail)
+{
+    const std::string good = rarpack::BuildArchive(
+        {File("names.txt", std::string(3000, 'n')), File("Crystal\\~~~~0025.bmp", std::string(5000, 'b'))});
+    const std::size_t firstHeader = rarpack::kSignatureSize + rarpack::kMainHeaderSize;
+    const std::size_t firstData = firstHeader + rarpack::kFileHeaderFixedSize + 9;
+    const std::size_t secondHeader = firstData + 3000;
+    const std::size_t end = good.size() - rarpack::kEndBlockSize;
+
+    std::string badHeaderCrc = good;
+    badHeaderCrc[firstHeader + 32] ^= 0x20;   // a name byte, header CRC left as it was
+    std::string badData = good;
+    badData[firstData + 100] ^= 0x01;          // file CRC no longer matches
+    std::string badSecondData = good;
+    badSecondData[secondHeader + rarpack::kFileHeaderFixedSize + 20 + 4000] ^= 0x01;
+    std::string encrypted = good;
+    encrypted[firstHeader + 3] |= rarpack::kFlagEncrypted;
+    rarpack::FixHeaderCrc(encrypted, firstHeader);
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty file", ""},
+        {"text file", "names.txt\r\nnot an archive\r\n"},
+        {"zip", std::string("PK\x03\x04\x14\x00\x00\x00\x00\x00", 10) + std::string(40, '\0')},
+        {"cut in the signature", good.substr(0, 4)},
+        {"cut in the main header", good.substr(0, firstHeader - 3)},
+        {"cut in the first file header", good.substr(0, firstHeader + 10)},
+        {"cut in the first file's data", good.substr(0, firstData + 1000)},
+        {"cut in the second file header", good.substr(0, secondHeader + 20)},
+        {"cut in the second file's data", good.substr(0, end - 10)},
+        {"header CRC wrong", badHeaderCrc},
+        {"first file's data corrupted", badData},
+        {"second file's data corrupted", badSecondData},
+        {"encrypted entry", encrypted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes("Data.rar", c.bytes);
+        EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), -1);
+        EXPECT_EQ(qw::CurrentExtractFile(), "");
+        fs::remove_all("Data");
+    }
+}
+
+TEST_F(UnRARTest, CancelFromThePumpStopsAfterTheCurrentEntry)
+{
+    WriteArchive("Data.rar", {File("one.txt", "1"), File("two.txt", "2"), File("three.txt", "3")});
+    int pumps = 0;
+    int rc = qw::ExtractArchive("Data.rar", [&] {
+        ++pumps;
+        qw::CancelExtraction = true;
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(pumps, 1);
+    EXPECT_EQ(Tree("Data"), (std::set<std::string>{"one.txt"}));
+    EXPECT_EQ(qw::CurrentExtractFile(), "");
+}
+
+// Entries that name a place outside Data, or are not plain files or folders, fail the
+// extraction as a damaged archive would; nothing lands outside Data.
+TEST_F(UnRARTest, HostileEntriesAreRefused)
+{
+    rarpack::Member link = File("link", "../../outside.txt");
+    link.hostOs = rarpack::kHostUnix;
+    link.attributes = 0120777;   // symbolic link
+    rarpack::Member device = File("dev", "");
+    device.hostOs = rarpack::kHostUnix;
+    device.attributes = 0020644;   // character device
+    rarpack::Member fifo = File("fifo", "");
+    fifo.hostOs = rarpack::kHostUnix;
+    fifo.attributes = 0010644;
+
+    struct Case {
+        const char* what;
+        rarpack::Member entry;
+    } cases[] = {
+        {"parent step", File("..\\evil.txt", "evil")},
+        {"from the root", File("\\abs.txt", "evil")},
+        {"drive and root", File("C:\\x.txt", "evil")},
+        {"drive only", File("C:x.txt", "evil")},
+        {"steps out of a subfolder", File("a\\..\\..\\x", "evil")},
+        {"forward slashes", File("a/../../y", "evil")},
+        {"symbolic link", link},
+        {"device", device},
+        {"fifo", fifo},
+    };
+    // The archive sits in a subfolder so that one step up is still inside the test's
+    // own folder and can be checked.
+    fs::create_directories("w");
+    fs::current_path("w");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteArchive("Data.rar", {File("ok.txt", "ok"), c.entry});
+        EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), -1);
+        EXPECT_EQ(Tree(".."), (std::set<std::string>{"w", "w/Data.rar", "w/Data", "w/Data/ok.txt"}));
+        EXPECT_FALSE(fs::exists("/abs.txt"));
+        fs::remove_all("Data");
+    }
+    fs::current_path("..");
+}
+
+TEST_F(UnRARTest, LinksLeftInDataAreNeverWrittenThrough)
+{
+    WriteFileBytes("outside.txt", "keep");
+    fs::create_directories("outdir");
+    fs::create_directories("Data");
+    fs::create_symlink("../outside.txt", "Data/names.txt");
+    fs::create_symlink("../outdir", "Data/Crystal");
+    WriteArchive("Data.rar", {File("names.txt", "new"), File("Crystal\\~~~~0025.bmp", "bmp")});
+
+    EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), 0);
+    EXPECT_EQ(ReadFileBytes("outside.txt"), "keep");
+    EXPECT_TRUE(fs::is_empty("outdir"));
+    EXPECT_FALSE(fs::is_symlink("Data/names.txt"));
+    EXPECT_EQ(ReadFileBytes("Data/names.txt"), "new");
+    EXPECT_FALSE(fs::is_symlink("Data/Crystal"));
+    EXPECT_EQ(ReadFileBytes("Data/Crystal/~~~~0025.bmp"), "bmp");
+}
+
+TEST_F(UnRARTest, DeleteFolderTreeRemovesLinksNotTargetsAndSkipsDotFolders)
+{
+    WriteFileBytes("outdir/precious.txt", "p");
+    WriteFileBytes("outside.txt", "o");
+    WriteFileBytes("Data/a.txt", "a");
+    WriteFileBytes("Data/.hidden", "h");
+    WriteFileBytes("Data/Sub/b.txt", "b");
+    WriteFileBytes("Data/Sub/Deeper/c.txt", "c");
+    fs::create_symlink("../outdir", "Data/linkdir");
+    fs::create_symlink("../outside.txt", "Data/linkfile");
+    fs::create_symlink("../../outdir", "Data/Sub/linkdir2");
+
+    int pumps = 0;
+    qw::DeleteFolderTree("Data", [&] { ++pumps; });
+    EXPECT_FALSE(fs::exists(fs::symlink_status("Data")));
+    EXPECT_EQ(pumps, 9);   // 5 entries in Data, 3 in Sub, 1 in Deeper
+    EXPECT_EQ(ReadFileBytes("outdir/precious.txt"), "p");
+    EXPECT_EQ(ReadFileBytes("outside.txt"), "o");
+
+    // A dot-folder is not entered, so it and its parents stay; everything else goes.
+    WriteFileBytes("Data/Sub/.git/keep.txt", "k");
+    WriteFileBytes("Data/Sub/x.txt", "x");
+    WriteFileBytes("Data/Other/y.txt", "y");
+    qw::DeleteFolderTree("Data", {});
+    EXPECT_EQ(Tree("Data"), (std::set<std::string>{"Sub", "Sub/.git", "Sub/.git/keep.txt"}));
+}
+
+TEST_F(UnRARTest, DeleteFolderTreeTakesBothPathFormsAndLeavesALinkedTarget)
+{
+    WriteFileBytes("Data/Sub/Deep/f.txt", "f");
+    qw::DeleteFolderTree("Data\\Sub", {});
+    EXPECT_EQ(Tree("Data"), std::set<std::string>{});
+    WriteFileBytes("Data/Sub/f.txt", "f");
+    qw::DeleteFolderTree("Data/Sub", {});
+    EXPECT_EQ(Tree("Data"), std::set<std::string>{});
+
+    // The folder itself a link: the link goes, the folder it names stays whole.
+    fs::remove_all("Data");
+    WriteFileBytes("real/f.txt", "f");
+    fs::create_symlink("real", "Data");
+    qw::DeleteFolderTree("Data", {});
+    EXPECT_FALSE(fs::exists(fs::symlink_status("Data")));
+    EXPECT_EQ(ReadFileBytes("real/f.txt"), "f");
+
+    qw::DeleteFolderTree("NoSuchFolder", {});   // nothing to list: nothing happens
+}
+
+} // namespace
