@@ -57,8 +57,14 @@ QFont FixedFont(int pixelSize, bool bold)
 
 void ApplyQuenwickStyle(QApplication& app)
 {
-    if (QStyle* fusion = QStyleFactory::create("Fusion"))
-        app.setStyle(fusion);
+    // The classic style draws flat bevels in exactly the palette's colours (Fusion
+    // lightens page backgrounds and shades buttons), so a page, a gauge's empty part
+    // and a button share one face colour. Fusion stands in where it is missing.
+    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    if (!style)
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (style)
+        app.setStyle(style);
     app.setPalette(QuenwickPalette());
     app.setFont(DefaultFont());
 }

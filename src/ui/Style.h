@@ -33,7 +33,7 @@ QFont DefaultFont();
 // choose a fixed-pitch fallback instead of a proportional one), in pixels.
 QFont FixedFont(int pixelSize, bool bold = false);
 
-// Fusion style, the palette and the default font for the whole program.
+// The classic style, the palette and the default font for the whole program.
 void ApplyQuenwickStyle(QApplication& app);
 
 // A picture stretched to size without smoothing (the pictures are pixel art).
