@@ -59,8 +59,8 @@ void ImageLabel::mousePressEvent(QMouseEvent* e)
 
 void ImageLabel::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool click = pressed_ && e->button() == Qt::LeftButton &&
-                       rect().contains(e->position().toPoint());
+    const bool click =
+        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed_ = false;
     QLabel::mouseReleaseEvent(e);
     if (click)
@@ -150,7 +150,7 @@ namespace {
 
 // Hot tracking for a QTabBar: the caption under the mouse takes the hot-track colour.
 class TabHotTracker : public QObject {
-public:
+  public:
     explicit TabHotTracker(QTabBar* bar) : QObject(bar), bar_(bar)
     {
         bar->setMouseTracking(true);
@@ -158,7 +158,7 @@ public:
         bar->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         switch (e->type()) {
@@ -178,7 +178,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     void track(int index)
     {
         if (index == hot_)
@@ -194,8 +194,7 @@ private:
     int hot_ = -1;
 };
 
-template <class W>
-W* Make(QWidget* parent, const char* name, const QRect& geometry)
+template <class W> W* Make(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* w = new W(parent);
     w->setObjectName(QString::fromLatin1(name));

@@ -20,21 +20,21 @@ namespace qw {
 // reports a left click (press and release inside it).
 class ImageLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ImageLabel(QWidget* parent = nullptr);
     void setImage(const QImage& image);
     void clearImage();
     const QImage& image() const { return image_; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     void showStretched();
     QImage image_;
     bool pressed_ = false;
@@ -51,15 +51,15 @@ QImage NavigationGlyph(bool forward, GlyphState state);
 // while pressed (one pixel lower and to the right), Up otherwise.
 class GlyphButton : public QToolButton {
     Q_OBJECT
-public:
+  public:
     explicit GlyphButton(QWidget* parent = nullptr);
     void setGlyphs(const QImage& up, const QImage& disabled, const QImage& down);
     const QImage& glyph(GlyphState state) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
 
-private:
+  private:
     QImage glyphs_[3];
 };
 

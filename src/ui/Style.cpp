@@ -75,8 +75,7 @@ QPixmap StretchPixmap(const QImage& image, QSize size)
         return QPixmap();
     if (image.size() == size)
         return QPixmap::fromImage(image);
-    return QPixmap::fromImage(
-        image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 } // namespace qw

@@ -19,9 +19,9 @@ inline constexpr QRgb kButtonFace = 0xFFD4D0C8;   // (212, 208, 200)
 inline constexpr QRgb kButtonLight = 0xFFFFFFFF;  // highlight edge of a bevel
 inline constexpr QRgb kButtonShadow = 0xFF808080; // shadow edge of a bevel
 inline constexpr QRgb kButtonDarkShadow = 0xFF404040;
-inline constexpr QRgb kHighlight = 0xFF0A246A;    // selected list rows
-inline constexpr QRgb kHotTrack = 0xFF000080;     // caption of a tab under the mouse
-inline constexpr QRgb kGrayText = 0xFF808080;     // disabled text
+inline constexpr QRgb kHighlight = 0xFF0A246A; // selected list rows
+inline constexpr QRgb kHotTrack = 0xFF000080;  // caption of a tab under the mouse
+inline constexpr QRgb kGrayText = 0xFF808080;  // disabled text
 
 // The application palette (the same in every colour group except the disabled texts).
 QPalette QuenwickPalette();

@@ -289,8 +289,7 @@ void WrapTabBar::paintEvent(QPaintEvent*)
 {
     QStylePainter p(this);
     auto sameRow = [this](int a, int b) {
-        return b >= 0 && b < count() && layout_.rows[b] >= 0 &&
-               layout_.rows[b] == layout_.rows[a];
+        return b >= 0 && b < count() && layout_.rows[b] >= 0 && layout_.rows[b] == layout_.rows[a];
     };
     auto neighbour = [this](int i, int step) {
         for (int j = i + step; j >= 0 && j < count(); j += step)
@@ -312,7 +311,7 @@ void WrapTabBar::paintEvent(QPaintEvent*)
                        : first       ? QStyleOptionTab::Beginning
                        : last        ? QStyleOptionTab::End
                                      : QStyleOptionTab::Middle;
-        opt.selectedPosition = !first && prev == current_ ? QStyleOptionTab::PreviousIsSelected
+        opt.selectedPosition = !first && prev == current_  ? QStyleOptionTab::PreviousIsSelected
                                : !last && next == current_ ? QStyleOptionTab::NextIsSelected
                                                            : QStyleOptionTab::NotAdjacent;
         const bool selected = i == current_;
@@ -366,26 +365,50 @@ int MultiRowTabWidget::addTab(QWidget* page, const QString& caption)
     return index;
 }
 
-int MultiRowTabWidget::count() const { return bar_->count(); }
-QWidget* MultiRowTabWidget::widget(int index) const { return stack_->widget(index); }
-int MultiRowTabWidget::indexOf(const QWidget* page) const { return stack_->indexOf(page); }
-QString MultiRowTabWidget::tabText(int index) const { return bar_->tabText(index); }
+int MultiRowTabWidget::count() const
+{
+    return bar_->count();
+}
+QWidget* MultiRowTabWidget::widget(int index) const
+{
+    return stack_->widget(index);
+}
+int MultiRowTabWidget::indexOf(const QWidget* page) const
+{
+    return stack_->indexOf(page);
+}
+QString MultiRowTabWidget::tabText(int index) const
+{
+    return bar_->tabText(index);
+}
 void MultiRowTabWidget::setTabText(int index, const QString& caption)
 {
     bar_->setTabText(index, caption);
 }
-int MultiRowTabWidget::currentIndex() const { return bar_->currentIndex(); }
+int MultiRowTabWidget::currentIndex() const
+{
+    return bar_->currentIndex();
+}
 QWidget* MultiRowTabWidget::currentWidget() const
 {
     return currentIndex() >= 0 ? stack_->widget(currentIndex()) : nullptr;
 }
-void MultiRowTabWidget::setCurrentIndex(int index) { bar_->setCurrentIndex(index); }
-void MultiRowTabWidget::setCurrentWidget(QWidget* page) { bar_->setCurrentIndex(indexOf(page)); }
+void MultiRowTabWidget::setCurrentIndex(int index)
+{
+    bar_->setCurrentIndex(index);
+}
+void MultiRowTabWidget::setCurrentWidget(QWidget* page)
+{
+    bar_->setCurrentIndex(indexOf(page));
+}
 void MultiRowTabWidget::setTabVisible(int index, bool visible)
 {
     bar_->setTabVisible(index, visible);
 }
-bool MultiRowTabWidget::isTabVisible(int index) const { return bar_->isTabVisible(index); }
+bool MultiRowTabWidget::isTabVisible(int index) const
+{
+    return bar_->isTabVisible(index);
+}
 
 QRect MultiRowTabWidget::paneRect() const
 {

@@ -12,7 +12,6 @@
 // user; tabClicked(int) only when the user clicks a tab, after the click has made it
 // current (also when it already was). Keys are not handled: the bar never takes the
 // focus, and Alt+mnemonic belongs to the window's global keys.
-#include <QFrame>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -23,7 +22,7 @@ namespace qw {
 
 class WrapTabBar : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit WrapTabBar(QWidget* parent = nullptr);
 
     // Adds a tab (caption with '&' mnemonics, "&&" for an ampersand); returns its index.
@@ -56,13 +55,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void currentChanged(int index);
     void tabClicked(int index);
     // The number of rows (and so the bar's height) may have changed.
     void layoutChanged();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -70,7 +69,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-private:
+  private:
     struct Tab {
         QString text;
         bool visible = true;
@@ -100,7 +99,7 @@ private:
 
 class MultiRowTabWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit MultiRowTabWidget(QWidget* parent = nullptr);
 
     // Adds a page with its tab caption; returns the tab index.
@@ -123,15 +122,15 @@ public:
     // The rectangle of the frame around the pages, in this widget.
     QRect paneRect() const;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void currentChanged(int index);
     void tabClicked(int index);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     void relayout();
 
     WrapTabBar* bar_;

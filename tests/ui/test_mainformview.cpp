@@ -37,7 +37,7 @@ QApplication& App()
 constexpr int kUnownTab = 9;
 
 class MainFormViewTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { App(); }
 
     void SetUp() override

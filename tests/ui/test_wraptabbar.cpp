@@ -6,8 +6,8 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <algorithm>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "ui/Style.h"
 #include "ui/WrapTabBar.h"
@@ -28,13 +28,13 @@ QApplication& App()
     return *app;
 }
 
-const char* const kCaptions[] = {"Quen&wick", "&Evolutions", "Mo&ves",     "&Stats",
-                                 "&Location", "&Breeding",   "E&gg moves", "&Catch ratio",
+const char* const kCaptions[] = {"Quen&wick", "&Evolutions", "Mo&ves",      "&Stats",
+                                 "&Location", "&Breeding",   "E&gg moves",  "&Catch ratio",
                                  "Misc",      "&Unowns",     "Battle chart"};
 constexpr int kUnown = 9;
 
 class WrapTabBarTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { App(); }
 
     void SetUp() override
@@ -84,9 +84,9 @@ TEST_F(WrapTabBarTest, CaptionsWrapOntoRowsAndAllStayVisible)
         int width;
         int minRows, maxRows;
     } cases[] = {
-        {544, 2, 3},   // the information tabs' width
-        {2000, 1, 1},  // everything on one row
-        {130, 5, 11},  // many short rows
+        {544, 2, 3},  // the information tabs' width
+        {2000, 1, 1}, // everything on one row
+        {130, 5, 11}, // many short rows
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -196,7 +196,7 @@ TEST_F(WrapTabBarTest, OnlyUserClicksEmitTabClicked)
     // A click: the tab is already current when tabClicked arrives.
     int currentSeenByClick = -1;
     QObject::connect(&bar, &WrapTabBar::tabClicked, &bar,
-            [&](int) { currentSeenByClick = bar.currentIndex(); });
+                     [&](int) { currentSeenByClick = bar.currentIndex(); });
     QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(10).center());
     EXPECT_EQ(bar.currentIndex(), 10);
     ASSERT_EQ(clicked.count(), 1);
@@ -236,7 +236,7 @@ TEST_F(WrapTabBarTest, NeverTakesTheFocus)
 // ---------------------------------------------------------------------------------
 
 class MultiRowTabWidgetTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { App(); }
 
     void SetUp() override
