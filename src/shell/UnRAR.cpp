@@ -3,12 +3,13 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,9 +34,6 @@ const char* const kDataFolder = "Data";
 
 struct ReadArchiveCloser {
     void operator()(archive* a) const { archive_read_free(a); }
-};
-struct WriteDiskCloser {
-    void operator()(archive* a) const { archive_write_free(a); }
 };
 
 // Pascal's Val on a short text: optional sign, then one or more decimal digits, and
@@ -72,23 +70,24 @@ std::string Copy(const std::string& s, std::size_t index, std::size_t count)
 // libarchive 3.6 checks the CRC of compressed RAR 4 data but not of stored data, so
 // every RAR 4 entry's bytes are checked here against the CRC its file header carries.
 
-std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t crc)
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+const CrcTables& Tables()
 {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
+    static const CrcTables tables = [] {
+        CrcTables t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
             for (int k = 0; k < 8; ++k)
                 c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
+            t[0][i] = c;
         }
+        for (std::size_t k = 1; k < 8; ++k)
+            for (std::size_t i = 0; i < 256; ++i)
+                t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
         return t;
     }();
-    const auto* p = static_cast<const unsigned char*>(data);
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i)
-        crc = table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    return tables;
 }
 
 std::uint32_t Le(const unsigned char* p, int bytes)
@@ -98,6 +97,56 @@ std::uint32_t Le(const unsigned char* p, int bytes)
         v = (v << 8) | p[i];
     return v;
 }
+
+// CRC32 (zlib's conventions), eight bytes a step.
+std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t crc)
+{
+    const CrcTables& t = Tables();
+    const auto* p = static_cast<const unsigned char*>(data);
+    crc = ~crc;
+    for (; size >= 8; size -= 8, p += 8) {
+        std::uint32_t a = crc ^ Le(p, 4);
+        std::uint32_t b = Le(p + 4, 4);
+        crc = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^
+              t[3][b & 0xFF] ^ t[2][(b >> 8) & 0xFF] ^ t[1][(b >> 16) & 0xFF] ^ t[0][b >> 24];
+    }
+    for (; size > 0; --size, ++p)
+        crc = t[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+// Reads a file through one 64 KiB window, so a walk over many small blocks costs a
+// read per window, not per block.
+class WindowReader {
+public:
+    explicit WindowReader(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~WindowReader()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    WindowReader(const WindowReader&) = delete;
+    WindowReader& operator=(const WindowReader&) = delete;
+
+    // Up to want bytes from pos (fewer at the end of the file); p points at them.
+    std::size_t At(std::uint64_t pos, std::size_t want, const unsigned char*& p)
+    {
+        if (pos < start_ || pos + want > start_ + size_) {
+            start_ = pos;
+            size_ = 0;
+            ssize_t n = fd_ < 0 ? -1 : ::pread(fd_, buf_.data(), buf_.size(), static_cast<off_t>(pos));
+            size_ = n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+        p = buf_.data() + (pos - start_);
+        return std::min(want, static_cast<std::size_t>(start_ + size_ - pos));
+    }
+
+private:
+    int fd_;
+    std::vector<unsigned char> buf_ = std::vector<unsigned char>(kReadBlock);
+    std::uint64_t start_ = 0;
+    std::size_t size_ = 0;
+};
 
 // The CRC32 fields of the file headers of a RAR 4 archive, in archive order. Walks
 // the blocks: a 7-byte base (CRC, type, flags, size), then for long blocks the size
@@ -109,56 +158,59 @@ std::vector<std::uint32_t> Rar4FileCrcs(const std::string& archivePath)
     constexpr std::uint32_t kLongBlock = 0x8000;
     constexpr std::uint32_t kHighSizes = 0x0100;
     std::vector<std::uint32_t> crcs;
-    std::FILE* f = std::fopen(archivePath.c_str(), "rb");
-    if (!f)
+    WindowReader in(archivePath);
+    const unsigned char* p = nullptr;
+    if (in.At(0, 7, p) < 7 || std::memcmp(p, "Rar!\x1A\x07\x00", 7) != 0)
         return crcs;
-    unsigned char head[40];
-    if (std::fread(head, 1, 7, f) == 7 && std::memcmp(head, "Rar!\x1A\x07\x00", 7) == 0) {
-        for (;;) {
-            std::size_t got = std::fread(head, 1, sizeof head, f);
-            if (got < 7 || head[2] == kEndBlock)
+    for (std::uint64_t pos = 7;;) {
+        std::size_t got = in.At(pos, 36, p);
+        if (got < 7 || p[2] == kEndBlock)
+            break;
+        const std::uint32_t flags = Le(p + 3, 2);
+        const std::uint32_t size = Le(p + 5, 2);
+        if (size < 7)
+            break;
+        std::uint64_t data = 0;
+        if ((flags & kLongBlock) && got >= 11)
+            data = Le(p + 7, 4);
+        if (p[2] == kFileBlock) {
+            if (got < 20)
                 break;
-            const std::uint32_t flags = Le(head + 3, 2);
-            const std::uint32_t size = Le(head + 5, 2);
-            if (size < 7)
-                break;
-            std::uint64_t data = 0;
-            if ((flags & kLongBlock) && got >= 11)
-                data = Le(head + 7, 4);
-            if (head[2] == kFileBlock) {
-                if (got < 20)
-                    break;
-                crcs.push_back(Le(head + 16, 4));
-                if ((flags & kHighSizes) && got >= 36)
-                    data |= static_cast<std::uint64_t>(Le(head + 32, 4)) << 32;
-            }
-            // On to the next block, from where this one began.
-            off_t next = static_cast<off_t>(size + data) - static_cast<off_t>(got);
-            if (::fseeko(f, next, SEEK_CUR) != 0)
-                break;
+            crcs.push_back(Le(p + 16, 4));
+            if ((flags & kHighSizes) && got >= 36)
+                data |= static_cast<std::uint64_t>(Le(p + 32, 4)) << 32;
         }
+        pos += size + data;
     }
-    std::fclose(f);
     return crcs;
 }
 
-// An entry may only name a place inside Data: no root, no drive, no "..".
-bool IsSafeEntryName(const std::string& programName)
+// --- Writing into Data -------------------------------------------------------------
+
+// The steps of an entry's name, or nothing when it may not be written: a name from
+// the root, with a drive ("C:x", "C:\x") or a stream, or with a ".." step. Empty and
+// "." steps are dropped.
+std::optional<std::vector<std::string>> EntrySteps(const std::string& programName)
 {
-    if (programName.empty() || programName[0] == '\\')
-        return false;
-    if (programName.find(':') != std::string::npos)   // "C:x", "C:\x", streams
-        return false;
+    if (programName.empty() || programName[0] == '\\' ||
+        programName.find(':') != std::string::npos)
+        return std::nullopt;
+    std::vector<std::string> steps;
     std::size_t start = 0;
     for (;;) {
         std::size_t end = programName.find('\\', start);
-        std::string part = programName.substr(start, end == std::string::npos ? end : end - start);
-        if (part == "..")
-            return false;
+        std::string step = programName.substr(start, end == std::string::npos ? end : end - start);
+        if (step == "..")
+            return std::nullopt;
+        if (!step.empty() && step != ".")
+            steps.push_back(step);
         if (end == std::string::npos)
-            return true;
+            break;
         start = end + 1;
     }
+    if (steps.empty())
+        return std::nullopt;
+    return steps;
 }
 
 bool IsRegularOrFolder(archive_entry* entry)
@@ -169,47 +221,132 @@ bool IsRegularOrFolder(archive_entry* entry)
     return type == AE_IFREG || type == AE_IFDIR;
 }
 
-// Writes the current entry to Data\<name>. The disk writer refuses "..", absolute
-// paths and links on the way, and unlinks whatever already stands at the target, so
-// a link left in an old Data folder is replaced, never written through.
-// expectedCrc, when given, is the CRC32 the entry's bytes must have.
-bool ExtractEntry(archive* reader, archive* disk, archive_entry* entry,
+constexpr int kFolderOpen = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// The Data folder and the folders below it, each opened once per extraction with
+// O_NOFOLLOW relative to its parent, so no step of a path is ever a link: whatever
+// stands where a folder or file belongs (an old file, a link left in an old Data
+// folder) is removed and made anew, never followed or written through.
+class DataTarget {
+public:
+    DataTarget() = default;
+    ~DataTarget()
+    {
+        for (const auto& [key, fd] : open_)
+            ::close(fd);
+    }
+    DataTarget(const DataTarget&) = delete;
+    DataTarget& operator=(const DataTarget&) = delete;
+
+    // The open folder Data\steps[0]\...\steps[count - 1], made where missing; -1 when
+    // it cannot be had.
+    int Folder(const std::vector<std::string>& steps, std::size_t count)
+    {
+        std::string key;
+        for (std::size_t i = 0; i < count; ++i)
+            key += steps[i] + '/';
+        if (auto it = open_.find(key); it != open_.end())
+            return it->second;
+        int parent = count == 0 ? AT_FDCWD : Folder(steps, count - 1);
+        if (parent == -1)
+            return -1;
+        int fd = OpenChildFolder(parent, count == 0 ? kDataFolder : steps[count - 1].c_str());
+        if (fd >= 0)
+            open_.emplace(key, fd);
+        return fd;
+    }
+
+    // A new, empty file Data\steps..., open for writing; -1 on failure.
+    int CreateFile(const std::vector<std::string>& steps)
+    {
+        int dir = Folder(steps, steps.size() - 1);
+        if (dir < 0)
+            return -1;
+        const char* leaf = steps.back().c_str();
+        constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+        int fd = ::openat(dir, leaf, kCreate, 0644);
+        if (fd < 0 && errno == EEXIST) {
+            if (::unlinkat(dir, leaf, 0) != 0 &&
+                !(errno == EISDIR && ::unlinkat(dir, leaf, AT_REMOVEDIR) == 0))
+                return -1;
+            fd = ::openat(dir, leaf, kCreate, 0644);
+        }
+        return fd;
+    }
+
+private:
+    static int OpenChildFolder(int parent, const char* name)
+    {
+        int fd = ::openat(parent, name, kFolderOpen);
+        if (fd >= 0)
+            return fd;
+        if (errno == ENOTDIR || errno == ELOOP) {   // a file or a link stands there
+            if (::unlinkat(parent, name, 0) != 0)
+                return -1;
+        } else if (errno != ENOENT) {
+            return -1;
+        }
+        if (::mkdirat(parent, name, 0755) != 0 && errno != EEXIST)
+            return -1;
+        return ::openat(parent, name, kFolderOpen);
+    }
+
+    std::map<std::string, int> open_;   // "" = Data, "Crystal/" = Data\Crystal, ...
+};
+
+bool WriteAll(int fd, const void* data, std::size_t size)
+{
+    const auto* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes the current entry to Data\<name>: a folder entry makes the folder, a file
+// entry a new file with the entry's bytes. expectedCrc, when given, is the CRC32 the
+// bytes must have. Refuses names outside Data, links, devices and encrypted entries.
+bool ExtractEntry(archive* reader, DataTarget& target, archive_entry* entry,
                   const std::string& programName, std::optional<std::uint32_t> expectedCrc)
 {
-    if (!IsSafeEntryName(programName) || !IsRegularOrFolder(entry) ||
-        archive_entry_is_encrypted(entry))
+    std::optional<std::vector<std::string>> steps = EntrySteps(programName);
+    if (!steps || !IsRegularOrFolder(entry) || archive_entry_is_encrypted(entry))
         return false;
-    const bool folder = archive_entry_filetype(entry) == AE_IFDIR;
-    archive_entry_set_pathname(entry, (std::string(kDataFolder) + "/" + ToFsPath(programName)).c_str());
-    archive_entry_set_perm(entry, folder ? 0755 : 0644);
-    if (archive_write_header(disk, entry) != ARCHIVE_OK)
+    if (archive_entry_filetype(entry) == AE_IFDIR)
+        return target.Folder(*steps, steps->size()) >= 0;
+
+    int fd = target.CreateFile(*steps);
+    if (fd < 0)
         return false;
     bool ok = true;
-    if (!folder) {
-        std::uint32_t crc = 0;
-        la_int64_t end = 0;
-        for (;;) {
-            const void* block = nullptr;
-            size_t size = 0;
-            la_int64_t offset = 0;
-            int r = archive_read_data_block(reader, &block, &size, &offset);
-            if (r == ARCHIVE_EOF)
-                break;
-            if (r != ARCHIVE_OK || offset != end ||
-                archive_write_data_block(disk, block, size, offset) != ARCHIVE_OK) {
-                ok = false;
-                break;
-            }
-            crc = Crc32(block, size, crc);
-            end += static_cast<la_int64_t>(size);
-        }
-        if (expectedCrc && crc != *expectedCrc)
+    std::uint32_t crc = 0;
+    la_int64_t end = 0;
+    for (;;) {
+        const void* block = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        int r = archive_read_data_block(reader, &block, &size, &offset);
+        if (r == ARCHIVE_EOF)
+            break;
+        if (r != ARCHIVE_OK || offset != end || !WriteAll(fd, block, size)) {
             ok = false;
+            break;
+        }
+        crc = Crc32(block, size, crc);
+        end += static_cast<la_int64_t>(size);
     }
-    if (archive_write_finish_entry(disk) != ARCHIVE_OK)
+    if (::close(fd) != 0)
         ok = false;
-    return ok;
+    return ok && (!expectedCrc || crc == *expectedCrc);
 }
+
+// --- Deleting a folder tree --------------------------------------------------------
 
 // Lists a folder's entries (without "." and "..") before anything is removed from it.
 std::vector<std::string> ListNames(int dirFd)
@@ -294,13 +431,8 @@ int ExtractArchive(const std::string& archivePath, const MessagePump& pump)
     if (archive_read_open_filename(reader.get(), archivePath.c_str(), kReadBlock) != ARCHIVE_OK)
         return -1;
 
-    std::unique_ptr<archive, WriteDiskCloser> disk(archive_write_disk_new());
-    archive_write_disk_set_options(disk.get(), ARCHIVE_EXTRACT_SECURE_SYMLINKS |
-                                                   ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                                                   ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS |
-                                                   ARCHIVE_EXTRACT_UNLINK);
-
     ::mkdir(kDataFolder, 0755);   // an existing folder is fine
+    DataTarget target;
 
     bool failed = false;
     std::optional<std::vector<std::uint32_t>> rar4Crcs;
@@ -329,7 +461,7 @@ int ExtractArchive(const std::string& archivePath, const MessagePump& pump)
             }
             expectedCrc = (*rar4Crcs)[index];
         }
-        if (!ExtractEntry(reader.get(), disk.get(), entry, name, expectedCrc)) {
+        if (!ExtractEntry(reader.get(), target, entry, name, expectedCrc)) {
             failed = true;
             break;
         }

@@ -292,6 +292,20 @@ TEST_F(UnRARTest, LinksLeftInDataAreNeverWrittenThrough)
     EXPECT_EQ(ReadFileBytes("Data/names.txt"), "new");
     EXPECT_FALSE(fs::is_symlink("Data/Crystal"));
     EXPECT_EQ(ReadFileBytes("Data/Crystal/~~~~0025.bmp"), "bmp");
+
+    // Data itself a link, and a file where a folder belongs.
+    fs::remove_all("Data");
+    fs::create_symlink("outdir", "Data");
+    WriteFileBytes("outdir/Crystal", "a file, not a folder");
+    EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), 0);
+    EXPECT_FALSE(fs::is_symlink("Data"));
+    EXPECT_EQ(ReadFileBytes("Data/Crystal/~~~~0025.bmp"), "bmp");
+    EXPECT_EQ(Tree("outdir"), std::set<std::string>{"Crystal"});
+    EXPECT_EQ(ReadFileBytes("outdir/Crystal"), "a file, not a folder");
+    fs::remove_all("Data");
+    WriteFileBytes("Data/Crystal", "a file, not a folder");
+    EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), 0);
+    EXPECT_EQ(ReadFileBytes("Data/Crystal/~~~~0025.bmp"), "bmp");
 }
 
 TEST_F(UnRARTest, DeleteFolderTreeRemovesLinksNotTargetsAndSkipsDotFolders)
