@@ -1,0 +1,315 @@
+// Where each species is met in the wild in each game: the facts the encyclopedia texts
+// name ("Route 29, grass"). Encounter records for the map come from the map import.
+#include <cctype>
+#include <set>
+
+#include "import/GameSources.h"
+
+namespace qw::import {
+
+namespace {
+
+using Places = std::vector<std::vector<WildPlace>>;
+
+void Add(Places& p, int species, const std::string& place, const std::string& how,
+         const std::string& time = {})
+{
+    if (species < 1 || species > 251)
+        return;
+    auto& list = p[static_cast<std::size_t>(species - 1)];
+    for (auto& w : list)
+        if (w.place == place && w.how == how) {
+            if (!time.empty() && w.times.find(time) == std::string::npos)
+                w.times += (w.times.empty() ? "" : " ") + time;
+            return;
+        }
+    list.push_back(WildPlace{place, how, time});
+}
+
+bool IsFloor(const std::string& w)
+{
+    // 1F, B1F, 2F, ...
+    if (w.size() < 2 || w.back() != 'F')
+        return false;
+    std::size_t i = w[0] == 'B' ? 1 : 0;
+    if (i >= w.size() - 1)
+        return false;
+    for (std::size_t k = i; k + 1 < w.size(); ++k)
+        if (!std::isdigit(static_cast<unsigned char>(w[k])))
+            return false;
+    return true;
+}
+
+// A place name from words, without floors and the Safari Zone's areas.
+std::string PlaceName(std::vector<std::string> words)
+{
+    while (!words.empty() && IsFloor(words.back()))
+        words.pop_back();
+    if (words.size() >= 2 && words[0] == "Safari" && words[1] == "Zone")
+        words.resize(2);
+    std::string out;
+    for (const auto& w : words)
+        out += (out.empty() ? "" : " ") + w;
+    if (out == "Mt Moon")
+        out = "Mt. Moon";
+    if (out == "Digletts Cave")
+        out = "Diglett's Cave";
+    return out;
+}
+
+// "MT_MOON_B1F" -> "Mt. Moon"
+std::string PlaceFromConstant(const std::string& c)
+{
+    std::vector<std::string> words;
+    std::string cur;
+    for (char ch : c + "_") {
+        if (ch == '_') {
+            if (!cur.empty())
+                words.push_back(IsFloor(cur) ? cur : TitleCase(cur));
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    return PlaceName(words);
+}
+
+// "MtMoonB1F" -> "Mt. Moon", "Route24" -> "Route 24"
+std::string PlaceFromCamel(const std::string& s)
+{
+    std::vector<std::string> words;
+    std::string cur;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char ch = s[i];
+        bool upper = std::isupper(static_cast<unsigned char>(ch));
+        bool digit = std::isdigit(static_cast<unsigned char>(ch));
+        bool prevDigit = !cur.empty() && std::isdigit(static_cast<unsigned char>(cur.back()));
+        bool floorStart = (ch == 'B' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])));
+        if (!cur.empty() && ((upper && !(prevDigit && ch == 'F')) || (digit && !prevDigit && cur != "B")
+                             || floorStart)) {
+            words.push_back(cur);
+            cur.clear();
+        }
+        cur += ch;
+    }
+    if (!cur.empty())
+        words.push_back(cur);
+    return PlaceName(words);
+}
+
+bool IsConstantName(const std::string& s)
+{
+    if (s.empty())
+        return false;
+    for (char c : s)
+        if (!(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'))
+            return false;
+    return true;
+}
+
+// The species constants named in a row.
+std::vector<int> SpeciesArgs(const AsmStatement& st, const std::map<std::string, int>& byConst)
+{
+    std::vector<int> out;
+    for (const auto& a : st.args) {
+        auto it = byConst.find(a);
+        if (it != byConst.end())
+            out.push_back(it->second);
+    }
+    return out;
+}
+
+void FirstGeneration(GameSources& src, const std::string& dir, const std::set<std::string>& defs,
+                     const std::map<std::string, int>& byConst, Places& p)
+{
+    // Map names of each wild label, from the pointer table's comments.
+    const AsmFile& ptr = src.File(dir + "/data/wild/grass_water.asm");
+    std::map<std::string, std::vector<std::string>> names;
+    for (const auto& st : ptr.Statements())
+        if (st.Is("dw") && st.args.size() == 1) {
+            std::string label = st.args[0];
+            if (IsConstantName(st.comment))
+                names[label].push_back(PlaceFromConstant(st.comment));
+        }
+    for (const auto& file : src.ListDir(dir + "/data/wild/maps", ".asm")) {
+        const AsmFile& f = src.File(dir + "/data/wild/maps/" + file);
+        std::string label, how;
+        for (const auto& st : f.Active(defs)) {
+            if (!st.label.empty())
+                label = st.label;
+            if (st.Is("def_grass_wildmons"))
+                how = "grass";
+            else if (st.Is("def_water_wildmons"))
+                how = "surfing";
+            else if (st.Is("end_grass_wildmons") || st.Is("end_water_wildmons"))
+                how.clear();
+            else if (st.Is("db") && !how.empty()) {
+                if (st.args.size() != 2)
+                    f.Fail(st, "expected level, species");
+                const std::string suffix = "WildMons";
+                if (label.size() <= suffix.size())
+                    f.Fail(st, "encounter rows outside a WildMons block");
+                std::vector<std::string> places = names[label];
+                if (places.empty())
+                    places.push_back(PlaceFromCamel(label.substr(0, label.size() - suffix.size())));
+                for (int s : SpeciesArgs(st, byConst))
+                    for (const auto& place : places)
+                        Add(p, s, place, how);
+            }
+        }
+    }
+    // Fishing with the Super Rod: Red/Blue name a group per map, Yellow lists the
+    // species on the map's row.
+    const AsmFile& rod = src.File(dir + "/data/wild/super_rod.asm");
+    std::map<std::string, std::vector<std::string>> groupMaps;
+    std::string group;
+    for (const auto& st : rod.Active(defs)) {
+        if (!st.label.empty())
+            group = st.label;
+        if (st.Is("dbw") && st.args.size() == 2)
+            groupMaps[st.args[1]].push_back(PlaceFromConstant(st.args[0]));
+        else if (st.Is("db") && st.args.size() == 9)
+            for (int s : SpeciesArgs(st, byConst))
+                Add(p, s, PlaceFromConstant(st.args[0]), "fishing");
+        else if (st.Is("db") && st.args.size() == 2 && groupMaps.count(group))
+            for (int s : SpeciesArgs(st, byConst))
+                for (const auto& place : groupMaps[group])
+                    Add(p, s, place, "fishing");
+    }
+    const AsmFile& good = src.File(dir + "/data/wild/good_rod.asm");
+    for (const auto& st : good.Active(defs))
+        if (st.Is("db"))
+            for (int s : SpeciesArgs(st, byConst))
+                Add(p, s, "", "fishing");
+}
+
+void SecondGeneration(GameSources& src, const std::string& dir, const std::set<std::string>& defs,
+                      const std::map<std::string, int>& byConst, Places& p)
+{
+    // Map -> landmark -> name.
+    const AsmFile& lm = src.File(dir + "/data/maps/landmarks.asm");
+    std::map<std::string, std::string> labelName;
+    std::vector<std::string> landmarkLabels;
+    for (const auto& st : lm.Statements()) {
+        if (st.Is("landmark") && st.args.size() == 3)
+            landmarkLabels.push_back(st.args[2]);
+        if (!st.label.empty() && st.Is("db") && !st.args.empty())
+            if (auto s = Unquote(st.args[0])) {
+                std::string n;
+                for (std::size_t i = 0; i < s->size(); ++i) {
+                    if (s->compare(i, 5, "<BSP>") == 0) {
+                        n += ' ';
+                        i += 4;
+                    } else if (s->compare(i, 2, "\xC2\xAF") == 0) {
+                        n += ' ';
+                        i += 1;
+                    } else if ((*s)[i] != '@')
+                        n += (*s)[i];
+                }
+                labelName[st.label] = TitleCase(n);
+            }
+    }
+    AsmConstants lc;
+    lc.AddFile(src.File(dir + "/constants/landmark_constants.asm"));
+    const AsmFile& maps = src.File(dir + "/data/maps/maps.asm");
+    std::map<std::string, std::string> mapPlace; // NameKey(map) -> place
+    for (const auto& st : maps.Statements())
+        if (st.Is("map") && st.args.size() >= 4) {
+            auto v = lc.Find(st.args[3]);
+            if (!v || *v < 0 || *v >= static_cast<long long>(landmarkLabels.size()))
+                maps.Fail(st, "unknown landmark " + st.args[3]);
+            auto n = labelName.find(landmarkLabels[static_cast<std::size_t>(*v)]);
+            if (n == labelName.end())
+                maps.Fail(st, "landmark without a name: " + st.args[3]);
+            mapPlace[NameKey(st.args[0])] = n->second;
+        }
+    auto placeOf = [&](const AsmFile& f, const AsmStatement& st, const std::string& map) {
+        auto it = mapPlace.find(NameKey(map));
+        if (it == mapPlace.end())
+            f.Fail(st, "map " + map + " is not in maps.asm");
+        return it->second;
+    };
+
+    static const char* const kTimes[] = {"morning", "day", "night"};
+    for (const char* region : {"johto", "kanto"}) {
+        const AsmFile& g = src.File(dir + "/data/wild/" + region + "_grass.asm");
+        std::string place;
+        int row = 0;
+        for (const auto& st : g.Active(defs)) {
+            if (st.Is("def_grass_wildmons")) {
+                place = placeOf(g, st, st.args.at(0));
+                row = -1; // the rates row comes first
+            } else if (st.Is("end_grass_wildmons")) {
+                place.clear();
+            } else if (st.Is("db") && !place.empty()) {
+                if (row++ < 0)
+                    continue;
+                if (st.args.size() != 2 || row > 21)
+                    g.Fail(st, "expected 21 rows of level, species");
+                for (int s : SpeciesArgs(st, byConst))
+                    Add(p, s, place, "grass", kTimes[(row - 1) / 7]);
+            }
+        }
+        const AsmFile& w = src.File(dir + "/data/wild/" + region + "_water.asm");
+        place.clear();
+        for (const auto& st : w.Active(defs)) {
+            if (st.Is("def_water_wildmons")) {
+                place = placeOf(w, st, st.args.at(0));
+                row = -1;
+            } else if (st.Is("end_water_wildmons")) {
+                place.clear();
+            } else if (st.Is("db") && !place.empty()) {
+                if (row++ < 0)
+                    continue;
+                for (int s : SpeciesArgs(st, byConst))
+                    Add(p, s, place, "surfing");
+            }
+        }
+    }
+    for (const auto& st : src.File(dir + "/data/wild/fish.asm").Active(defs))
+        if (st.Is("db"))
+            for (int s : SpeciesArgs(st, byConst))
+                Add(p, s, "", "fishing");
+    std::string set;
+    for (const auto& st : src.File(dir + "/data/wild/treemons.asm").Active(defs)) {
+        if (!st.label.empty())
+            set = st.label;
+        if (st.Is("db"))
+            for (int s : SpeciesArgs(st, byConst))
+                Add(p, s, "", set == "TreeMonSet_Rock" ? "rocks" : "trees");
+    }
+}
+
+} // namespace
+
+void LoadWildPlaces(GameSources& src, GameData& gd, const std::map<std::string, int>& byKey)
+{
+    (void)byKey;
+    std::map<std::string, int> byConst;
+    for (const auto& s : gd.species)
+        byConst[s.constant] = s.no;
+    // The first generation writes Mr. Mime as MR_MIME.
+    std::map<std::string, int> gen1 = byConst;
+    gen1["MR_MIME"] = byConst.at("MR__MIME");
+    struct Variant {
+        const char* name;
+        const char* dir;
+        const char* define;
+        bool gen1;
+    } variants[] = {{"Red", "red-blue", "_RED", true},        {"Blue", "red-blue", "_BLUE", true},
+                    {"Yellow", "yellow", "", true},           {"Gold", "gold-silver", "_GOLD", false},
+                    {"Silver", "gold-silver", "_SILVER", false}, {"Crystal", "crystal", "", false}};
+    for (const auto& v : variants) {
+        Places p(251);
+        std::set<std::string> defs;
+        if (*v.define)
+            defs.insert(v.define);
+        if (v.gen1)
+            FirstGeneration(src, v.dir, defs, gen1, p);
+        else
+            SecondGeneration(src, v.dir, defs, byConst, p);
+        gd.wild[v.name] = std::move(p);
+    }
+}
+
+} // namespace qw::import
