@@ -4,6 +4,7 @@
 // the window's state for PokemonAnim, runs the timer and paints the frames.
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -55,7 +56,7 @@ private:
         void Stop() override { timer.stop(); }
     };
 
-    QLabel* image_;
+    QPointer<QLabel> image_; // may go before this object does
     QtClock clock_;
     SpriteAnim anim_;
     std::function<AnimSource()> source_;

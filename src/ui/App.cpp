@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
+#include "ui/AboutForm.h"
 #include "ui/ConfigForm.h"
 #include "ui/LoadingForm.h"
 #include "ui/MainForm.h"
 #include "ui/OtherForms.h"
+#include "ui/Style.h"
 
 namespace qw {
 
@@ -16,6 +18,7 @@ void InitApplication(QApplication& app)
     app.setApplicationName("Quenwick");
     app.setApplicationDisplayName("Quenwick");
     app.setQuitOnLastWindowClosed(true);
+    ApplyQuenwickStyle(app);
 }
 
 std::unique_ptr<AppWindows> StartProgram()
@@ -26,8 +29,10 @@ std::unique_ptr<AppWindows> StartProgram()
     w->MainForm = std::make_unique<TMainForm>();
     w->started = w->MainForm->FormCreate();
     w->MapExtForm = std::make_unique<TMapExtForm>();
-    w->FilterTypeForm = std::make_unique<TFilterTypeForm>();
+    w->AboutForm = std::make_unique<TAboutForm>(w->MainForm.get());
+    w->FilterTypeForm = std::make_unique<TFilterTypeForm>(w->MainForm.get());
     w->ConfigForm = std::make_unique<TConfigForm>(w->MainForm.get());
+    w->MainForm->SetOtherWindows(w->MapExtForm.get(), w->AboutForm.get(), w->ConfigForm.get());
     splash.reset();
     if (w->started)
         w->MainForm->show();
@@ -38,7 +43,14 @@ void StopProgram(std::unique_ptr<AppWindows> windows)
 {
     if (windows && windows->MainForm)
         windows->MainForm->FormDestroy();
-    windows.reset();
+    if (windows) {
+        // The dialogs are children of the main window: free them first.
+        windows->ConfigForm.reset();
+        windows->FilterTypeForm.reset();
+        windows->AboutForm.reset();
+        windows->MapExtForm.reset();
+        windows->MainForm.reset();
+    }
 }
 
 int RunQuenwick(int argc, char** argv)

@@ -8,6 +8,7 @@ namespace qw {
 
 class TMainForm;
 class TMapExtForm;
+class TAboutForm;
 class TFilterTypeForm;
 class TConfigForm;
 
@@ -15,6 +16,7 @@ class TConfigForm;
 struct AppWindows {
     std::unique_ptr<TMainForm> MainForm;
     std::unique_ptr<TMapExtForm> MapExtForm;
+    std::unique_ptr<TAboutForm> AboutForm;
     std::unique_ptr<TFilterTypeForm> FilterTypeForm;
     std::unique_ptr<TConfigForm> ConfigForm;
     bool started = false; // false when Data.rar could not be unpacked

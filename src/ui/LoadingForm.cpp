@@ -7,7 +7,7 @@
 #include "data/Text.h"
 #include "shell/Startup.h"
 #include "ui/Dialogs.h"
-#include "ui/Fonts.h"
+#include "ui/Style.h"
 
 namespace qw {
 
@@ -20,7 +20,7 @@ TLoadingForm::TLoadingForm()
     setFixedSize(229, 49);
     Label1 = new QLabel("Initializing ...", this);
     Label1->setObjectName("Label1");
-    Label1->setFont(LucidaConsole(19));
+    Label1->setFont(FixedFont(19));
     Label1->move(16, 16);
     Label1->resize(213, 24);
     Timer1 = new QTimer(this);

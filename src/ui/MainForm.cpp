@@ -3,14 +3,22 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QScreen>
+#include <QTabWidget>
 
 #include "data/Errors.h"
 #include "data/Load.h"
 #include "data/Paths.h"
+#include "data/Text.h"
+#include "shell/ImgUnp.h"
 #include "shell/UnRAR.h"
+#include "ui/AboutForm.h"
+#include "ui/AnimTimer.h"
+#include "ui/ConfigForm.h"
 #include "ui/Dialogs.h"
 #include "ui/LoadingForm.h"
+#include "ui/OtherForms.h"
 
 namespace qw {
 namespace {
@@ -36,17 +44,59 @@ TMainForm::TMainForm()
     setFixedSize(688, 477);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(688 / 2, 477 / 2));
+    BuildMainFormView(this, view);
+
     UpdateTimer = new QTimer(this);
     UpdateTimer->setObjectName("UpdateTimer");
     UpdateTimer->setInterval(50);
-    connect(UpdateTimer, &QTimer::timeout, this, [this] { Guarded([this] { UpdateAll(); }); });
+
+    // The encyclopedia picture the animation plays in, until the encyclopedia tab
+    // provides its own.
+    placeholderPicture_ = new ImageLabel(view.QuenwickTab);
+    placeholderPicture_->setObjectName("PokemonImage");
+    placeholderPicture_->setGeometry(41, 25, 168, 168);
+    placeholderPicture_->hide();
+    anim = new AnimTimer(placeholderPicture_, this);
+    anim->SetSource([this] {
+        AnimSource s;
+        s.unpackFinished = UnpackFinished;
+        s.romTab = EditionName(CurrentEdition());
+        s.species = SelectedSpecies();
+        return s;
+    });
+    ConnectHandlers();
 }
 
 TMainForm::~TMainForm() { FormDestroy(); }
 
+void TMainForm::SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TConfigForm* config)
+{
+    mapExt_ = mapExt;
+    about_ = about;
+    config_ = config;
+}
+
+void TMainForm::ConnectHandlers()
+{
+    connect(UpdateTimer, &QTimer::timeout, this, [this] { Guarded([this] { UpdateAll(); }); });
+    connect(view.Pages, &QTabWidget::currentChanged, this, [this] {
+        if (!pageFromCode_)
+            Guarded([this] { PagesChange(); });
+    });
+    connect(view.InfoTabs, &MultiRowTabWidget::currentChanged, this, [this] {
+        if (!pageFromCode_)
+            Guarded([this] { InfoTabsChange(); });
+    });
+    for (ImageLabel* logo : {view.OrqCurFrame, view.OrqCurBG})
+        connect(logo, &ImageLabel::clicked, this, [this] { Guarded([this] { OrqLogoClick(); }); });
+    connect(view.ConfigButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { ConfigButtonClick(); }); });
+}
+
 bool TMainForm::FormCreate()
 {
     startStep_ = "extract";
+    CancelExtraction = false;
     StartupStatusText = "Unpacking data...";
     if (ExtractArchive("Data.rar", Pump) != 0) {
         ShowMessageBox("Error !", QString::fromLatin1(kCannotUnpackText), BoxIcon::None);
@@ -61,16 +111,47 @@ bool TMainForm::FormCreate()
         startStep_ = "logo";
         OrqLogoImages.clear();
         for (int i = 0; i <= 29; ++i)
-            OrqLogoImages.push_back(LoadDataPicture("Data\\Logo\\" + ZeroPaddedNumber(i, 2) + ".bmp"));
+            OrqLogoImages.push_back(
+                LoadDataPicture("Data\\Logo\\" + ZeroPaddedNumber(i, 2) + ".bmp"));
         StartupStatusText = "Initializing...";
         startStep_ = "lists";
+        ActivatePage(Page::Pokemon);
+        ActivateInfoTab(InfoTab::Quenwick);
+        // The Pokemon list, the move, item and place lists and the move finder's
+        // tables are filled here as their pages arrive.
         InitWorkingTables(*store_, *tables_);
+        startStep_ = "timers";
         UpdateTimer->start();
+        anim->PrepareAnimTimer();
+        ShowMessageLine("quenwick", kReadyText);
+        ShowLogoFrame({0, LogoImage::OrqCurFrame});
+        StartUnpacker();
         startStep_ = "done";
     } catch (const QuenwickError& e) {
         ShowErrorBox(e.what());
     }
     return true;
+}
+
+void TMainForm::StartUnpacker()
+{
+    UnpackFinished = false;
+    UnpackArchiveNumber = 1;
+    TImageUnpacker::Callbacks cb;
+    cb.runOnMain = [this](const std::function<void()>& f) {
+        QMetaObject::invokeMethod(this, [&f] { Guarded(f); }, Qt::BlockingQueuedConnection);
+    };
+    cb.archiveStart = [this](int number) {
+        std::string text = std::string("Unpacking ") + PictureArchiveOf(number).label + "...";
+        view.UnpackProgressLbl->setText(QString::fromLatin1(text.c_str()));
+        ShowMessageLine(text, msgLine.MessageLine2);
+    };
+    cb.finished = [this] {
+        UnpackFinished = true;
+        ShowMessageLine("quenwick", msgLine.MessageLine2);
+    };
+    unpacker_ = std::make_unique<TImageUnpacker>(std::move(cb));
+    unpacker_->Start();
 }
 
 void TMainForm::FormDestroy()
@@ -80,24 +161,221 @@ void TMainForm::FormDestroy()
     destroyed_ = true;
     CancelExtraction = true;
     UpdateTimer->stop();
+    anim->StopAnimTimer();
     TLoadingForm splash;
     splash.Label1->setText("Shutting down...");
     splash.ShowAndPaint();
     StartupStatusText = "Cleaning up...";
     DeleteFolderTree("Data", Pump);
     StartupStatusText = "Shutting down...";
+    // The unpacker's last callback runs on this thread: let it, then join.
+    while (unpacker_ && !UnpackFinished)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (unpacker_)
+        unpacker_->Join();
     Pump();
 }
 
-void TMainForm::UpdateAll() {}
+UnpackProgressView TMainForm::Progress() const
+{
+    UnpackProgressView p;
+    p.finished = UnpackFinished;
+    p.archiveNumber = UnpackArchiveNumber;
+    p.position = view.ImgUnpBar->value();
+    p.maximum = view.ImgUnpBar->maximum();
+    return p;
+}
+
+void TMainForm::ShowMsgLinePicture() { view.MsgLineImg->setImage(msgLine.picture); }
+
+void TMainForm::ShowMessageLine(const std::string& text1, const std::string& text2)
+{
+    qw::ShowMessageLine(msgLine, text1, text2, Progress());
+    ShowMsgLinePicture();
+}
+
+void TMainForm::ShowLogoFrame(const LogoStep& step)
+{
+    if (OrqLogoImages.empty())
+        return;
+    ImageLabel* front = step.front == LogoImage::OrqCurBG ? view.OrqCurBG : view.OrqCurFrame;
+    front->setImage(OrqLogoImages[static_cast<std::size_t>(step.frameIndex)]);
+    front->raise();
+}
+
+void TMainForm::PageRefresh()
+{
+    // Each page's refresh compares its inputs with what it showed last; the pages are
+    // attached as they arrive.
+}
+
+void TMainForm::UpdateAll()
+{
+    ScopedGuard guard(refreshGuard_);
+    if (!guard.acquired())
+        return;
+    QApplication::processEvents();
+    PageRefresh();
+    forceRefresh_ = false;
+    FocusMainList(false);
+    ShowLogoFrame(AdvanceLogo(msgLine));
+    if (UnpackFinished) {
+        view.ImgUnpPanel->hide();
+        view.Banner->show();
+    } else {
+        view.ImgUnpBar->setValue(UnpackProgress);
+        RedrawMessageLine(msgLine, Progress());
+        ShowMsgLinePicture();
+    }
+    // The moves tab's evolution marks follow here once that tab exists.
+    if (AgeMessageLine(msgLine, Progress())) {
+        ShowMsgLinePicture();
+        QWidget* f = Focused();
+        if (ActivePage() == Page::Pokemon && f && f->objectName() == "PokeQSearchBox")
+            if (auto* list = findChild<QWidget*>("PokemonList"))
+                list->setFocus();
+    }
+}
+
+QWidget* TMainForm::Focused() const { return QApplication::focusWidget(); }
+
+void TMainForm::FocusMainList(bool force)
+{
+    QWidget* f = Focused();
+    std::string target = FocusMainListTarget(force, ActivePage(), ActiveInfoTab(),
+                                             f ? f->objectName().toStdString() : std::string());
+    if (target.empty())
+        return;
+    if (f && f->objectName().toStdString() == target)
+        return;
+    if (auto* w = findChild<QWidget*>(QString::fromStdString(target)))
+        if (w->isVisible() && w->isEnabled())
+            w->setFocus();
+}
+
+bool TMainForm::HandleGlobalKey(QKeyEvent* e)
+{
+    return HandleGlobalKeyCode(VirtualKeyOf(e), e->modifiers() & Qt::AltModifier);
+}
+
+bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
+{
+    KeyDecision d = DecideGlobalKey(vk, alt, ActivePage(), view.BackButton->isEnabled(),
+                                    view.ForwardButton->isEnabled());
+    switch (d.action) {
+    case KeyAction::StartAnimation: PokemonAnim(nullptr); break;
+    case KeyAction::CloseMainWindow: close(); break;
+    case KeyAction::Back: view.BackButton->click(); break;
+    case KeyAction::Forward: view.ForwardButton->click(); break;
+    case KeyAction::ActivatePage: ActivatePage(d.page); break;
+    case KeyAction::ActivateInfoTab: ActivateInfoTab(d.tab); break;
+    case KeyAction::SelectCrossRefTab: break; // the Moves page's cross references
+    case KeyAction::None: break;
+    }
+    if (d.runPagesChange)
+        PagesChange();
+    return d.handled;
+}
+
+void TMainForm::PagesChange()
+{
+    if (mapExt_ && mapExt_->HasContent())
+        mapExt_->setVisible(ActivePage() == Page::Map);
+    if (ActivePage() == Page::Pokemon && ActiveInfoTab() == InfoTab::Quenwick)
+        PokemonAnim(nullptr);
+}
+
+void TMainForm::InfoTabsChange()
+{
+    if (ActiveInfoTab() == InfoTab::Unown)
+        if (auto* list = findChild<QWidget*>("UnownList"))
+            list->setFocus();
+    if (ActiveInfoTab() == InfoTab::Quenwick)
+        PokemonAnim(nullptr);
+}
+
+void TMainForm::FormActivate() { FocusMainList(true); }
+
+void TMainForm::MainWindowMoved()
+{
+    if (mapExt_ && mapExt_->isVisible())
+        mapExt_->PlaceBeside(this);
+}
+
+void TMainForm::OrqLogoClick()
+{
+    if (about_)
+        ExecModal(about_);
+}
+
+void TMainForm::ConfigButtonClick()
+{
+    if (config_)
+        ExecModal(config_);
+}
+
+int TMainForm::SelectedSpecies() const { return 0; }
+void TMainForm::SelectSpecies(int, bool) {}
+void TMainForm::SelectSpeciesByName(const std::string&, bool) {}
+int TMainForm::CurrentEdition() const { return 5; }
+void TMainForm::HistoryPush() {}
+
+Page TMainForm::ActivePage() const { return static_cast<Page>(view.Pages->currentIndex()); }
+
+void TMainForm::ActivatePage(Page page)
+{
+    ScopedGuard fromCode(pageFromCode_);
+    view.Pages->setCurrentIndex(static_cast<int>(page));
+}
+
+InfoTab TMainForm::ActiveInfoTab() const
+{
+    return static_cast<InfoTab>(view.InfoTabs->currentIndex());
+}
+
+void TMainForm::ActivateInfoTab(InfoTab tab)
+{
+    ScopedGuard fromCode(pageFromCode_);
+    view.InfoTabs->setCurrentIndex(static_cast<int>(tab));
+}
+
+void TMainForm::SetUnownTabVisible(bool visible)
+{
+    ScopedGuard fromCode(pageFromCode_);
+    view.InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), visible);
+}
+
+void TMainForm::StopSpriteAnimation() { anim->StopAnimTimer(); }
+
+void TMainForm::PokemonAnim(QObject* sender)
+{
+    if (SelectedSpecies() == 0)
+        return;
+    anim->PokemonAnim(sender);
+}
+
+void TMainForm::ShowItemOnItemsPage(int) {}
 
 void TMainForm::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    // Keys no control took reach the window: the program-wide keys still apply.
+    bool handled = false;
+    Guarded([&] { handled = HandleGlobalKey(e); });
+    if (!handled)
+        QWidget::keyPressEvent(e);
+}
+
+void TMainForm::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Guarded([this] { FormActivate(); });
+}
+
+void TMainForm::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    Guarded([this] { MainWindowMoved(); });
 }
 
 } // namespace qw

@@ -1,6 +1,6 @@
 #pragma once
 // The main window: its creation runs the start sequence, its destruction the
-// shut-down sequence.
+// shut-down sequence; between them UpdateAll keeps the visible page in step.
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -8,11 +8,21 @@
 #include <vector>
 
 #include "data/DataStore.h"
+#include "shell/MainLogic.h"
+#include "shell/MsgLine.h"
 #include "shell/Startup.h"
+#include "ui/MainContext.h"
+#include "ui/MainFormView.h"
 
 namespace qw {
 
-class TMainForm : public QWidget {
+class AnimTimer;
+class TAboutForm;
+class TConfigForm;
+class TImageUnpacker;
+class TMapExtForm;
+
+class TMainForm : public QWidget, public MainContext {
     Q_OBJECT
 public:
     TMainForm();
@@ -23,25 +33,77 @@ public:
     bool FormCreate();
     // The shut-down sequence (runs once).
     void FormDestroy();
+    // The other windows, created after this one.
+    void SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TConfigForm* config);
 
-    const DataStore& store() const { return *store_; }
-    WorkingTables& tables() { return *tables_; }
-
+    MainFormView view;
     QTimer* UpdateTimer = nullptr;
     QImage Map2;                       // the map picture
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
+    MsgLineState msgLine;
+    AnimTimer* anim = nullptr;
 
     // The step the start sequence reached ("extract", "load", ..., "done").
     const std::string& startStep() const { return startStep_; }
+    int logoFrameIndex() const { return msgLine.logoFrameIndex; }
+
+    // Handlers.
+    void UpdateAll() override;
+    bool HandleGlobalKeyCode(int vk, bool alt);
+    void FocusMainList(bool force);
+    void PagesChange();
+    void InfoTabsChange();
+    void FormActivate();
+    void MainWindowMoved();
+    void OrqLogoClick();
+    void ConfigButtonClick();
+
+    // MainContext
+    const DataStore& Store() const override { return *store_; }
+    WorkingTables& Tables() override { return *tables_; }
+    int SelectedSpecies() const override;
+    void SelectSpecies(int s, bool force) override;
+    void SelectSpeciesByName(const std::string& name, bool force) override;
+    int CurrentEdition() const override;
+    bool& ForceRefresh() override { return forceRefresh_; }
+    void HistoryPush() override;
+    void ShowMessageLine(const std::string& text1, const std::string& text2) override;
+    const std::string& MessageLine1() const override { return msgLine.MessageLine1; }
+    bool HandleGlobalKey(QKeyEvent* e) override;
+    Page ActivePage() const override;
+    void ActivatePage(Page page) override;
+    InfoTab ActiveInfoTab() const override;
+    void ActivateInfoTab(InfoTab tab) override;
+    void SetUnownTabVisible(bool visible) override;
+    void StopSpriteAnimation() override;
+    void PokemonAnim(QObject* sender) override;
+    void ShowItemOnItemsPage(int item) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
-    void UpdateAll();
+    void ConnectHandlers();
+    void StartUnpacker();
+    void PageRefresh();
+    UnpackProgressView Progress() const;
+    void ShowMsgLinePicture();
+    void ShowLogoFrame(const LogoStep& step);
+    QWidget* Focused() const;
+
     std::unique_ptr<DataStore> store_;
     std::unique_ptr<WorkingTables> tables_;
+    std::unique_ptr<TImageUnpacker> unpacker_;
+    TMapExtForm* mapExt_ = nullptr;
+    TAboutForm* about_ = nullptr;
+    TConfigForm* config_ = nullptr;
+    ImageLabel* placeholderPicture_ = nullptr;
     std::string startStep_;
+    bool refreshGuard_ = false;
+    bool forceRefresh_ = false;
+    bool pageFromCode_ = false;
     bool destroyed_ = false;
 };
 

@@ -8,6 +8,11 @@ TMapExtForm::TMapExtForm(QWidget* parent) : QWidget(parent, Qt::Tool)
     setWindowTitle("Map");
 }
 
+void TMapExtForm::PlaceBeside(QWidget* mainWindow)
+{
+    move(mainWindow->frameGeometry().topRight() + QPoint(4, 0));
+}
+
 TFilterTypeForm::TFilterTypeForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FilterTypeForm");

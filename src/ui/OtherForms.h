@@ -9,6 +9,10 @@ class TMapExtForm : public QWidget {
     Q_OBJECT
 public:
     explicit TMapExtForm(QWidget* parent = nullptr);
+    // False until the window has its lists; until then it stays hidden.
+    bool HasContent() const { return false; }
+    // Re-places the window beside the main window.
+    void PlaceBeside(QWidget* mainWindow);
 };
 
 class TFilterTypeForm : public QDialog {

@@ -1,0 +1,80 @@
+#pragma once
+// What the pages and tabs of the main window may ask of it. TMainForm implements it;
+// each page or tab is a class of its own that gets a MainContext and the widget it
+// fills, so the pages are built and tested apart from one another.
+#include <QKeyEvent>
+#include <string>
+
+#include "data/DataStore.h"
+#include "shell/MainLogic.h"
+#include "shell/Startup.h"
+
+class QLabel;
+
+namespace qw {
+
+class ImageLabel;
+
+class MainContext {
+public:
+    virtual ~MainContext() = default;
+
+    virtual const DataStore& Store() const = 0;
+    virtual WorkingTables& Tables() = 0;
+
+    // The species selected in PokemonList (0 when none).
+    virtual int SelectedSpecies() const = 0;
+    virtual void SelectSpecies(int s, bool force) = 0;
+    virtual void SelectSpeciesByName(const std::string& name, bool force) = 0;
+    // The encyclopedia edition in force (1..5).
+    virtual int CurrentEdition() const = 0;
+
+    // The refresh cycle; a direct call shows the new state at once.
+    virtual void UpdateAll() = 0;
+    virtual bool& ForceRefresh() = 0;
+    // Records the current view before a jump (navigation history; may do nothing).
+    virtual void HistoryPush() = 0;
+
+    virtual void ShowMessageLine(const std::string& text1, const std::string& text2) = 0;
+    virtual const std::string& MessageLine1() const = 0;
+
+    // The program-wide keys; true when the key was one of them.
+    virtual bool HandleGlobalKey(QKeyEvent* e) = 0;
+    // GenericKeyDown: offers the key to HandleGlobalKey and lets the control have it too.
+    void GenericKeyDown(QKeyEvent* e) { HandleGlobalKey(e); }
+
+    // Page and tab changes made by code: neither PagesChange nor InfoTabsChange runs.
+    virtual Page ActivePage() const = 0;
+    virtual void ActivatePage(Page page) = 0;
+    virtual InfoTab ActiveInfoTab() const = 0;
+    virtual void ActivateInfoTab(InfoTab tab) = 0;
+    virtual void SetUnownTabVisible(bool visible) = 0;
+
+    // The sprite animation of the encyclopedia picture.
+    virtual void StopSpriteAnimation() = 0;
+    // sender: the picture when it was clicked, nullptr for a start by code.
+    virtual void PokemonAnim(QObject* sender) = 0;
+
+    // Selects an item on the Items page (activating it): PokeHeldObjClick.
+    virtual void ShowItemOnItemsPage(int item) = 0;
+};
+
+// The refresh hooks of one information tab, called by the Pokemon page refresh.
+class InfoTabRefresher {
+public:
+    virtual ~InfoTabRefresher() = default;
+    // Full refresh for species s (the species or an edition or version changed).
+    virtual void RefreshFor(int s) = 0;
+    // Between changes (every tick while the Pokemon page shows): follow selections.
+    virtual void BetweenChanges() {}
+};
+
+// Virtual-key code of a Qt key (13 Enter, 27 Esc, 37 Left, 112 F1, ...; 0 for others).
+int VirtualKeyOf(const QKeyEvent* e);
+
+// Shows a picture file of the Data folder in an image control: hidden when the file
+// does not exist, untouched while that very file is being extracted (compared without
+// regard to case), else loaded and shown.
+void LoadImageFile(const std::string& programPath, ImageLabel* image);
+
+} // namespace qw

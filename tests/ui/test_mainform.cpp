@@ -1,0 +1,169 @@
+// The main window on the fixture data: the refresh cycle, the program-wide keys, the
+// banner, the logo and the picture unpacker up to shut-down.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "fixtures/Fixture.h"
+#include "fixtures/TestDir.h"
+#include "shell/ImgUnp.h"
+#include "shell/MsgLine.h"
+#include "shell/UnRAR.h"
+#include "ui/App.h"
+#include "ui/Dialogs.h"
+#include "ui/MainForm.h"
+#include "UiTestApp.h"
+
+using namespace qw;
+namespace fs = std::filesystem;
+
+namespace {
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::EnsureApp();
+        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
+        SetModalAnswerer([this](QDialog* d) {
+            modals.push_back(d->objectName().toStdString());
+            return 0;
+        });
+    }
+    void TearDown() override
+    {
+        if (w)
+            StopProgram(std::move(w));
+        SetMessageBoxRecorder(nullptr);
+        SetModalAnswerer(nullptr);
+    }
+    void Start(bool pictures = false)
+    {
+        test::WriteFixtureArchive(test::MakeFixtureDataSet());
+        if (pictures)
+            test::WriteFixturePictureArchives(".", 12);
+        w = StartProgram();
+        ASSERT_TRUE(w->started);
+        form = w->MainForm.get();
+    }
+    void WaitUnpacked()
+    {
+        for (int i = 0; i < 500 && !UnpackFinished; ++i)
+            QTest::qWait(10);
+        ASSERT_TRUE(UnpackFinished);
+    }
+    test::ScopedWorkDir dir;
+    std::unique_ptr<AppWindows> w;
+    TMainForm* form = nullptr;
+    std::vector<MessageBoxCall> boxes;
+    std::vector<std::string> modals;
+};
+
+} // namespace
+
+TEST_F(MainFormTest, FunctionKeysSwitchPagesAndTabs)
+{
+    Start();
+    struct Case {
+        int vk;
+        Page page;
+        InfoTab tab;
+    };
+    const Case cases[] = {
+        {kVkF1 + 1, Page::Moves, InfoTab::Quenwick},   {kVkF1 + 7, Page::Moves, InfoTab::Quenwick},
+        {kVkF1 + 2, Page::Items, InfoTab::Quenwick},   {kVkF1 + 3, Page::Map, InfoTab::Quenwick},
+        {kVkF1, Page::Pokemon, InfoTab::Quenwick},     {kVkF1 + 7, Page::Pokemon, InfoTab::Stats},
+        {kVkF1 + 11, Page::Pokemon, InfoTab::CatchRatio}, {kVkF1 + 4, Page::Pokemon, InfoTab::Quenwick},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(form->HandleGlobalKeyCode(c.vk, false));
+        EXPECT_EQ(form->ActivePage(), c.page) << c.vk;
+        EXPECT_EQ(form->ActiveInfoTab(), c.tab) << c.vk;
+    }
+    EXPECT_TRUE(form->HandleGlobalKeyCode(kVkLeft, true)); // Back disabled: consumed, nothing
+    EXPECT_FALSE(form->HandleGlobalKeyCode(kVkLeft, false));
+    // A real key press that no control takes reaches the window.
+    QTest::keyClick(form, Qt::Key_F3);
+    EXPECT_EQ(form->ActivePage(), Page::Items);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainFormTest, EscEndsTheProgramAndTheDataFolderGoes)
+{
+    Start();
+    EXPECT_TRUE(fs::exists("Data/names.txt"));
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    StopProgram(std::move(w));
+    EXPECT_FALSE(fs::exists("Data"));
+}
+
+TEST_F(MainFormTest, RefreshCycleAgesTheMessageAndAdvancesTheLogo)
+{
+    Start();
+    form->UpdateTimer->stop();
+    WaitUnpacked();
+    int frame = form->logoFrameIndex();
+    form->ShowMessageLine(form->MessageLine1(), "&gsearching for &yPIK");
+    for (int i = 1; i <= 49; ++i)
+        form->UpdateAll();
+    EXPECT_EQ(form->msgLine.MessageLine2, "&gsearching for &yPIK");
+    form->UpdateAll();
+    EXPECT_EQ(form->msgLine.MessageLine2, kReadyText);
+    EXPECT_EQ(form->logoFrameIndex(), (frame + 50) % 30);
+    EXPECT_EQ(form->view.MsgLineImg->image(), form->msgLine.picture);
+}
+
+TEST_F(MainFormTest, NestedUpdateAllRefreshesOnce)
+{
+    Start();
+    form->UpdateTimer->stop();
+    int frame = form->logoFrameIndex();
+    // A nested call made while the outer one processes events returns at once.
+    QTimer::singleShot(0, form, [this] { form->UpdateAll(); });
+    form->UpdateAll();
+    EXPECT_EQ(form->logoFrameIndex(), (frame + 1) % 30);
+    form->UpdateAll();
+    EXPECT_EQ(form->logoFrameIndex(), (frame + 2) % 30);
+}
+
+TEST_F(MainFormTest, LogoClickOpensTheAboutBox)
+{
+    Start();
+    QTest::mouseClick(form->view.OrqCurFrame, Qt::LeftButton);
+    ASSERT_EQ(modals.size(), 1u);
+    EXPECT_EQ(modals[0], "AboutForm");
+}
+
+TEST_F(MainFormTest, PictureArchivesAreUnpackedWithProgressAndNamedOnTheBanner)
+{
+    Start(true);
+    WaitUnpacked();
+    QTest::qWait(60);
+    // The label follows each archive's start; the banner names the program again at
+    // the end.
+    EXPECT_EQ(form->view.UnpackProgressLbl->text(), "Unpacking animations...");
+    EXPECT_EQ(form->MessageLine1(), "quenwick");
+    EXPECT_EQ(UnpackArchiveNumber, 2);
+    EXPECT_TRUE(fs::exists("Data/Crystal/~~~~0012.bmp"));
+    EXPECT_TRUE(fs::exists("Data/Anim/012-02.bmp"));
+    EXPECT_FALSE(form->view.ImgUnpPanel->isVisible());
+    EXPECT_TRUE(form->view.Banner->isVisible());
+}
+
+TEST_F(MainFormTest, ClosingWhileUnpackingSkipsTheSecondArchive)
+{
+    test::WriteFixtureArchive(test::MakeFixtureDataSet());
+    test::WriteFixturePictureArchives(".", 251);
+    // Stop the unpacker at once: the current entry finishes, the second archive is not
+    // started, and the final callback runs while the shut-down processes events.
+    w = StartProgram();
+    ASSERT_TRUE(w->started);
+    StopProgram(std::move(w));
+    EXPECT_TRUE(UnpackFinished);
+    EXPECT_FALSE(fs::exists("Data/Anim"));
+}
