@@ -1,0 +1,181 @@
+#include "import/MapImport.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "import/MapModel.h"
+#include "import/Tsv.h"
+
+namespace qw::import {
+
+namespace maps {
+
+void OrderAndCheck(std::vector<Record>& records)
+{
+    std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
+        if (a.place != b.place)
+            return a.place < b.place;
+        if (a.item != b.item)
+            return !a.item;
+        if (a.mapOrder != b.mapOrder)
+            return a.mapOrder < b.mapOrder;
+        return a.method < b.method;
+    });
+    if (records.size() > static_cast<std::size_t>(kMaxRecords))
+        throw ImportError("mapdata: " + std::to_string(records.size()) + " records, at most " +
+                          std::to_string(kMaxRecords) + " fit");
+    std::map<int, int> perSpecies, perPlace;
+    std::map<std::string, int> perItem;
+    for (const Record& r : records) {
+        if (r.place < 1 || r.place > kPlaces)
+            throw ImportError("mapdata: a record of " + r.map + " has no place");
+        if (r.subLocation.empty() || r.subLocation.size() > 2 * kMaxSubLocation)
+            throw ImportError("mapdata: a sub-location of " + r.map + " is empty or too long");
+        if (r.item) {
+            if (++perItem[r.itemName] > kMaxPerObject)
+                throw ImportError("mapdata: the item " + r.itemName + " has more than " +
+                                  std::to_string(kMaxPerObject) + " records");
+        } else {
+            if (r.species < 1 || r.species > 251 || r.code < 1 || r.code > 11)
+                throw ImportError("mapdata: a record of " + r.map + " has no species or code");
+            if (++perSpecies[r.species] > kMaxPerObject)
+                throw ImportError("mapdata: species " + std::to_string(r.species) +
+                                  " has more than " + std::to_string(kMaxPerObject) + " records");
+            // Places 1..95 stand on map positions 1..95, one each.
+            if (r.place <= kMapPositions && ++perPlace[r.place] > kMaxPokemonPerPos)
+                throw ImportError("mapdata: map position " + std::to_string(r.place) +
+                                  " holds more than " + std::to_string(kMaxPokemonPerPos) +
+                                  " Pokemon records");
+        }
+    }
+}
+
+RecordCounts CountRecords(const std::vector<Record>& records)
+{
+    RecordCounts c;
+    std::map<int, int> perSpecies, perPlace;
+    std::map<std::string, int> perItem;
+    for (const Record& r : records) {
+        ++c.total;
+        if (r.item) {
+            ++c.items;
+            ++perItem[r.itemName];
+        } else {
+            ++c.pokemon;
+            ++perSpecies[r.species];
+            ++perPlace[r.place];
+        }
+    }
+    for (const auto& [s, n] : perSpecies)
+        if (n > c.maxPerSpecies) {
+            c.maxPerSpecies = n;
+            c.maxSpecies = s;
+        }
+    for (const auto& [i, n] : perItem)
+        if (n > c.maxPerItem) {
+            c.maxPerItem = n;
+            c.maxItem = i;
+        }
+    for (const auto& [p, n] : perPlace)
+        if (n > c.maxPokemonAtPlace) {
+            c.maxPokemonAtPlace = n;
+            c.maxPlace = p;
+        }
+    return c;
+}
+
+} // namespace maps
+
+void ImportMaps(const std::string& gamedataDir, const std::string& stagingDir)
+{
+    using namespace maps;
+    namespace fs = std::filesystem;
+    const fs::path crystal = fs::path(gamedataDir) / "crystal";
+    auto load = [&](const std::string& rel) {
+        return AsmFile::Load((crystal / rel).string(), "crystal/" + rel);
+    };
+
+    AsmFile landmarkConstantsFile = load("constants/landmark_constants.asm");
+    AsmFile pokemonConstantsFile = load("constants/pokemon_constants.asm");
+    AsmFile pokemonDataConstantsFile = load("constants/pokemon_data_constants.asm");
+    AsmFile itemConstantsFile = load("constants/item_constants.asm");
+    AsmFile tradeConstantsFile = load("constants/npc_trade_constants.asm");
+    AsmConstants k;
+    k.AddFile(landmarkConstantsFile);
+    k.AddFile(pokemonConstantsFile);
+    k.AddFile(pokemonDataConstantsFile);
+    k.AddFile(itemConstantsFile);
+    k.AddFile(tradeConstantsFile);
+
+    MapIndex mapIndex = ReadMaps(load("data/maps/maps.asm"), load("constants/map_constants.asm"),
+                                 k, landmarkConstantsFile);
+    PlaceTable places = ReadPlaces(load("data/maps/landmarks.asm"), k);
+    Species species = ReadSpecies(k, pokemonConstantsFile.Name(), load("data/pokemon/names.asm"));
+    Items items = ReadItems(load("data/items/names.asm"), load("data/items/attributes.asm"), k);
+
+    WildSources src{load("data/wild/johto_grass.asm"), load("data/wild/kanto_grass.asm"),
+                    load("data/wild/johto_water.asm"), load("data/wild/kanto_water.asm"),
+                    load("data/wild/fish.asm"),        load("data/wild/treemon_maps.asm"),
+                    load("data/wild/treemons.asm"),    load("data/wild/swarm_grass.asm"),
+                    load("data/wild/bug_contest_mons.asm"), load("data/events/npc_trades.asm"),
+                    &k};
+
+    std::vector<Record> records = WildRecords(src, mapIndex, places, species);
+    std::vector<Record> special = HandwrittenRecords(
+        (fs::path(stagingDir) / "handwritten.tsv").string(), src, mapIndex, places, species);
+    records.insert(records.end(), special.begin(), special.end());
+    std::vector<Record> found =
+        ItemRecords((crystal / "map_items.tsv").string(), mapIndex, places, items, k);
+    records.insert(records.end(), found.begin(), found.end());
+    OrderAndCheck(records);
+    DescribePlaces(places, mapIndex, records);
+
+    const fs::path out(stagingDir);
+    std::vector<std::vector<std::string>> rows;
+    for (const Place& p : places.places)
+        rows.push_back({std::to_string(p.number), p.name, p.description});
+    WriteTsv((out / "places.tsv").string(), {"place", "name", "description"}, rows);
+
+    rows.clear();
+    for (int i = 1; i <= kMapPositions; ++i)
+        rows.push_back({std::to_string(i), std::to_string(places.PlaceOfLandmark(i))});
+    WriteTsv((out / "map_order.tsv").string(), {"pos", "place"}, rows);
+
+    rows.clear();
+    std::vector<std::pair<int, int>> points = MapPoints(places);
+    for (int i = 1; i <= kMapPositions; ++i) {
+        auto [x, y] = points[static_cast<std::size_t>(i - 1)];
+        auto [a, b] = CoordsOfMapPoint(i, x, y);
+        rows.push_back({std::to_string(i), std::to_string(a), std::to_string(b)});
+    }
+    WriteTsv((out / "map_points.tsv").string(), {"pos", "a", "b"}, rows);
+
+    rows.clear();
+    for (int i = 1; i <= 255; ++i)
+        rows.push_back({std::to_string(i), items.names[static_cast<std::size_t>(i)]});
+    WriteTsv((out / "items.tsv").string(), {"item", "name"}, rows);
+
+    rows.clear();
+    auto descriptions = ItemDescriptions(items);
+    for (int i = 1; i <= kOrdinaryItems; ++i) {
+        const auto& [l1, l2] = descriptions[static_cast<std::size_t>(i)];
+        rows.push_back({std::to_string(i), l1, l2});
+    }
+    WriteTsv((out / "item_descriptions.tsv").string(), {"item", "line1", "line2"}, rows);
+
+    rows.clear();
+    std::vector<int> order = ItemOrder(items);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        rows.push_back({std::to_string(i + 1), items.names[static_cast<std::size_t>(order[i])]});
+    WriteTsv((out / "item_order.tsv").string(), {"pos", "name"}, rows);
+
+    rows.clear();
+    for (const Record& r : records)
+        rows.push_back({std::to_string(r.place), r.subLocation, r.item ? "item" : "pokemon",
+                        r.item ? r.itemName : std::to_string(r.species), std::to_string(r.day),
+                        std::to_string(r.item ? 0 : r.code), r.map});
+    WriteTsv((out / "mapdata.tsv").string(),
+             {"place", "sublocation", "kind", "object", "day", "code", "map"}, rows);
+}
+
+} // namespace qw::import

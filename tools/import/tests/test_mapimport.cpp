@@ -1,0 +1,160 @@
+// The places/items/encounters import on the real sources: shapes, limits and a few
+// facts checked against the games' tables.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "import/MapImport.h"
+#include "import/MapModel.h"
+#include "import/Tsv.h"
+
+namespace fs = std::filesystem;
+using namespace qw::import;
+
+namespace {
+
+std::string Gamedata()
+{
+    const char* g = std::getenv("QUENWICK_GAMEDATA");
+    return g ? g : "";
+}
+
+class RealImport : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (Gamedata().empty() || !fs::exists(fs::path(Gamedata()) / "crystal"))
+            return;
+        dir_ = fs::temp_directory_path() / "quenwick_mapimport_test";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::copy_file(fs::path(QUENWICK_DATASET_DIR) / "handwritten.tsv", dir_ / "handwritten.tsv");
+        try {
+            ImportMaps(Gamedata(), dir_.string());
+        } catch (const std::exception& e) {
+            error_ = e.what();
+        }
+        ran_ = true;
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+    void SetUp() override
+    {
+        if (!ran_)
+            GTEST_SKIP() << "game data folder absent";
+        ASSERT_EQ(error_, "");
+    }
+    static TsvTable Read(const std::string& name) { return ReadTsv((dir_ / name).string()); }
+
+    static inline fs::path dir_;
+    static inline bool ran_ = false;
+    static inline std::string error_;
+};
+
+TEST_F(RealImport, PlacesAndPointsHaveTheirCountsAndLieOnTheMap)
+{
+    TsvTable places = Read("places.tsv");
+    ASSERT_EQ(places.rows.size(), 103u);
+    EXPECT_EQ(places.rows[0][1], "NEW BARK TOWN");
+    EXPECT_EQ(places.rows[45][1], "SILVER CAVE"); // last of Johto
+    EXPECT_EQ(places.rows[46][1], "PALLET TOWN"); // Kanto begins at line 47
+    EXPECT_EQ(places.rows[94][1], "FAST SHIP");
+    EXPECT_EQ(places.rows[95][1], "ROAMING");
+    for (const auto& row : places.rows) {
+        EXPECT_FALSE(row[1].empty());
+        EXPECT_LE(row[1].size(), 18u) << row[1];
+        EXPECT_FALSE(row[2].empty()) << row[1];
+    }
+    TsvTable order = Read("map_order.tsv");
+    TsvTable points = Read("map_points.tsv");
+    ASSERT_EQ(order.rows.size(), 95u);
+    ASSERT_EQ(points.rows.size(), 95u);
+    for (std::size_t i = 0; i < 95; ++i) {
+        EXPECT_EQ(order.Number(i, 1), static_cast<long long>(i + 1));
+        long long y = points.Number(i, 1) - 36;
+        long long x = i < 46 ? points.Number(i, 2) - 84 : points.Number(i, 2) + 60;
+        EXPECT_TRUE(y >= 0 && y < 120 && x >= 0 && x < 280) << "position " << i + 1;
+        // Johto on the left half, Kanto on the right one.
+        if (i < 46)
+            EXPECT_LT(x, 140) << i + 1;
+        else if (i < 94)
+            EXPECT_GT(x, 140) << i + 1;
+    }
+}
+
+TEST_F(RealImport, ItemsKeepTheirNumbersAndTheListHas222Entries)
+{
+    TsvTable items = Read("items.tsv");
+    ASSERT_EQ(items.rows.size(), 255u);
+    EXPECT_EQ(items.rows[0][1], "MASTER BALL");
+    EXPECT_EQ(items.rows[4][1], "POK\xC3\xA9 BALL");
+    EXPECT_EQ(items.rows[5][1], "");        // unused number 6
+    EXPECT_EQ(items.rows[188][1], "MIRAGE MAIL");
+    EXPECT_EQ(items.rows[189][1], "TM01");  // the game's 190 is dropped
+    EXPECT_EQ(items.rows[238][1], "TM50");
+    EXPECT_EQ(items.rows[239][1], "HM01");
+    EXPECT_EQ(items.rows[245][1], "HM07");
+    EXPECT_EQ(items.rows[246][1], "");
+    EXPECT_EQ(items.rows[254][1], "");
+
+    TsvTable order = Read("item_order.tsv");
+    ASSERT_EQ(order.rows.size(), 222u);
+    EXPECT_EQ(order.rows[0][1], "AMULET COIN");
+    EXPECT_EQ(order.rows[164][1], "YLW APRICORN");
+    EXPECT_EQ(order.rows[165][1], "TM01");
+    EXPECT_EQ(order.rows[221][1], "HM07");
+    std::set<std::string> seen;
+    for (const auto& row : order.rows)
+        EXPECT_TRUE(seen.insert(row[1]).second) << row[1];
+
+    TsvTable desc = Read("item_descriptions.tsv");
+    ASSERT_EQ(desc.rows.size(), 189u);
+    for (std::size_t i = 0; i < 189; ++i) {
+        bool named = !items.rows[i][1].empty();
+        EXPECT_EQ(!desc.rows[i][1].empty(), named) << i + 1;
+        EXPECT_EQ(!desc.rows[i][2].empty(), named) << i + 1;
+        EXPECT_LE(desc.rows[i][1].size(), 20u);
+        EXPECT_LE(desc.rows[i][2].size(), 20u);
+    }
+}
+
+TEST_F(RealImport, MapdataKeepsEveryLimit)
+{
+    TsvTable t = Read("mapdata.tsv");
+    ASSERT_LE(t.rows.size(), 1500u);
+    std::map<std::string, int> perObject;
+    std::map<long long, int> pokemonAt;
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        const auto& row = t.rows[r];
+        EXPECT_GE(t.Number(r, 0), 1);
+        EXPECT_LE(t.Number(r, 0), 103);
+        EXPECT_LE(row[1].size(), 30u) << row[1];
+        EXPECT_LE(++perObject[row[2] + ":" + row[3]], 100) << row[3];
+        if (row[2] == "pokemon") {
+            EXPECT_GE(t.Number(r, 5), 1);
+            EXPECT_LE(t.Number(r, 5), 11);
+            EXPECT_LE(++pokemonAt[t.Number(r, 0)], 251);
+        }
+    }
+}
+
+TEST_F(RealImport, LapraasIsFoundInUnionCaveOnFridays)
+{
+    TsvTable t = Read("mapdata.tsv");
+    TsvTable places = Read("places.tsv");
+    int found = 0;
+    for (std::size_t r = 0; r < t.rows.size(); ++r)
+        if (t.rows[r][2] == "pokemon" && t.rows[r][3] == "131") {
+            ++found;
+            EXPECT_EQ(places.rows[static_cast<std::size_t>(t.Number(r, 0) - 1)][1], "UNION CAVE");
+            EXPECT_EQ(t.rows[r][1], "B2F, Surfing");
+            EXPECT_EQ(t.Number(r, 4), 5); // Friday
+            EXPECT_EQ(t.Number(r, 5), 8);
+        }
+    EXPECT_EQ(found, 1);
+}
+
+} // namespace
