@@ -1,0 +1,82 @@
+#pragma once
+// Small controls and helpers shared by the evolutions, breeding, misc and Unown tabs:
+// a clickable text label, a list box that reports keys and keyboard selection changes,
+// the sunken picture panel with its "Image not available..." caption, and the jump
+// helpers.
+#include <QLabel>
+#include <QListWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QFrame;
+
+namespace qw {
+
+class ImageLabel;
+
+namespace poketab {
+
+// A text label that reports a left click (press and release inside it).
+class LinkLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit LinkLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+
+  Q_SIGNALS:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+  private:
+    bool pressed_ = false;
+};
+
+// A list box with fixed item heights. keyDown sees every key first and swallows it by
+// returning true; keyboardSelectionChanged runs after a key has moved the selection
+// (never for a change made by code or by the mouse).
+class TabListBox : public QListWidget {
+  public:
+    TabListBox(QWidget* parent, int itemHeight);
+    // Replaces the items without any signal; nothing is selected afterwards.
+    void SetItems(const std::vector<std::string>& texts);
+    // Selects the 1-based position (0: none) without any signal.
+    void SelectPosition(int position);
+    // 1-based position of the selected item, 0 when none.
+    int SelectedPosition() const;
+    std::string SelectedText() const;
+
+    std::function<bool(QKeyEvent*)> keyDown;
+    std::function<void()> keyboardSelectionChanged;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    int itemHeight_;
+};
+
+// A label of the tab at (x, y), sized to its text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
+                  const QFont& font);
+LinkLabel* MakeLinkLabel(QWidget* parent, const char* name, int x, int y, const QFont& font);
+
+// Sets a label's text and fits its size to it (the labels grow with their text).
+void SetFittedText(QLabel* label, const std::string& ansiText);
+
+// A sunken panel w x h whose caption shows while its picture is hidden or empty; the
+// picture fills it inside the bevel.
+struct PicturePanel {
+    QFrame* panel = nullptr;
+    ImageLabel* image = nullptr;
+};
+PicturePanel MakePicturePanel(QWidget* parent, const char* panelName, const char* imageName,
+                              int x, int y, int w, int h);
+
+// Gives the focus to the window's Pokemon list (the control named "PokemonList").
+void FocusPokemonList(QWidget* anyWidgetOfTheWindow);
+
+} // namespace poketab
+} // namespace qw
