@@ -1,0 +1,75 @@
+// The main window on the offscreen platform with the full-size fixture: one idle
+// refresh tick, and the resident memory after start-up.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <fstream>
+#include <string>
+
+#include "fixtures/Fixture.h"
+#include "fixtures/TestDir.h"
+#include "shell/ImgUnp.h"
+#include "ui/App.h"
+#include "ui/MainForm.h"
+
+namespace {
+
+long ResidentKb()
+{
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    while (in >> key) {
+        if (key == "VmRSS:") {
+            long kb = 0;
+            in >> kb;
+            return kb;
+        }
+        in.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+struct Program {
+    qw::test::ScopedWorkDir dir;
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<qw::AppWindows> windows;
+    long rssAfterStart = 0;
+    Program()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+        qw::InitApplication(*app);
+        qw::test::WriteFixtureArchive(qw::test::MakeFixtureDataSet());
+        qw::test::WriteFixturePictureArchives(".", 251);
+        windows = qw::StartProgram();
+        for (int i = 0; i < 1000 && !qw::UnpackFinished; ++i)
+            QTest::qWait(5);
+        QTest::qWait(100);
+        rssAfterStart = ResidentKb();
+        windows->MainForm->UpdateTimer->stop();
+        // Let the message line return to the ready text, as when the user is idle.
+        for (int i = 0; i < 60; ++i)
+            windows->MainForm->UpdateAll();
+    }
+};
+
+Program& P()
+{
+    static Program p;
+    return p;
+}
+
+void BM_IdleUpdateAll(benchmark::State& state)
+{
+    Program& p = P();
+    for (auto _ : state)
+        p.windows->MainForm->UpdateAll();
+    state.counters["rss_after_start_MB"] = static_cast<double>(p.rssAfterStart) / 1024.0;
+}
+BENCHMARK(BM_IdleUpdateAll)->Unit(benchmark::kMicrosecond);
+
+} // namespace
