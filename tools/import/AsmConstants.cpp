@@ -145,7 +145,7 @@ private:
 
 std::string TwoDigits(long long n)
 {
-    char buf[8];
+    char buf[24];
     std::snprintf(buf, sizeof buf, "%02lld", n);
     return buf;
 }

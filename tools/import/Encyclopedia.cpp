@@ -49,6 +49,16 @@ std::vector<std::string> WrapText(const std::string& text, std::size_t width)
 
 namespace {
 
+// Stands for a blank that must not break a line.
+constexpr char kKeep = '\x1F';
+
+// Blanks of a name kept on one line.
+std::string Keep(std::string s)
+{
+    std::replace(s.begin(), s.end(), ' ', kKeep);
+    return s;
+}
+
 enum Ed { kRed, kYellow, kSilver, kGold, kCrystal };
 
 std::string Size(int height, int weight)
@@ -57,7 +67,7 @@ std::string Size(int height, int weight)
     if (in.size() < 2)
         in = "0" + in;
     return std::to_string(height / 100) + "'" + in + "\", " + std::to_string(weight / 10) + "."
-         + std::to_string(weight % 10) + " lb";
+         + std::to_string(weight % 10) + kKeep + "lb";
 }
 
 std::string JoinOr(const std::vector<std::string>& v, const char* last)
@@ -93,22 +103,18 @@ public:
     std::array<std::string, 6> Write()
     {
         using F = std::string (EntryWriter::*)() const;
+        using W = EntryWriter;
         static const std::vector<F> orders[5] = {
-            {&EntryWriter::Category, &EntryWriter::Evolution, &EntryWriter::Where,
-             &EntryWriter::SizeText, &EntryWriter::Types, &EntryWriter::BestStat,
-             &EntryWriter::Catch},
-            {&EntryWriter::Category, &EntryWriter::Where, &EntryWriter::Types,
-             &EntryWriter::Evolution, &EntryWriter::BestStat, &EntryWriter::SizeText,
-             &EntryWriter::Catch},
-            {&EntryWriter::Category, &EntryWriter::Where, &EntryWriter::Evolution,
-             &EntryWriter::Held, &EntryWriter::Gender, &EntryWriter::SizeText,
-             &EntryWriter::Types, &EntryWriter::Eggs, &EntryWriter::BestStat},
-            {&EntryWriter::Category, &EntryWriter::Evolution, &EntryWriter::Where,
-             &EntryWriter::Gender, &EntryWriter::Held, &EntryWriter::Types,
-             &EntryWriter::SizeText, &EntryWriter::BestStat, &EntryWriter::Eggs},
-            {&EntryWriter::Category, &EntryWriter::Where, &EntryWriter::Evolution,
-             &EntryWriter::Held, &EntryWriter::Eggs, &EntryWriter::Gender,
-             &EntryWriter::BestStat, &EntryWriter::SizeText, &EntryWriter::Catch},
+            {&W::Category, &W::Evolution, &W::Where, &W::PreEvolution, &W::SizeText, &W::Types,
+             &W::BestStat, &W::Catch},
+            {&W::Category, &W::Where, &W::PreEvolution, &W::Evolution, &W::Types, &W::BestStat,
+             &W::SizeText, &W::Catch},
+            {&W::Category, &W::Where, &W::Evolution, &W::Held, &W::PreEvolution, &W::Gender,
+             &W::SizeText, &W::Types, &W::Eggs, &W::BestStat},
+            {&W::Category, &W::PreEvolution, &W::Evolution, &W::Where, &W::Gender, &W::Held,
+             &W::Types, &W::SizeText, &W::BestStat, &W::Eggs},
+            {&W::Category, &W::Where, &W::Evolution, &W::PreEvolution, &W::Held, &W::Eggs,
+             &W::Gender, &W::BestStat, &W::SizeText, &W::Catch},
         };
         std::vector<std::string> lines;
         for (F f : orders[ed_]) {
@@ -116,6 +122,8 @@ public:
             if (sentence.empty())
                 continue;
             auto more = WrapText(sentence, 20);
+            for (auto& line : more)
+                std::replace(line.begin(), line.end(), kKeep, ' ');
             if (lines.size() + more.size() > 6)
                 continue;
             lines.insert(lines.end(), more.begin(), more.end());
@@ -130,11 +138,14 @@ private:
     std::string Category() const
     {
         const std::string& c = gen1_ ? s_.gen1Category : s_.category;
-        static const char* const kForms[5] = {"The {} Pokemon.", "A {} Pokemon.",
+        static const char* const kForms[5] = {"The {} Pokemon.", "A{} Pokemon.",
                                               "Known as the {} Pokemon.", "The {} Pokemon.",
                                               "It is called the {} Pokemon."};
         std::string f = kForms[ed_];
-        return f.replace(f.find("{}"), 2, TitleCase(c));
+        std::string word = TitleCase(c);
+        if (ed_ == kYellow)
+            word = (std::string("AEIOU").find(word[0]) != std::string::npos ? "n " : " ") + word;
+        return f.replace(f.find("{}"), 2, word);
     }
 
     std::string SizeText() const
@@ -244,23 +255,11 @@ private:
     std::string Evolution() const
     {
         const auto& evos = gen1_ ? s_.gen1Evolutions : s_.evolutions;
-        std::string from;
-        int pre = 0;
-        for (const auto& o : gd_.species) {
-            if (gen1_ && o.no > 151)
-                continue;
-            for (const auto& e : gen1_ ? o.gen1Evolutions : o.evolutions)
-                if (e.target == s_.no)
-                    pre = o.no;
-        }
-        if (pre)
-            from = "It evolves from " + gd_.Of(pre).name + ".";
         if (evos.empty())
-            return from.empty() ? (ed_ == kCrystal || ed_ == kRed ? "It does not evolve." : "")
-                                : from;
+            return PreEvolutionNo() ? "" : (ed_ == kCrystal || ed_ == kRed ? "It does not evolve." : "");
         std::vector<std::string> names;
         for (const auto& e : evos)
-            names.push_back(gd_.Of(e.target).name);
+            names.push_back(Name(e.target));
         std::string into;
         if (evos.size() == 1)
             into = "It evolves into " + names[0] + " " + Method(evos[0]) + ".";
@@ -269,8 +268,28 @@ private:
                  + ", by its Attack and Defense.";
         else
             into = "It can evolve into " + JoinOr(names, "or") + ".";
-        // Evolved forms that evolve again say both when there is room.
-        return from.empty() || ed_ == kYellow || ed_ == kSilver ? into : from + " " + into;
+        return into;
+    }
+
+    int PreEvolutionNo() const
+    {
+        int pre = 0;
+        for (const auto& o : gd_.species) {
+            if (gen1_ && o.no > 151)
+                continue;
+            for (const auto& e : gen1_ ? o.gen1Evolutions : o.evolutions)
+                if (e.target == s_.no)
+                    pre = o.no;
+        }
+        return pre;
+    }
+
+    std::string PreEvolution() const
+    {
+        int pre = PreEvolutionNo();
+        if (!pre)
+            return "";
+        return ed_ % 2 ? Name(pre) + " evolves into it." : "It evolves from " + Name(pre) + ".";
     }
 
     const std::vector<WildPlace>& WildOf(const char* game) const
@@ -280,28 +299,37 @@ private:
 
     // "Route 1 and Route 2" from the named places; the way of the first when no place
     // has a name.
+    static std::string TimeTag(const WildPlace& p)
+    {
+        if (p.how != "grass" || p.times.empty())
+            return "";
+        bool night = p.times.find("night") != std::string::npos;
+        bool day = p.times.find("day") != std::string::npos || p.times.find("morning") != std::string::npos;
+        return night && !day ? "at night" : day && !night ? "by day" : "";
+    }
+
+    // "Route 1 and Route 2" from the first two named places ("by day at ..." when
+    // times are asked for and the places share one); the way of the first when no
+    // place has a name.
     static std::string PlaceList(const std::vector<WildPlace>& w, bool times)
     {
-        std::vector<std::string> names;
+        std::vector<std::string> names, tags;
         for (const auto& p : w) {
-            if (p.place.empty())
+            if (p.place.empty() || std::find(names.begin(), names.end(), Keep(p.place)) != names.end())
                 continue;
-            std::string n = p.place;
-            if (times && p.how == "grass" && !p.times.empty()) {
-                bool night = p.times.find("night") != std::string::npos;
-                bool day = p.times.find("day") != std::string::npos
-                        || p.times.find("morning") != std::string::npos;
-                if (night && !day)
-                    n += " at night";
-                else if (day && !night)
-                    n += " by day";
-            }
-            if (std::find(names.begin(), names.end(), n) == names.end())
-                names.push_back(n);
+            names.push_back(Keep(p.place));
+            tags.push_back(times ? TimeTag(p) : "");
             if (names.size() == 2)
                 break;
         }
-        return JoinOr(names, "and");
+        if (names.empty())
+            return "";
+        if (std::all_of(tags.begin(), tags.end(), [&](const std::string& t) { return t == tags[0]; }))
+            return (tags[0].empty() ? "" : tags[0] + " ") + "at " + JoinOr(names, "and");
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (!tags[i].empty())
+                names[i] += " " + tags[i];
+        return "at " + JoinOr(names, "and");
     }
 
     static std::string Way(const std::vector<WildPlace>& w)
@@ -317,6 +345,12 @@ private:
         return "";
     }
 
+    static std::string Exclusive(const char* game, const std::vector<WildPlace>& w)
+    {
+        std::string places = PlaceList(w, false);
+        return std::string("Only ") + game + " has it wild" + (places.empty() ? "" : ", " + places) + ".";
+    }
+
     std::string Where() const
     {
         auto found = [&](const std::vector<WildPlace>& w, const char* verb) {
@@ -329,16 +363,16 @@ private:
             const auto& r = WildOf("Red");
             const auto& b = WildOf("Blue");
             if (!r.empty() && b.empty())
-                return "Only Red has it wild: " + PlaceList(r, false) + ".";
+                return Exclusive("Red", r);
             if (r.empty() && !b.empty())
-                return "Only Blue has it wild: " + PlaceList(b, false) + ".";
+                return Exclusive("Blue", b);
             if (r.empty())
                 return "Not found in the wild.";
-            return found(r, "Found at");
+            return found(r, "Found");
         }
         if (ed_ == kYellow) {
             const auto& y = WildOf("Yellow");
-            return y.empty() ? "Not seen in the wild in Yellow." : found(y, "Seen at");
+            return y.empty() ? "Not seen in the wild in Yellow." : found(y, "Seen");
         }
         if (ed_ == kSilver || ed_ == kGold) {
             const auto& mine = WildOf(ed_ == kGold ? "Gold" : "Silver");
@@ -349,13 +383,31 @@ private:
                 return std::string("Not wild in ") + me + "; " + them + " has it.";
             if (mine.empty())
                 return "Not met in the wild.";
-            std::string s = found(mine, ed_ == kGold ? "Met at" : "Lives at");
+            std::string s = found(mine, ed_ == kGold ? "Met" : "Lives");
             if (other.empty())
                 s += std::string(" Wild only in ") + me + ".";
             return s;
         }
         const auto& c = WildOf("Crystal");
-        return c.empty() ? "Not met in the wild in Crystal." : found(c, "Wild at");
+        return c.empty() ? "Not met in the wild in Crystal." : found(c, "Wild");
+    }
+
+    // A species name as the program shows it ("NIDORAN F"), kept on one line: the
+    // blank is a placeholder until the lines are wrapped.
+    std::string Name(int species) const
+    {
+        std::string out;
+        const std::string& n = gd_.Of(species).name;
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            if (n.compare(i, 3, "\xE2\x99\x80") == 0 || n.compare(i, 3, "\xE2\x99\x82") == 0) {
+                out += kKeep;
+                out += n[i + 2] == '\x80' ? 'F' : 'M';
+                i += 2;
+            } else {
+                out += n[i];
+            }
+        }
+        return out;
     }
 
     const GameData& gd_;

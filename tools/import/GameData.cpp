@@ -24,6 +24,19 @@ std::string NameKey(const std::string& s)
 
 std::string TitleCase(const std::string& s)
 {
+    std::string out = TitleWords(s);
+    // Small joining words stay in lower case inside a name ("Ruins of Alph").
+    for (const char* w : {" Of ", " The ", " And "}) {
+        std::string word = w;
+        for (std::size_t p; (p = out.find(word)) != std::string::npos;)
+            for (std::size_t i = 1; i + 1 < word.size(); ++i)
+                out[p + i] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[p + i])));
+    }
+    return out;
+}
+
+std::string TitleWords(const std::string& s)
+{
     std::string out;
     bool start = true;
     for (char c : s) {
@@ -63,7 +76,7 @@ std::string TypeName(const AsmFile& f, const AsmStatement& st, const std::string
 
 std::string TmHmLabel(long long number, long long tms, long long hms)
 {
-    char buf[8];
+    char buf[24];
     if (number <= tms)
         std::snprintf(buf, sizeof buf, "TM%02lld", number);
     else if (number <= tms + hms)

@@ -110,6 +110,9 @@ GameData LoadGameData(const std::string& gamedataDir);
 // Lower-case letters and digits only: "MR__MIME", "MrMime" and "mr__mime" agree.
 std::string NameKey(const std::string& s);
 // "SPROUT TOWER" -> "Sprout Tower"; "MT.MOON" -> "Mt.Moon"; digits kept.
+// Inside a name the joining words of, the, and stay lower case ("Ruins of Alph").
 std::string TitleCase(const std::string& s);
+// Every word capitalised, nothing kept in lower case.
+std::string TitleWords(const std::string& s);
 
 } // namespace qw::import

@@ -23,7 +23,7 @@ std::string Gen1TmLabel(const AsmConstants& c, const AsmFile& f, const AsmStatem
                         const std::string& move)
 {
     long long n = c.Value(move + "_TMNUM", f, st);
-    char buf[8];
+    char buf[24];
     if (n <= 50)
         std::snprintf(buf, sizeof buf, "TM%02lld", n);
     else
@@ -81,7 +81,8 @@ void LoadFirstGeneration(GameSources& src, GameData& gd, const std::map<std::str
             }
             std::vector<std::string> labels;
             for (const auto& m : tm[0].args)
-                labels.push_back(Gen1TmLabel(c, f, tm[0], m));
+                if (m != "UNUSED") // the padding bit after the 55 flags
+                    labels.push_back(Gen1TmLabel(c, f, tm[0], m));
             static const std::map<std::string, std::string> types = {
                 {"NORMAL", "Normal"}, {"FIRE", "Fire"},         {"WATER", "Water"},
                 {"GRASS", "Grass"},   {"ELECTRIC", "Electric"}, {"ICE", "Ice"},
@@ -188,6 +189,8 @@ void LoadFirstGeneration(GameSources& src, GameData& gd, const std::map<std::str
         ci = t.Column("inches"), cw = t.Column("weight_tenth_lb");
     std::set<int> facts;
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        if (IgnoredLabel(t.Field(r, cl)))
+            continue;
         auto it = byKey.find(NameKey(t.Field(r, cl)));
         if (it == byKey.end() || it->second > 151 || !facts.insert(it->second).second)
             FailAt(t.name, t.rowLines[r], "unknown or repeated entry " + t.Field(r, cl));

@@ -64,7 +64,7 @@ std::vector<std::string> ReadNames(GameSources& src, const std::string& rel, std
 
 std::string Label(const char* prefix, int n)
 {
-    char buf[8];
+    char buf[24];
     std::snprintf(buf, sizeof buf, "%s%02d", prefix, n);
     return buf;
 }

@@ -27,11 +27,11 @@ const std::map<std::string, EffectText>& Effects()
         {"ATTACK_UP", {"Raises the user's Attack.", "Raises the user's Attack by one stage."}},
         {"ATTACK_UP_2", {"Sharply raises the user's Attack.", "Raises the user's Attack by two stages."}},
         {"ATTACK_UP_HIT", {"Hits; may raise the user's Attack.", "Deals damage with a {c}% chance to raise the user's Attack."}},
-        {"ATTRACT", {"Makes a foe of the other gender fall in love.", "Infatuates a target of the opposite gender, who may then fail to attack."}},
-        {"BATON_PASS", {"Switches out, passing on stat changes.", "The user switches out and the replacement keeps its stat changes and some conditions."}},
+        {"ATTRACT", {"Infatuates a foe of the other gender.", "Infatuates a target of the opposite gender, who may then fail to attack."}},
+        {"BATON_PASS", {"Switches, passing on stat changes.", "The user switches out and the replacement keeps its stat changes and some conditions."}},
         {"BEAT_UP", {"Every healthy party member attacks.", "Each party member without a status problem joins in one hit on the target."}},
         {"BELLY_DRUM", {"Trades half its HP for top Attack.", "The user loses half of its maximum HP and its Attack rises to the highest stage."}},
-        {"BIDE", {"Waits two turns, then hits back double.", "The user endures two turns, then deals back twice the damage it took."}},
+        {"BIDE", {"Waits two turns, then strikes back.", "The user endures two turns, then deals back twice the damage it took."}},
         {"BURN_HIT", {"Hits and may burn the foe.", "Deals damage with a {c}% chance to burn the target."}},
         {"CONFUSE", {"Leaves the foe confused.", "Confuses the target."}},
         {"CONFUSE_HIT", {"Hits and may confuse the foe.", "Deals damage with a {c}% chance to confuse the target."}},
@@ -149,7 +149,7 @@ const std::map<std::string, EffectText>& Effects()
         {"TRANSFORM", {"Turns into a copy of the foe.", "The user takes on the target's form, type, stats and moves."}},
         {"TRAP_TARGET", {"Traps and hurts the foe for turns.", "Deals damage and traps the target, hurting it again for two to five turns."}},
         {"TRIPLE_KICK", {"Kicks up to three times.", "Kicks up to three times, harder each time."}},
-        {"TRI_ATTACK", {"Three beams; may burn, freeze or paralyze.", "Deals damage with a {c}% chance to burn, freeze or paralyze the target."}},
+        {"TRI_ATTACK", {"May burn, freeze or paralyze the foe.", "Deals damage with a {c}% chance to burn, freeze or paralyze the target."}},
         {"TWISTER", {"Hits; double on a flying foe.", "Deals damage with a {c}% chance to make the target flinch; a target in the air takes double."}},
     };
     return m;
