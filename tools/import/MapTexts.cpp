@@ -110,8 +110,9 @@ std::string MapPart(const std::string& mapConstant, const std::string& landmarkC
                 cut = i + 1;
     std::string out;
     for (std::size_t i = cut; i < map.size(); ++i) {
+        bool hoOh = i > cut && map[i - 1] == "HO" && map[i] == "OH"; // HO_OH is one name
         if (!out.empty())
-            out += ' ';
+            out += hoOh ? '-' : ' ';
         out += WordCase(map[i]);
     }
     return out;
