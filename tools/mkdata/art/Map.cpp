@@ -197,31 +197,30 @@ const QRgb kOutline = Rgb(72, 60, 52);
 
 void DrawPath(Canvas& c, const Spot& a, const Spot& b, const std::vector<bool>& land)
 {
-    // Horizontal then vertical, or the other way round, whichever keeps more on land.
     auto onLand = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < kW && y < kH && land[static_cast<std::size_t>(y * kW + x)];
     };
-    auto score = [&](bool horizontalFirst) {
+    // An L-shaped path through the corner (cornerX, rowY): horizontal first or vertical
+    // first, whichever keeps more of it on land.
+    auto landPixels = [&](bool horizontalFirst) {
+        const int row = horizontalFirst ? a.y : b.y, column = horizontalFirst ? b.x : a.x;
         int n = 0;
-        int cx = horizontalFirst ? b.x : a.x, cy = horizontalFirst ? a.y : b.y;
         for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x)
-            n += onLand(x, horizontalFirst ? a.y : b.y);
+            n += onLand(x, row);
         for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y)
-            n += onLand(cx, y);
-        (void)cy;
+            n += onLand(column, y);
         return n;
     };
-    const bool hFirst = score(true) >= score(false);
-    const int cornerX = hFirst ? b.x : a.x, cornerY = hFirst ? a.y : b.y;
+    const bool horizontalFirst = landPixels(true) >= landPixels(false);
+    const int row = horizontalFirst ? a.y : b.y, column = horizontalFirst ? b.x : a.x;
     auto plot = [&](int x, int y) {
         if (onLand(x, y))
             c.Put(x, y, kPath);
     };
-    for (int x = std::min(a.x, cornerX); x <= std::max(a.x, cornerX); ++x)
-        plot(x, hFirst ? a.y : b.y);
+    for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x)
+        plot(x, row);
     for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y)
-        plot(cornerX, y);
-    (void)cornerY;
+        plot(column, y);
 }
 
 void DrawSeaCourse(Canvas& c, const Spot& a, const Spot& b, const std::vector<bool>& land)
