@@ -131,18 +131,6 @@ QImage BarStyleGlyph(bool sameWidth, bool enabled)
     return img;
 }
 
-int StatLevelFromText(std::string_view text)
-{
-    if (text.empty())
-        return 0;
-    int level = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, level);
-    if (ec != std::errc() || ptr != end || level < 0)
-        Fail(kInvalidNumeric);
-    return level;
-}
-
 StatsTabView BuildStatsTabView(const DataStore& ds, int s, const StatsTabState& state,
                                int hpBoxWidth)
 {

@@ -9,7 +9,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "data/DataStore.h"
 
@@ -70,9 +69,6 @@ const char* BarStyleHint(bool sameWidth);
 // The bar style button's picture (24 x 24, transparent ground): three bars of equal
 // length while sameWidth, of different lengths otherwise; grey when not enabled.
 QImage BarStyleGlyph(bool sameWidth, bool enabled);
-
-// The level the calculator reads from its edit: the whole number, empty text = 0.
-int StatLevelFromText(std::string_view text);
 
 // What the tab shows for one species and one state of its controls.
 struct StatsTabState {

@@ -177,21 +177,6 @@ TEST(SpecialMarkersTest, ByRbySpecialValue)
     }
 }
 
-TEST(StatLevelFromTextTest, EmptyIsZeroAndJunkIsAnError)
-{
-    EXPECT_EQ(StatLevelFromText(""), 0);
-    EXPECT_EQ(StatLevelFromText("7"), 7);
-    EXPECT_EQ(StatLevelFromText("100"), 100);
-    for (const char* bad : {"12a", "-1", " 5", "x"}) {
-        try {
-            StatLevelFromText(bad);
-            ADD_FAILURE() << bad;
-        } catch (const QuenwickError& e) {
-            EXPECT_STREQ(e.what(), kInvalidNumeric);
-        }
-    }
-}
-
 TEST(StatsTabViewTest, RowsMarkersHintAndCalculatorVisibility)
 {
     auto ds = StoreWithStats(25, {255, 0, 230, 35, 50, 40}, 1);
