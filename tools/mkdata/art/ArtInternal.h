@@ -88,6 +88,9 @@ struct Look {
     int mouth = 0;       // 0 smile, 1 open, 2 fang, 3 none
     bool cheeks = false;
     int pattern = 0; // 0 none, 1 spots, 2 stripes, 3 belly
+    int variant = 0; // a second or third body shape of some types
+    int tone = 0;    // -1 darker, 0, 1 lighter body colour
+    int hue = 0;     // 0..3: the coat of a Normal creature
     std::uint32_t seed = 1;
 };
 Look LookOf(const DataSet& set, int species);

@@ -110,14 +110,18 @@ QImage Gen2Card(const DataSet& set, int edition, int species, const Pose& pose)
 {
     const Look look = LookOf(set, species);
     const Metal metal = MetalOf(edition);
-    const QRgb t1 = TypeColour(look.type1);
-    const QRgb t2 = look.type2 ? TypeColour(look.type2) : t1;
     const QRgb white = Rgb(255, 255, 255);
+    const QRgb type1 = TypeColour(look.type1);
+    // Normal creatures come in several coats; the others wear their type colour.
+    const QRgb coats[4] = {type1, Rgb(224, 196, 148), Rgb(176, 136, 104), Rgb(232, 180, 188)};
+    const QRgb coat = look.type1 == 1 ? coats[look.hue & 3] : type1;
+    const QRgb t1 = look.tone < 0 ? Mix(coat, Rgb(40, 24, 16), 0.18) : look.tone > 0 ? Mix(coat, white, 0.18) : coat;
+    const QRgb t2 = look.type2 ? TypeColour(look.type2) : type1;
 
     QImage img(kSide, kSide, QImage::Format_RGB32);
     // Background: four bands from the first type's colour to the second's, dithered
     // where they meet.
-    const QRgb bands[4] = {Mix(t1, white, 0.8), Mix(t1, white, 0.68), Mix(t2, white, 0.58),
+    const QRgb bands[4] = {Mix(type1, white, 0.8), Mix(type1, white, 0.68), Mix(t2, white, 0.58),
                            Mix(t2, white, 0.46)};
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
@@ -172,7 +176,7 @@ QImage Gen2Card(const DataSet& set, int edition, int species, const Pose& pose)
     // Number tab, type badges and the name plate.
     FillRect(img, 3, 3, 15, 7, metal.dark);
     DrawText(img, 5, 4, ZeroPaddedNumber(species, 3), white);
-    DrawTypeBadge(img, look.type2 ? 35 : 44, 3, 9, look.type1, t1, c.outline);
+    DrawTypeBadge(img, look.type2 ? 35 : 44, 3, 9, look.type1, type1, Mix(type1, Rgb(16, 16, 32), 0.72));
     if (look.type2)
         DrawTypeBadge(img, 44, 3, 9, look.type2, t2, Mix(t2, Rgb(16, 16, 32), 0.72));
     const QRgb plate = Mix(metal.dark, Rgb(0, 0, 0), 0.3);

@@ -56,7 +56,7 @@ QPainterPath Ellipse(double cx, double cy, double rx, double ry)
 }
 
 // The body of a creature of the given type, and where its face goes.
-QPainterPath BodyPath(int type, std::uint32_t seed, FaceSpot* face)
+QPainterPath BodyPath(int type, std::uint32_t seed, int variant, FaceSpot* face)
 {
     FaceSpot f;
     QPainterPath p;
@@ -208,10 +208,19 @@ QPainterPath BodyPath(int type, std::uint32_t seed, FaceSpot* face)
         f = {0.05, 0.3};
         break;
     }
-    default: // Normal: a round body with two ears
+    default: // Normal: a round body with pointed, round or drooping ears
         p.addPath(Ellipse(0, 0.2, 0.86, 0.8));
-        p.addPath(Triangle({-0.75, -0.2}, {-0.55, -0.95}, {-0.2, -0.55}));
-        p.addPath(Triangle({0.75, -0.2}, {0.55, -0.95}, {0.2, -0.55}));
+        if (variant == 1) {
+            p.addPath(Ellipse(-0.58, -0.5, 0.26, 0.26));
+            p.addPath(Ellipse(0.58, -0.5, 0.26, 0.26));
+        } else if (variant == 2) { // a tuft on top and a round tail
+            p.addPath(Triangle({-0.25, -0.45}, {-0.05, -1.0}, {0.1, -0.55}));
+            p.addPath(Triangle({0.0, -0.5}, {0.35, -0.92}, {0.3, -0.45}));
+            p.addPath(Ellipse(0.86, 0.55, 0.24, 0.24));
+        } else {
+            p.addPath(Triangle({-0.75, -0.2}, {-0.55, -0.95}, {-0.2, -0.55}));
+            p.addPath(Triangle({0.75, -0.2}, {0.55, -0.95}, {0.2, -0.55}));
+        }
         f = {0.1, 0.32};
         break;
     }
@@ -276,6 +285,9 @@ Look LookOf(const DataSet& set, int species)
     look.mouth = rng.Range(0, 3);
     look.cheeks = rng.Range(0, 2) == 0;
     look.pattern = rng.Range(0, 3);
+    look.variant = rng.Range(0, 2);
+    look.tone = rng.Range(-1, 1);
+    look.hue = rng.Range(0, 3);
     if (stage >= 2)
         look.eyeStyle = 2;
     else if (stage == 1 && look.pattern == 0)
@@ -288,7 +300,7 @@ void DrawCreature(QImage& img, double cx, double groundY, double boxSize, const 
                   const Pose& pose, const CreatureColours& col)
 {
     FaceSpot face;
-    const QPainterPath body = BodyPath(look.type1, look.seed, &face);
+    const QPainterPath body = BodyPath(look.type1, look.seed, look.variant, &face);
     const double half = boxSize * look.size / 2;
     const double ws = half * std::sqrt(look.aspect) * pose.sx;
     const double hs = half / std::sqrt(look.aspect) * pose.sy;
@@ -430,7 +442,7 @@ void DrawCreature(QImage& img, double cx, double groundY, double boxSize, const 
 
 void DrawTypeBadge(QImage& img, int x, int y, int size, int type, QRgb fill, QRgb outline)
 {
-    const QPainterPath body = BodyPath(type >= 1 && type <= 17 ? type : 1, 1, nullptr);
+    const QPainterPath body = BodyPath(type >= 1 && type <= 17 ? type : 1, 1, 0, nullptr);
     QTransform t;
     t.translate(x + size / 2.0, y + size / 2.0);
     t.scale((size - 2) / 2.0, (size - 2) / 2.0);
