@@ -141,7 +141,7 @@ TEST_F(RealImport, MapdataKeepsEveryLimit)
     }
 }
 
-TEST_F(RealImport, LapraasIsFoundInUnionCaveOnFridays)
+TEST_F(RealImport, LaprasIsFoundInUnionCaveOnFridays)
 {
     TsvTable t = Read("mapdata.tsv");
     TsvTable places = Read("places.tsv");
