@@ -76,6 +76,13 @@ void NumericEdit::AcceptText()
     lastAccepted_ = text();
 }
 
+bool NumericEdit::FilterChange()
+{
+    const bool accepted = ApplyInputFilter();
+    AcceptText();
+    return accepted;
+}
+
 void NumericEdit::UndoLastChange()
 {
     // Keep the caret where it stood before the rejected keystroke or paste.

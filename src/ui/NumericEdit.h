@@ -18,6 +18,8 @@
 //         ... recompute ...
 //     }
 //
+// (or, with nothing between the filter and the acceptance: edit->FilterChange(); ...)
+//
 // A text the program writes with SetNumber / SetNumberText becomes the last accepted
 // text at once (whatever the bound is at that moment), so a later rejected keystroke
 // never brings back an older value, and the filter never undoes such a write even when
@@ -65,6 +67,10 @@ public:
 
     // Forgets the undo history: the current text becomes the last accepted one.
     void AcceptText();
+
+    // ApplyInputFilter followed by AcceptText: the whole filter of a handler that has
+    // nothing to do between the two. Returns what ApplyInputFilter returned.
+    bool FilterChange();
 
     const QString& LastAcceptedText() const { return lastAccepted_; }
 
