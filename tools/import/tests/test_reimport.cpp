@@ -17,10 +17,13 @@ using qw::import::RunImport;
 
 namespace {
 
+// The games' tables: the folder QUENWICK_GAMEDATA names, else the one the build was
+// configured with; empty when neither exists (a user's machine).
 std::string GamedataDir()
 {
     const char* g = std::getenv("QUENWICK_GAMEDATA");
-    return g && fs::is_directory(g) ? std::string(g) : std::string();
+    std::string dir = g && *g ? g : QUENWICK_GAMEDATA_DEFAULT;
+    return fs::is_directory(dir) ? dir : std::string();
 }
 
 std::string ReadAll(const fs::path& p)
