@@ -20,14 +20,23 @@ constexpr int kViewMax[kViewCount][kStatRows] = {
 };
 
 constexpr QRgb kRowColors[kStatRows] = {
-    qRgb(0, 255, 0),   qRgb(255, 0, 0),   qRgb(255, 255, 0),
-    qRgb(0, 0, 255),   qRgb(255, 0, 127), qRgb(191, 255, 0),
+    qRgb(0, 255, 0), qRgb(255, 0, 0),   qRgb(255, 255, 0),
+    qRgb(0, 0, 255), qRgb(255, 0, 127), qRgb(191, 255, 0),
 };
 
-void CheckView(int view) { CheckRange(view, 0, kViewCount - 1); }
-void CheckRow(int row) { CheckRange(row, 1, kStatRows); }
+void CheckView(int view)
+{
+    CheckRange(view, 0, kViewCount - 1);
+}
+void CheckRow(int row)
+{
+    CheckRange(row, 1, kStatRows);
+}
 
-int LightenByte(int c) { return 255 - (255 - c) / 4; }
+int LightenByte(int c)
+{
+    return 255 - (255 - c) / 4;
+}
 
 } // namespace
 

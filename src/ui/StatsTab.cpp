@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <algorithm>
 
 #include "data/Text.h"
 #include "shell/Gauge.h"
@@ -74,19 +76,19 @@ constexpr RowSpec kRows[kStatRows] = {
     {"Attack:", "Label8", "AttackBox", "AttackGauge", "AttackL", 71, 21, 71},
     {"Defense:", "Label9", "DefenseBox", "DefenseGauge", "DefenseL", 103, 23, 104},
     {"Speed:", "Label10", "SpecialBox", "SpecialGauge", "SpecialL", 135, 23, 136},
-    {"Special attack:", "Label11", "SpecialAttackBox", "SpecialAttackGauge", "SpecialAttackL",
-     167, 23, 168},
-    {"Special defense:", "Label12", "SpecialDefenseBox", "SpecialDefenseGauge",
-     "SpecialDefenseL", 198, 25, 200},
+    {"Special attack:", "Label11", "SpecialAttackBox", "SpecialAttackGauge", "SpecialAttackL", 167,
+     23, 168},
+    {"Special defense:", "Label12", "SpecialDefenseBox", "SpecialDefenseGauge", "SpecialDefenseL",
+     198, 25, 200},
 };
 
 constexpr int kBoxX = 200;
 constexpr int kBoxWidth = 313; // the width of HPBox
 constexpr int kBoxHeight = 21;
 constexpr int kLabelPixels = 19;
+constexpr int kNameWidth = 177;
 
-template <class W>
-W* Make(QWidget* parent, const char* name, const QRect& geometry)
+template <class W> W* Make(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* w = new W(parent);
     w->setObjectName(QString::fromLatin1(name));
@@ -103,11 +105,33 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, const QRe
     return l;
 }
 
+// The font narrowed (a horizontal stretch down to 70 %) until every text fits width:
+// the fallback families of the fonts are wider than those the layout was made for.
+QFont NarrowedToFit(QFont font, std::initializer_list<const char*> texts, int width)
+{
+    auto widest = [&] {
+        const QFontMetrics fm(font);
+        int w = 0;
+        for (const char* t : texts)
+            w = std::max(w, fm.horizontalAdvance(QString::fromLatin1(t)));
+        return w;
+    };
+    int stretch = 100;
+    while (stretch > 70 && widest() > width)
+        font.setStretch(--stretch);
+    return font;
+}
+
+constexpr int kFlatButtonText = 59; // a 65-pixel flat button's room for its caption
+
 QToolButton* MakeFlatButton(QWidget* parent, const char* name, const char* caption, int x, int y,
                             bool down, QButtonGroup* group)
 {
     auto* b = Make<QToolButton>(parent, name, QRect(x, y, 65, 17));
     b->setText(QString::fromLatin1(caption));
+    b->setFont(NarrowedToFit(DefaultFont(),
+                             {"Just caught", "Fully trained", "Min genes", "Max genes"},
+                             kFlatButtonText));
     b->setAutoRaise(true);
     b->setCheckable(true);
     b->setChecked(down);
@@ -141,11 +165,12 @@ StatsTab::StatsTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(sheet)
     sheet->installEventFilter(this);
 
     const QFont big = FixedFont(kLabelPixels);
+    const QFont names = NarrowedToFit(big, {"Special defense:"}, kNameWidth);
     for (int r = 0; r < kStatRows; ++r) {
         const RowSpec& spec = kRows[r];
         Row& row = rows[static_cast<std::size_t>(r)];
         row.name = MakeLabel(sheet, spec.labelName, spec.label,
-                             QRect(8, spec.labelY, 177, spec.labelHeight), big);
+                             QRect(8, spec.labelY, kNameWidth, spec.labelHeight), names);
         row.name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.box = Make<QFrame>(sheet, spec.box, QRect(kBoxX, spec.boxY, kBoxWidth, kBoxHeight));
         row.box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -177,7 +202,7 @@ StatsTab::StatsTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(sheet)
     RBYSpecialDef->setToolTip(QString::fromLatin1(kRbySpecialDefHint));
 
     PokeStatsLevelLbl = MakeLabel(sheet, "PokeStatsLevelLbl", "Level:", QRect(296, 10, 0, 0),
-                                  DefaultFont());
+                                  NarrowedToFit(DefaultFont(), {"Level:"}, 31));
     PokeStatsLevelLbl->adjustSize();
     PokeStatsLevel = new NumericEdit(sheet, kStatMaxLevel, 3);
     PokeStatsLevel->setObjectName(QStringLiteral("PokeStatsLevel"));
@@ -198,7 +223,8 @@ StatsTab::StatsTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(sheet)
         w->hide();
 
     // Handlers: user-only signals; the level edit's filter runs on every change.
-    connect(StatsPages, &WrapTabBar::tabClicked, this, [this] { Guarded([this] { StatsPagesChange(); }); });
+    connect(StatsPages, &WrapTabBar::tabClicked, this,
+            [this] { Guarded([this] { StatsPagesChange(); }); });
     connect(BarStyleButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { BarStyleButtonClick(); }); });
     for (QToolButton* b : {StatsEL0, StatsEL1, StatsIV0, StatsIV1})
@@ -240,7 +266,8 @@ void StatsTab::ApplyRow(Row& row, const StatRowView& v)
     row.gauge->setGeometry(client);
     row.value->setGeometry(client);
     QImage image(client.size(), QImage::Format_RGB32);
-    const std::string text = DrawGauge(image, v.lightColor, v.text, v.color, v.fraction, kButtonFace);
+    const std::string text =
+        DrawGauge(image, v.lightColor, v.text, v.color, v.fraction, kButtonFace);
     row.gauge->setImage(image);
     row.value->setAlignment((v.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     row.value->setText(FromAnsi(text));

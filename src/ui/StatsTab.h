@@ -23,7 +23,7 @@ class NumericEdit;
 class WrapTabBar;
 
 class StatsTab : public QObject, public InfoTabRefresher {
-public:
+  public:
     // Creates the tab's controls on sheet (the StatsTab tab sheet) and wires them. The
     // caller owns the object; the controls belong to the sheet.
     StatsTab(MainContext& ctx, QWidget* sheet);
@@ -36,10 +36,10 @@ public:
 
     // The controls, by the names they carry.
     struct Row {
-        QLabel* name = nullptr;     // Label7..Label12
-        QFrame* box = nullptr;      // HPBox, AttackBox, ...
+        QLabel* name = nullptr;      // Label7..Label12
+        QFrame* box = nullptr;       // HPBox, AttackBox, ...
         ImageLabel* gauge = nullptr; // HPGauge, AttackGauge, ...
-        QLabel* value = nullptr;    // HPL, AttackL, ...
+        QLabel* value = nullptr;     // HPL, AttackL, ...
     };
     WrapTabBar* StatsPages = nullptr;
     std::array<Row, kStatRows> rows;
@@ -53,10 +53,10 @@ public:
     QToolButton* StatsIV0 = nullptr;
     QToolButton* StatsIV1 = nullptr;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void RefreshStatsTab(int s);
     void ApplyRow(Row& row, const StatRowView& v);
     // Handlers.

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "UiTestApp.h"
 #include "FakeMainContext.h"
+#include "UiTestApp.h"
 #include "shell/Gauge.h"
 #include "ui/Dialogs.h"
 #include "ui/MainFormView.h"
@@ -36,10 +36,7 @@ DataSet StatsSet()
 
 class StatsTabTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite()
-    {
-        ApplyQuenwickStyle(test::EnsureApp());
-    }
+    static void SetUpTestSuite() { ApplyQuenwickStyle(test::EnsureApp()); }
 
     void SetUp() override
     {
@@ -103,8 +100,8 @@ TEST_F(StatsTabTest, StartsOnBaseValuesWithEqualBarsAndCalculatorDefaults)
     const char* tabs[] = {"Base values", "Max stats (L100)", "Stat calculator"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(tab->StatsPages->tabText(i).toStdString(), tabs[i]);
-    const char* names[] = {"HP:", "Attack:", "Defense:", "Speed:", "Special attack:",
-                           "Special defense:"};
+    const char* names[] = {
+        "HP:", "Attack:", "Defense:", "Speed:", "Special attack:", "Special defense:"};
     for (int r = 0; r < 6; ++r) {
         EXPECT_EQ(tab->rows[r].name->text().toStdString(), names[r]);
         EXPECT_EQ(tab->rows[r].box->width(), 313);

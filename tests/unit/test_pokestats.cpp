@@ -48,10 +48,10 @@ TEST(StatValueTest, BaseAndMaxViews)
 
 TEST(StatValueTest, CalculatorAtLevel100WithMaxGenesAndTrainingEqualsMaxView)
 {
-    for (std::array<Byte, 6> base : {std::array<Byte, 6>{0, 0, 0, 0, 0, 0},
-                                     std::array<Byte, 6>{45, 49, 49, 45, 65, 65},
-                                     std::array<Byte, 6>{255, 255, 255, 255, 255, 255},
-                                     std::array<Byte, 6>{1, 134, 230, 140, 154, 230}}) {
+    for (std::array<Byte, 6> base :
+         {std::array<Byte, 6>{0, 0, 0, 0, 0, 0}, std::array<Byte, 6>{45, 49, 49, 45, 65, 65},
+          std::array<Byte, 6>{255, 255, 255, 255, 255, 255},
+          std::array<Byte, 6>{1, 134, 230, 140, 154, 230}}) {
         const auto ds = StoreWithStats(7, base);
         EXPECT_EQ(Values(*ds, kStatCalcView, 7, {100, 15, 63}), Values(*ds, kStatMaxView, 7));
     }
@@ -131,10 +131,10 @@ TEST(StatPanelWidthTest, ProportionalWidthsRoundHalvesToEven)
         int max, divisor, width, expected;
     };
     const Case cases[] = {
-        {1, 4, 2, 0},   // 0.5
-        {3, 4, 2, 2},   // 1.5
-        {5, 4, 2, 2},   // 2.5
-        {7, 4, 2, 4},   // 3.5
+        {1, 4, 2, 0},         // 0.5
+        {3, 4, 2, 2},         // 1.5
+        {5, 4, 2, 2},         // 2.5
+        {7, 4, 2, 4},         // 3.5
         {134, 230, 313, 182}, // 182.36
         {366, 558, 313, 205}, // 205.30
         {406, 558, 313, 228}, // 227.73
@@ -164,8 +164,10 @@ TEST(SpecialMarkersTest, ByRbySpecialValue)
         int value;
         bool known, atk, def;
     };
-    const Case cases[] = {{0, true, false, false}, {1, true, true, false},
-                          {2, true, false, true},  {3, false, false, false},
+    const Case cases[] = {{0, true, false, false},
+                          {1, true, true, false},
+                          {2, true, false, true},
+                          {3, false, false, false},
                           {255, false, false, false}};
     for (const Case& c : cases) {
         const auto m = MarkersForRbySpecial(c.value);
