@@ -1,0 +1,189 @@
+// The misc and Unown tabs on the fixture data: the Japanese name, the held items with
+// their links to the Items page, the Unown form list with its pictures, and the Unown
+// list's keys.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+
+#include "TabTestContext.h"
+#include "UiTestApp.h"
+#include "data/Text.h"
+#include "ui/Dialogs.h"
+#include "ui/MainFormView.h"
+#include "ui/MiscTab.h"
+#include "ui/UnownTab.h"
+
+namespace qw {
+namespace {
+
+class MiscTabTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::EnsureApp(); }
+    void SetUp() override
+    {
+        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
+        ctx.tab = &tab;
+        win.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&win.window));
+    }
+    void TearDown() override { SetMessageBoxRecorder(nullptr); }
+
+    test::ScopedWorkDir dir;
+    test::TabTestContext ctx;
+    test::TabWindow win;
+    MiscTab tab{ctx, win.sheet};
+    std::vector<MessageBoxCall> boxes;
+};
+
+TEST_F(MiscTabTest, CaptionsAndTheJapaneseName)
+{
+    const std::pair<const char*, const char*> captions[] = {
+        {"Label3", "Japanese name:"}, {"ObjHeldLbl", "Objects held when caught:"},
+        {"ObjHeld1Lbl", "Seldom (8%):"}, {"ObjHeld2Lbl", "Often (25%):"}, {"ObjHeld3Lbl", "Always:"}};
+    for (auto [name, text] : captions)
+        EXPECT_EQ(win.sheet->findChild<QLabel*>(name)->text(), text) << name;
+    ctx.selected = 25;
+    ctx.Tick();
+    EXPECT_EQ(tab.PokeJapName->text(), FromAnsi(ctx.Store().JapaneseName(25)));
+    EXPECT_EQ(tab.PokeJapName->pos(), QPoint(172, 24));
+}
+
+TEST_F(MiscTabTest, HeldItemsWithDashesAndLinks)
+{
+    // Fixture: slot 0 when s % 5 == 0, slot 1 when s % 7 == 0, slot 2 (item 30) when
+    // s % 11 == 0.
+    struct Case {
+        int s;
+        const char* texts[3];
+    };
+    const Case cases[] = {
+        {1, {"-", "-", "-"}},
+        {11, {"-", "-", "ITEM 030"}},
+        {35, {"ITEM 036", "ITEM 037", "-"}},
+    };
+    for (const Case& c : cases) {
+        ctx.selected = c.s;
+        ctx.Tick();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(tab.ObjHeld[k]->text(), c.texts[k]) << c.s << " slot " << k;
+            const bool link = std::string(c.texts[k]) != "-";
+            EXPECT_EQ(tab.ObjHeld[k]->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        }
+    }
+    ctx.selected = 11;
+    ctx.Tick();
+    QTest::mouseClick(tab.ObjHeld[0], Qt::LeftButton); // "-": nothing
+    EXPECT_TRUE(ctx.itemsShown.empty());
+    QTest::mouseClick(tab.ObjHeld[2], Qt::LeftButton);
+    EXPECT_EQ(ctx.itemsShown, std::vector<int>{30});
+    EXPECT_EQ(ctx.historyPushes, 0);
+}
+
+TEST_F(MiscTabTest, AnItemWithoutANameIsEmptyAndNoLink)
+{
+    ctx.MutableStore().objnames[30] = "";
+    ctx.selected = 11;
+    ctx.Tick();
+    EXPECT_EQ(tab.ObjHeld[2]->text(), "");
+    tab.PokeHeldObjClick(2);
+    EXPECT_TRUE(ctx.itemsShown.empty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+constexpr unsigned kFormQ = 0x336699u;
+
+DataSet UnownSet()
+{
+    DataSet set = test::MakeFixtureDataSet();
+    set.extraFiles["Unown/~~~~0017.bmp"] = test::SolidBmp(32, 32, kFormQ);
+    set.extraFiles.erase("Unown/~~~~0026.bmp");
+    return set;
+}
+
+class UnownTabTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::EnsureApp(); }
+    void SetUp() override
+    {
+        ctx.tab = &tab;
+        ctx.selected = 201;
+        win.window.show();
+        win.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win.window));
+    }
+    void Click(int row)
+    {
+        QListWidget* list = tab.UnownList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+    test::ScopedWorkDir dir;
+    test::TabTestContext ctx{UnownSet()};
+    test::TabWindow win;
+    UnownTab tab{ctx, win.sheet};
+};
+
+TEST_F(UnownTabTest, FirstShowingChoosesALaterOnesFollowTheList)
+{
+    ASSERT_EQ(tab.UnownList->count(), 26);
+    EXPECT_EQ(tab.UnownList->item(25)->text(), "Z");
+    ctx.Tick();
+    EXPECT_EQ(tab.UnownList->SelectedPosition(), 1);
+    EXPECT_EQ(tab.UnownCapital->text(), "A");
+    EXPECT_EQ(tab.UnownName->text(), "WORDA"); // the line "AWORDA" without its letter
+    EXPECT_FALSE(tab.UnownImage->isHidden());
+
+    Click(16);
+    ctx.Tick();
+    EXPECT_EQ(tab.UnownCapital->text(), "Q");
+    EXPECT_EQ(tab.UnownImage->image().pixel(0, 0) & 0xFFFFFFu, kFormQ);
+
+    Click(25); // no picture for "Z": the panel's caption shows
+    ctx.Tick();
+    EXPECT_EQ(tab.UnownCapital->text(), "Z");
+    EXPECT_TRUE(tab.UnownImage->isHidden());
+}
+
+TEST_F(UnownTabTest, TheLetterChosenStaysWhileOtherSpeciesShow)
+{
+    ctx.Tick();
+    Click(16);
+    ctx.selected = 25;
+    ctx.Tick(); // not the Unown species: nothing is drawn
+    EXPECT_EQ(tab.UnownCapital->text(), "A");
+    ctx.selected = 201;
+    ctx.Tick();
+    EXPECT_EQ(tab.UnownList->SelectedPosition(), 17);
+    EXPECT_EQ(tab.UnownCapital->text(), "Q");
+    // Unchanged: an idle tick draws nothing.
+    tab.UnownName->setText("X");
+    ctx.Tick();
+    EXPECT_EQ(tab.UnownName->text(), "X");
+}
+
+TEST_F(UnownTabTest, ProgramKeysAreSwallowedOthersMoveTheList)
+{
+    ctx.Tick();
+    tab.UnownList->setFocus();
+    QTest::keyClick(tab.UnownList, Qt::Key_Down);
+    EXPECT_EQ(tab.UnownList->SelectedPosition(), 2);
+    ctx.Tick();
+    EXPECT_EQ(tab.UnownCapital->text(), "B");
+    // Every key is offered to the program keys first; the list still has the others.
+    QTest::keyClick(tab.UnownList, Qt::Key_F2);
+    QTest::keyClick(tab.UnownList, Qt::Key_End);
+    EXPECT_EQ(tab.UnownList->SelectedPosition(), 26);
+    EXPECT_EQ(ctx.globalKeys, (std::vector<int>{40, 113, 0}));
+    // A program key is swallowed, any other left to the list.
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QKeyEvent altLeft(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(tab.UnownListKeyDown(&f5));
+    EXPECT_FALSE(tab.UnownListKeyDown(&up));
+    EXPECT_TRUE(tab.UnownListKeyDown(&altLeft));
+}
+
+} // namespace
+} // namespace qw
