@@ -284,13 +284,18 @@ void SecondGeneration(GameSources& src, const std::string& dir, const std::set<s
 
 void LoadWildPlaces(GameSources& src, GameData& gd, const std::map<std::string, int>& byKey)
 {
-    (void)byKey;
     std::map<std::string, int> byConst;
     for (const auto& s : gd.species)
         byConst[s.constant] = s.no;
-    // The first generation writes Mr. Mime as MR_MIME.
-    std::map<std::string, int> gen1 = byConst;
-    gen1["MR_MIME"] = byConst.at("MR__MIME");
+    // The first generation spells a few constants differently (MR_MIME, FARFETCHD).
+    std::map<std::string, int> gen1;
+    const AsmConstants& rb = src.Constants("red-blue");
+    for (const auto& [name, value] : rb.EnumeratedIn("red-blue/constants/pokemon_constants.asm")) {
+        (void)value;
+        auto it = byKey.find(NameKey(name));
+        if (it != byKey.end() && it->second <= 151)
+            gen1[name] = it->second;
+    }
     struct Variant {
         const char* name;
         const char* dir;
