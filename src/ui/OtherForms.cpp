@@ -13,10 +13,4 @@ void TMapExtForm::PlaceBeside(QWidget* mainWindow)
     move(mainWindow->frameGeometry().topRight() + QPoint(4, 0));
 }
 
-TFilterTypeForm::TFilterTypeForm(QWidget* parent) : QDialog(parent)
-{
-    setObjectName("FilterTypeForm");
-    setWindowTitle("Filter by type");
-}
-
 } // namespace qw

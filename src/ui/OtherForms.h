@@ -1,7 +1,9 @@
 #pragma once
-// Windows whose contents come later: the map extension window and the type filter.
-#include <QDialog>
+// Windows whose contents come later: the map extension window. (The type filter
+// dialog TFilterTypeForm lives in ui/FilterTypeForm.h.)
 #include <QWidget>
+
+#include "ui/FilterTypeForm.h"
 
 namespace qw {
 
@@ -13,12 +15,6 @@ public:
     bool HasContent() const { return false; }
     // Re-places the window beside the main window.
     void PlaceBeside(QWidget* mainWindow);
-};
-
-class TFilterTypeForm : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFilterTypeForm(QWidget* parent = nullptr);
 };
 
 } // namespace qw

@@ -1,0 +1,165 @@
+#pragma once
+// The Pokemon page's backbone: the list with its order buttons, quick search and type
+// filter, the header, the encyclopedia tab (edition tabs, six lines, picture and
+// footprint), and RefreshPokemonPage, which calls the refresh of every information
+// tab the window registers.
+//
+// Wiring by the window:
+//   PokemonPage page(ctx, view.PokemonPage, view.QuenwickTab,
+//                    {view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType});
+//   page.SetTabRefreshers({evolutions, moves, breeding, stats, location, eggMoves,
+//                          catchRatio});       // the full refresh's tab order
+//   page.SetMiscTabRefresher(misc);            // runs after the header
+//   page.SetUnownTabRefresher(unown);          // every tick while species 201 shows
+//   page.SetFilterTypeForm(filterTypeForm);    // the dialog made at start
+//   page.SetChainClickHandlers(prevChain, nextChain); // egg-moves tab, once it exists
+// and runs page.RefreshPokemonPage() from UpdateAll while the Pokemon page is active.
+// A null refresher in the list is skipped, so tabs that come later can be left out.
+#include <QImage>
+#include <QObject>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pokemon/Pokelist.h"
+#include "pokemon/PokeList.h"
+#include "ui/MainContext.h"
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QTabBar;
+class QToolButton;
+
+namespace qw {
+
+class ImageLabel;
+class TFilterTypeForm;
+
+// The filter pop-up menu of the main window; with null members the page makes its own.
+struct PokeFilterMenuParts {
+    QMenu* menu = nullptr;
+    QAction* noFilter = nullptr;
+    QAction* byType = nullptr;
+};
+
+// The pictures of the order buttons (1..3) and of the filter button: our own drawing,
+// 24 x 24 on a transparent ground.
+QImage SortButtonPicture(int order);
+QImage FilterButtonPicture();
+
+// The 1-based position of a list box's first selected entry, 0 when none.
+int SelectedListPosition(const QListWidget* list);
+
+class PokemonPage : public QObject {
+    Q_OBJECT
+  public:
+    // Creates the list column and the header on page, the encyclopedia controls on
+    // quenwickTab; builds the list (official order, no filter) and selects its first
+    // entry, as the start sequence wants.
+    PokemonPage(MainContext& ctx, QWidget* page, QWidget* quenwickTab,
+                const PokeFilterMenuParts& menu = {});
+    ~PokemonPage() override;
+
+    // ---- Wiring (see the top of this file)
+    void SetTabRefreshers(std::vector<InfoTabRefresher*> inOrder);
+    void SetMiscTabRefresher(InfoTabRefresher* misc) { misc_ = misc; }
+    void SetUnownTabRefresher(InfoTabRefresher* unown) { unown_ = unown; }
+    void SetFilterTypeForm(TFilterTypeForm* form);
+    void SetChainClickHandlers(std::function<void()> prev, std::function<void()> next);
+
+    // ---- What the window forwards
+    int SelectedSpecies() const;
+    void SelectSpecies(int s, bool force);
+    void SelectSpeciesByName(const std::string& name, bool force);
+    int CurrentEdition() const { return state_.CurrentEdition; }
+    const PokemonListState& ListState() const { return list_; }
+    const PokemonPageState& PageState() const { return state_; }
+    TFilterTypeForm* FilterTypeForm();
+
+    // ---- The page refresh (UpdateAll, every tick while the page is active)
+    void RefreshPokemonPage();
+
+    // ---- Handlers (each body runs guarded when wired to a control)
+    void BuildPokemonList();
+    // Key handlers: true when the key is swallowed.
+    bool PokemonListKeyDown(QKeyEvent* e);
+    bool PokemonListKeyPress(QKeyEvent* e);
+    void PokeQSearchBoxChange();
+    bool PokeQSearchBoxKeyDown(QKeyEvent* e);
+    void PokeSortBtnClick(int order); // 1..3, also used to restore a recorded order
+    void PokeFilterBtnClick();
+    void PokeNoFilterClick();
+    void PokeFilterTypeClick();
+    void RomTabsChange();
+
+    // ---- Controls of the page
+    QToolButton* PokeOffSortBtn = nullptr;
+    QToolButton* PokeEvolSortBtn = nullptr;
+    QToolButton* PokeAlphaSortBtn = nullptr;
+    QToolButton* PokeFilterBtn = nullptr;
+    QButtonGroup* SortButtons = nullptr;
+    QLineEdit* PokeQSearchBox = nullptr;
+    QListWidget* PokemonList = nullptr;
+    QMenu* PokeFilterMenu = nullptr;
+    QAction* PokeNoFilter = nullptr;
+    QAction* PokeFilterByType = nullptr;
+
+    QLabel* PokemonName = nullptr;
+    QLabel* PokemonNr = nullptr;
+    QLabel* EvolNr = nullptr;
+    QLabel* Diz = nullptr;
+    QLabel* PokemonType = nullptr;
+    QLabel* HeightLabel = nullptr; // "Height:"
+    QLabel* WeightLabel = nullptr; // "Weight:"
+    QLabel* HeightGB = nullptr;
+    QLabel* HeightEu = nullptr;
+    QLabel* WeightGB = nullptr;
+    QLabel* WeightEu = nullptr;
+
+    // ---- Controls of the encyclopedia tab
+    QFrame* RomTabsPane = nullptr; // the edition tabs' body
+    QTabBar* RomTabs = nullptr;
+    QLabel* Line[6] = {};
+    QFrame* ImagePanel = nullptr;
+    QLabel* ImagePanelCaption = nullptr; // "Image not available..."
+    ImageLabel* PokemonImage = nullptr;
+    ImageLabel* Footprint = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    void BuildPage(QWidget* page);
+    void BuildEncyclopediaTab(QWidget* tab);
+    void LayOutRomTabs();
+    void ButtonsInLine();
+    void ApplyListUpdate(const ListUpdate& u);
+    void RefillList();
+    void SelectPosition(int position);
+    void RestoreSelection(int s);
+    void StepRomTab(int delta);
+    void FullRefresh(int s);
+    void BetweenChanges(int s);
+    void ShowFootprint(int s);
+
+    MainContext& ctx_;
+    QWidget* quenwickTab_;
+    PokemonListState list_;
+    PokemonPageState state_;
+    std::vector<InfoTabRefresher*> tabs_;
+    InfoTabRefresher* misc_ = nullptr;
+    InfoTabRefresher* unown_ = nullptr;
+    TFilterTypeForm* filterForm_ = nullptr;
+    TFilterTypeForm* ownFilterForm_ = nullptr;
+    std::function<void()> prevChain_;
+    std::function<void()> nextChain_;
+    int unownTabShown_ = -1; // the visibility last asked of the window, -1 = not yet
+    bool enteringBox_ = false; // a handler moves the focus into the box itself
+};
+
+} // namespace qw
