@@ -240,7 +240,7 @@ private:
     std::string Method(const Evolution& e) const
     {
         if (e.method == "level" || e.method == "stat")
-            return "at level " + std::to_string(e.level);
+            return std::string("at level") + kKeep + std::to_string(e.level);
         if (e.method == "stone")
             return "with a " + e.stone + " Stone";
         if (e.method == "trade")
@@ -264,7 +264,7 @@ private:
         if (evos.size() == 1)
             into = "It evolves into " + names[0] + " " + Method(evos[0]) + ".";
         else if (evos[0].method == "stat")
-            into = "At level " + std::to_string(evos[0].level) + " it becomes " + JoinOr(names, "or")
+            into = std::string("At level") + kKeep + std::to_string(evos[0].level) + " it becomes " + JoinOr(names, "or")
                  + ", by its Attack and Defense.";
         else
             into = "It can evolve into " + JoinOr(names, "or") + ".";
