@@ -18,15 +18,14 @@ constexpr std::array kHeavyPlus30 = {143, 208};
 constexpr std::array kFastBall = {81, 88, 114, 122, 133, 137, 147, 148, 176, 197, 201, 209, 214};
 constexpr std::array kMoonBall = {30, 33, 35, 39};
 
-template <std::size_t N>
-bool Listed(const std::array<int, N>& list, int species)
+template <std::size_t N> bool Listed(const std::array<int, N>& list, int species)
 {
     return std::find(list.begin(), list.end(), species) != list.end();
 }
 
 constexpr const char* kBallNames[kBallKindCount] = {
-    "PokeBall",   "Great Ball",  "Ultra Ball", "Master Ball", "Heavy Ball", "Level Ball",
-    "Lure Ball",  "Friend Ball", "Fast Ball",  "Moon Ball",   "Love Ball",  "Park Ball"};
+    "PokeBall",  "Great Ball",  "Ultra Ball", "Master Ball", "Heavy Ball", "Level Ball",
+    "Lure Ball", "Friend Ball", "Fast Ball",  "Moon Ball",   "Love Ball",  "Park Ball"};
 constexpr const char* kStatusNames[kCatchStatusCount] = {
     "Normal", "Asleep (SLP)", "Frozen (FRZ)", "Paralyzed (PAR)", "Poisoned (PSN)", "Burned (BRN)"};
 
@@ -47,12 +46,15 @@ const char* CatchStatusName(CatchStatus st)
 int StatusBonus(CatchStatus status)
 {
     switch (status) {
-    case CatchStatus::Normal: return 0;
+    case CatchStatus::Normal:
+        return 0;
     case CatchStatus::Asleep:
     case CatchStatus::Frozen:
-    case CatchStatus::Burned: return 10;
+    case CatchStatus::Burned:
+        return 10;
     case CatchStatus::Paralyzed:
-    case CatchStatus::Poisoned: return 5;
+    case CatchStatus::Poisoned:
+        return 5;
     }
     RangeError();
 }
@@ -67,13 +69,16 @@ BallRule ApplyBallRule(int k, int species, BallKind ball, int yourLevel, int wil
     };
     switch (ball) {
     case BallKind::PokeBall:
-    case BallKind::FriendBall: break;
+    case BallKind::FriendBall:
+        break;
     case BallKind::GreatBall:
     case BallKind::ParkBall:
         r.rate += r.rate / 2;
         r.modifierText = "x1.5";
         break;
-    case BallKind::UltraBall: times(2, "x2"); break;
+    case BallKind::UltraBall:
+        times(2, "x2");
+        break;
     case BallKind::MasterBall:
         r.rate = 1000;
         r.modifierText = "100%";
@@ -125,8 +130,8 @@ BallRule ApplyBallRule(int k, int species, BallKind ball, int yourLevel, int wil
     return r;
 }
 
-int BallModifiedRate(const DataStore& ds, int species, BallKind ball, int yourLevel,
-                     int wildLevel, bool condition)
+int BallModifiedRate(const DataStore& ds, int species, BallKind ball, int yourLevel, int wildLevel,
+                     bool condition)
 {
     return ApplyBallRule(ds.CatchRate(species), species, ball, yourLevel, wildLevel, condition)
         .rate;
@@ -146,9 +151,8 @@ long double CatchChanceOfRate(int rate, int hpLeft, int maxHP, CatchStatus statu
     return std::min(chance, 1.0L);
 }
 
-long double CatchChance(const DataStore& ds, int species, int hpLeft, int maxHP,
-                        CatchStatus status, int yourLevel, int wildLevel, BallKind ball,
-                        bool condition)
+long double CatchChance(const DataStore& ds, int species, int hpLeft, int maxHP, CatchStatus status,
+                        int yourLevel, int wildLevel, BallKind ball, bool condition)
 {
     const int rate = BallModifiedRate(ds, species, ball, yourLevel, wildLevel, condition);
     return CatchChanceOfRate(rate, hpLeft, maxHP, status);

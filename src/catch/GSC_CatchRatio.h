@@ -9,8 +9,18 @@ struct DataStore;
 
 // The balls, in the order of the ball radio items.
 enum class BallKind : int {
-    PokeBall = 0, GreatBall, UltraBall, MasterBall, HeavyBall, LevelBall, LureBall,
-    FriendBall, FastBall, MoonBall, LoveBall, ParkBall
+    PokeBall = 0,
+    GreatBall,
+    UltraBall,
+    MasterBall,
+    HeavyBall,
+    LevelBall,
+    LureBall,
+    FriendBall,
+    FastBall,
+    MoonBall,
+    LoveBall,
+    ParkBall
 };
 inline constexpr int kBallKindCount = 12;
 
@@ -19,8 +29,8 @@ enum class CatchStatus : int { Normal = 0, Asleep, Frozen, Paralyzed, Poisoned, 
 inline constexpr int kCatchStatusCount = 6;
 
 // The item texts of the two radio groups ("PokeBall" ... "Park Ball", "Normal" ...).
-const char* BallName(BallKind ball);          // 0..11
-const char* CatchStatusName(CatchStatus st);  // 0..5
+const char* BallName(BallKind ball);         // 0..11
+const char* CatchStatusName(CatchStatus st); // 0..5
 // The bonus a status adds to the modified rate: 10 asleep, frozen or burned; 5
 // paralyzed or poisoned; 0 otherwise. A status outside 0..5 is a range check error.
 int StatusBonus(CatchStatus status);
@@ -37,8 +47,8 @@ BallRule ApplyBallRule(int k, int species, BallKind ball, int yourLevel, int wil
                        bool condition);
 
 // The same for the species' catch rate in catch.bin.
-int BallModifiedRate(const DataStore& ds, int species, BallKind ball, int yourLevel,
-                     int wildLevel, bool condition);
+int BallModifiedRate(const DataStore& ds, int species, BallKind ball, int yourLevel, int wildLevel,
+                     bool condition);
 std::string ModifierText(const DataStore& ds, int species, BallKind ball, int yourLevel,
                          int wildLevel, bool condition);
 
@@ -46,8 +56,7 @@ std::string ModifierText(const DataStore& ds, int species, BallKind ball, int yo
 // ((1 - hpLeft / maxHP / 2) * R + S + 1) / 256 in extended precision. A max HP of 0
 // is never divided by: the HP then counts as 0 (the calculator never asks for it).
 long double CatchChanceOfRate(int rate, int hpLeft, int maxHP, CatchStatus status);
-long double CatchChance(const DataStore& ds, int species, int hpLeft, int maxHP,
-                        CatchStatus status, int yourLevel, int wildLevel, BallKind ball,
-                        bool condition);
+long double CatchChance(const DataStore& ds, int species, int hpLeft, int maxHP, CatchStatus status,
+                        int yourLevel, int wildLevel, BallKind ball, bool condition);
 
 } // namespace qw

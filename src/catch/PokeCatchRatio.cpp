@@ -24,11 +24,14 @@ std::string CatchPercentText(long double chance)
 std::string BallNote(BallKind ball)
 {
     switch (ball) {
-    case BallKind::LureBall: return "Only makes sense if you fished for this Pokemon";
+    case BallKind::LureBall:
+        return "Only makes sense if you fished for this Pokemon";
     case BallKind::FriendBall:
         return "Does not enhance catch ratio, however increases happiness of caught Pokemon";
-    case BallKind::MoonBall: return "Due to a bug does not enhance catch ratio as expected";
-    default: return {};
+    case BallKind::MoonBall:
+        return "Due to a bug does not enhance catch ratio as expected";
+    default:
+        return {};
     }
 }
 
@@ -39,8 +42,7 @@ std::string WildLevelCaption(const DataStore& ds, int species)
 
 unsigned KeepHPFraction(const DataStore& ds, int species, CatchRatioState& st)
 {
-    const long double f =
-        st.maxHP == 0 ? 1.0L : static_cast<long double>(st.hpLeft) / st.maxHP;
+    const long double f = st.maxHP == 0 ? 1.0L : static_cast<long double>(st.hpLeft) / st.maxHP;
     st.maxHP = DefaultMaxHP(ds, species);
     st.hpLeft = static_cast<int>(std::nearbyint(st.maxHP * f));
     st.hpLeftBound = st.maxHP;
@@ -85,8 +87,8 @@ CatchRatioDisplay UpdateCatchRatio(const DataStore& ds, int species, CatchRatioS
     d.chance = CatchChanceOfRate(rule.rate, st.hpLeft, st.maxHP, st.status);
     d.percentText = CatchPercentText(d.chance);
     d.gauge = QImage(kCatchGaugeWidth, kCatchGaugeHeight, QImage::Format_RGB32);
-    DrawGauge(d.gauge, kCatchGaugeFrom, d.percentText, kCatchGaugeTo,
-              static_cast<double>(d.chance), buttonFace);
+    DrawGauge(d.gauge, kCatchGaugeFrom, d.percentText, kCatchGaugeTo, static_cast<double>(d.chance),
+              buttonFace);
     d.modifierText = rule.modifierText;
     d.computed = true;
     return d;

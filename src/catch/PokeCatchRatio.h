@@ -16,8 +16,8 @@ inline constexpr int kLevelEditBound = 100;
 inline constexpr int kMaxHPEditBound = 999;
 inline constexpr int kCatchGaugeWidth = 207;
 inline constexpr int kCatchGaugeHeight = 15;
-inline constexpr QRgb kCatchGaugeFrom = qRgb(255, 255, 0);  // yellow
-inline constexpr QRgb kCatchGaugeTo = qRgb(127, 255, 127);  // light green
+inline constexpr QRgb kCatchGaugeFrom = qRgb(255, 255, 0); // yellow
+inline constexpr QRgb kCatchGaugeTo = qRgb(127, 255, 127); // light green
 
 // 2 x base HP + 203 (203..713).
 int DefaultMaxHP(const DataStore& ds, int species);

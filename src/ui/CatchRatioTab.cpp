@@ -26,9 +26,10 @@ namespace {
 
 constexpr int kThumbLength = 17;
 
-// The application style with a track bar thumb of kThumbLength pixels across.
+// The application's style with a track bar thumb of kThumbLength pixels across.
 class TrackBarStyle : public QProxyStyle {
-public:
+  public:
+    TrackBarStyle() : QProxyStyle(QApplication::style()->name()) {}
     int pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const override
     {
         if (m == PM_SliderControlThickness)
@@ -47,8 +48,7 @@ QStyle* SharedTrackBarStyle()
     return style;
 }
 
-template <class W>
-W* Make(QWidget* parent, const char* name, const QRect& geometry)
+template <class W> W* Make(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* w = new W(parent);
     w->setObjectName(QString::fromLatin1(name));
@@ -71,7 +71,8 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, QFra
     return f;
 }
 
-NumericEdit* MakeEdit(QWidget* parent, const char* name, int bound, int value, const QRect& geometry)
+NumericEdit* MakeEdit(QWidget* parent, const char* name, int bound, int value,
+                      const QRect& geometry)
 {
     auto* e = new NumericEdit(parent, bound, 3);
     e->setObjectName(QString::fromLatin1(name));
@@ -108,7 +109,8 @@ QRect SelectionTrackBar::SelectionRect() const
     const int hi = std::clamp(selEnd_, minimum(), maximum());
     if (hi <= lo)
         return {};
-    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+    const QRect groove =
+        style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
     const int len = style()->pixelMetric(QStyle::PM_SliderLength, &opt, this);
     const int thickness = style()->pixelMetric(QStyle::PM_SliderControlThickness, &opt, this);
     auto centre = [&](int v) {
@@ -142,7 +144,7 @@ void SelectionTrackBar::paintEvent(QPaintEvent*)
 // ---------------------------------------------------------------------------------
 // CatchRatioTab
 
-CatchRatioTab::CatchRatioTab(MainContext& ctx, QWidget* sheet) : QObject(sheet), ctx_(ctx)
+CatchRatioTab::CatchRatioTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
 {
     BuildControls(sheet);
     WireHandlers();
@@ -163,8 +165,8 @@ void CatchRatioTab::BuildControls(QWidget* sheet)
     PokeStatusBox->setToolTip(QStringLiteral("The Pokemon's status"));
     PokeStatusGroup = new QButtonGroup(PokeStatusBox);
     for (int i = 0; i < kCatchStatusCount; ++i) {
-        auto* b = new QRadioButton(QString::fromLatin1(CatchStatusName(static_cast<CatchStatus>(i))),
-                                   PokeStatusBox);
+        auto* b = new QRadioButton(
+            QString::fromLatin1(CatchStatusName(static_cast<CatchStatus>(i))), PokeStatusBox);
         b->setGeometry(8, 17 + 18 * i, 108, 17);
         PokeStatusGroup->addButton(b, i);
     }
@@ -175,8 +177,8 @@ void CatchRatioTab::BuildControls(QWidget* sheet)
     PokeBallBox->setToolTip(QStringLiteral("Ball used to catch Pokemon"));
     PokeBallGroup = new QButtonGroup(PokeBallBox);
     for (int i = 0; i < kBallKindCount; ++i) {
-        auto* b = new QRadioButton(QString::fromLatin1(BallName(static_cast<BallKind>(i))),
-                                   PokeBallBox);
+        auto* b =
+            new QRadioButton(QString::fromLatin1(BallName(static_cast<BallKind>(i))), PokeBallBox);
         b->setGeometry(8 + 86 * (i / 6), 17 + 18 * (i % 6), 84, 17);
         PokeBallGroup->addButton(b, i);
     }
@@ -203,9 +205,11 @@ void CatchRatioTab::BuildControls(QWidget* sheet)
     Panel3 = MakePanel(sheet, "Panel3", QRect(320, 94, 209, 74), QFrame::Raised);
     PokeHPKnownBox = Make<QCheckBox>(Panel3, "PokeHPKnownBox", QRect(8, 5, 120, 17));
     PokeHPKnownBox->setText(QStringLiteral("HP known"));
-    PokeMaxHPLbl = MakeLabel(Panel3, "PokeMaxHPLbl", QStringLiteral("Max HP:"), QRect(8, 29, 50, 15));
+    PokeMaxHPLbl =
+        MakeLabel(Panel3, "PokeMaxHPLbl", QStringLiteral("Max HP:"), QRect(8, 29, 50, 15));
     PokeMaxHP = MakeEdit(Panel3, "PokeMaxHP", kMaxHPEditBound, 500, QRect(62, 26, 38, 20));
-    PokeHPLeftLbl = MakeLabel(Panel3, "PokeHPLeftLbl", QStringLiteral("HP left:"), QRect(8, 52, 50, 15));
+    PokeHPLeftLbl =
+        MakeLabel(Panel3, "PokeHPLeftLbl", QStringLiteral("HP left:"), QRect(8, 52, 50, 15));
     PokeHPLeft = MakeEdit(Panel3, "PokeHPLeft", kMaxHPEditBound, 500, QRect(62, 49, 38, 20));
     for (QWidget* w : {static_cast<QWidget*>(PokeMaxHPLbl), static_cast<QWidget*>(PokeMaxHP),
                        static_cast<QWidget*>(PokeHPLeftLbl), static_cast<QWidget*>(PokeHPLeft)})
@@ -214,12 +218,12 @@ void CatchRatioTab::BuildControls(QWidget* sheet)
     PokeLevelPanel = MakePanel(sheet, "PokeLevelPanel", QRect(7, 174, 306, 52), QFrame::Raised);
     Label20 = MakeLabel(PokeLevelPanel, "Label20", QStringLiteral("Your Pokemon's level:"),
                         QRect(8, 7, 200, 15));
-    PokeYourLevel = MakeEdit(PokeLevelPanel, "PokeYourLevel", kLevelEditBound, 100,
-                             QRect(212, 4, 38, 20));
+    PokeYourLevel =
+        MakeEdit(PokeLevelPanel, "PokeYourLevel", kLevelEditBound, 100, QRect(212, 4, 38, 20));
     PokeHisLevelLbl = MakeLabel(PokeLevelPanel, "PokeHisLevelLbl", QStringLiteral("'s level:"),
                                 QRect(8, 30, 200, 15));
-    PokeHisLevel = MakeEdit(PokeLevelPanel, "PokeHisLevel", kLevelEditBound, 5,
-                            QRect(212, 27, 38, 20));
+    PokeHisLevel =
+        MakeEdit(PokeLevelPanel, "PokeHisLevel", kLevelEditBound, 5, QRect(212, 27, 38, 20));
     PokeLevelPanel->hide();
 
     PokeFlagBox = Make<QCheckBox>(sheet, "PokeFlagBox", QRect(320, 176, 15, 17));
@@ -250,7 +254,8 @@ void CatchRatioTab::WireHandlers()
     connect(PokeBallGroup, &QButtonGroup::idClicked, this,
             [this](int) { Guarded([this] { PokeRatioBoxClick(); }); });
     for (QCheckBox* box : {PokeFlagBox, PokeHPKnownBox})
-        connect(box, &QCheckBox::clicked, this, [this] { Guarded([this] { PokeRatioBoxClick(); }); });
+        connect(box, &QCheckBox::clicked, this,
+                [this] { Guarded([this] { PokeRatioBoxClick(); }); });
     connect(HPTrackBar, &QSlider::valueChanged, this,
             [this] { Guarded([this] { HPTrackBarChange(); }); });
     for (NumericEdit* edit : {PokeYourLevel, PokeHisLevel, PokeMaxHP, PokeHPLeft}) {

@@ -23,7 +23,7 @@ class NumericEdit;
 // its channel (the HP left, from 0 to the thumb). The thumb is 17 pixels high.
 class SelectionTrackBar : public QSlider {
     Q_OBJECT
-public:
+  public:
     explicit SelectionTrackBar(QWidget* parent = nullptr);
     void SetSelection(int start, int end);
     int SelStart() const { return selStart_; }
@@ -31,18 +31,19 @@ public:
     // The channel's stretch that the selection covers (empty when there is none).
     QRect SelectionRect() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
 
-private:
+  private:
     int selStart_ = 0;
     int selEnd_ = 0;
 };
 
 class CatchRatioTab : public QObject, public InfoTabRefresher {
     Q_OBJECT
-public:
+  public:
     // Creates the controls on the tab sheet (a 536 x 230 area) and wires the handlers.
+    // The caller owns the object; the controls belong to the sheet.
     CatchRatioTab(MainContext& ctx, QWidget* sheet);
 
     // RefreshCatchRatioTab for the selected species.
@@ -83,11 +84,11 @@ public:
     QLabel* PokeHPLeftLbl = nullptr;
     NumericEdit* PokeHPLeft = nullptr;
 
-protected:
+  protected:
     // GenericKeyDown for the track bar, the edits and the condition check box.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildControls(QWidget* sheet);
     void WireHandlers();
     CatchRatioState ReadControls() const;

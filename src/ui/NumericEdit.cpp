@@ -87,7 +87,8 @@ void NumericEdit::UndoLastChange()
 {
     // Keep the caret where it stood before the rejected keystroke or paste.
     const int grown = static_cast<int>(text().size() - lastAccepted_.size());
-    const int caret = std::clamp(cursorPosition() - grown, 0, static_cast<int>(lastAccepted_.size()));
+    const int caret =
+        std::clamp(cursorPosition() - grown, 0, static_cast<int>(lastAccepted_.size()));
     setText(lastAccepted_);
     setCursorPosition(caret);
 }

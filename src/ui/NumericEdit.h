@@ -42,7 +42,7 @@ bool EditTextAcceptable(const QString& text, int upperBound);
 
 class NumericEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     // An edit of at most maxLength characters holding "0"; the bound is upperBound.
     explicit NumericEdit(QWidget* parent = nullptr, int upperBound = 999, int maxLength = 3);
 
@@ -74,7 +74,7 @@ public:
 
     const QString& LastAcceptedText() const { return lastAccepted_; }
 
-private:
+  private:
     void UndoLastChange();
 
     int upperBound_;

@@ -39,7 +39,7 @@ DataSet CatchSet()
 }
 
 class CatchRatioTabTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { test::EnsureApp(); }
     void SetUp() override
     {
@@ -63,7 +63,10 @@ protected:
         ctx->selected = s;
         tab->RefreshFor(s);
     }
-    static void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(7, 8)); }
+    static void Click(QAbstractButton* b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(7, 8));
+    }
     void Ball(BallKind b) { Click(tab->PokeBallGroup->button(static_cast<int>(b))); }
     void Status(CatchStatus s) { Click(tab->PokeStatusGroup->button(static_cast<int>(s))); }
     // Replaces an edit's text by typing, as a user does: select all, then the keys.
@@ -205,7 +208,7 @@ TEST_F(CatchRatioTabTest, EditsRefuseWhatIsOutOfBounds)
     Click(tab->PokeHPKnownBox);
     tab->PokeHPLeft->setFocus();
     tab->PokeHPLeft->end(false);
-    QTest::keyClick(tab->PokeHPLeft, Qt::Key_Backspace); // 29 of 293
+    QTest::keyClick(tab->PokeHPLeft, Qt::Key_Backspace);    // 29 of 293
     QTest::keyClicks(tab->PokeHPLeft, QStringLiteral("4")); // 294 > 293
     EXPECT_EQ(tab->PokeHPLeft->text(), "29");
     QTest::keyClicks(tab->PokeHPLeft, QStringLiteral("x"));

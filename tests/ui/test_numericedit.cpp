@@ -5,9 +5,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "UiTestApp.h"
 #include "shell/MainLogic.h"
 #include "ui/NumericEdit.h"
-#include "UiTestApp.h"
 
 namespace qw {
 namespace {
@@ -15,9 +15,8 @@ namespace {
 TEST(ParseEditNumber, OnlyDigitsMakeANumber)
 {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"", 0},          {"0", 0},         {"007", 7},           {"100", 100},
-        {"12a", {}},      {"-1", {}},       {"+1", {}},           {" 1", {}},
-        {"1 ", {}},       {"1.5", {}},      {"99999999999", {}},  {"\xd9\xa3", {}},
+        {"", 0},    {"0", 0},   {"007", 7}, {"100", 100}, {"12a", {}},         {"-1", {}},
+        {"+1", {}}, {" 1", {}}, {"1 ", {}}, {"1.5", {}},  {"99999999999", {}}, {"\xd9\xa3", {}},
     };
     for (auto [text, expected] : cases)
         EXPECT_EQ(ParseEditNumber(QString::fromUtf8(text)), expected) << text;
@@ -28,7 +27,7 @@ TEST(ParseEditNumber, OnlyDigitsMakeANumber)
 
 // An edit with the handler every numeric edit has: guard, filter, accept.
 class NumericEditTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { test::EnsureApp(); }
     void SetUp() override
     {
@@ -127,7 +126,7 @@ TEST_F(NumericEditTest, PastesAreJudgedAfterTheLengthLimit)
         int bound;
         const char* text;
     } cases[] = {
-        {"12a", 100, "5"}, {"-1", 100, "5"},   {"101", 100, "5"},
+        {"12a", 100, "5"},  {"-1", 100, "5"},     {"101", 100, "5"},
         {"9999", 100, "5"}, {"9999", 999, "999"}, {"77", 100, "77"},
     };
     for (const Case& c : cases) {

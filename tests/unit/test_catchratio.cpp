@@ -16,7 +16,7 @@ namespace {
 constexpr QRgb kFace = qRgb(212, 208, 200);
 
 class CatchRatioTest : public ::testing::Test {
-protected:
+  protected:
     // A store holding only what the calculator reads: catch rates, base HP, names.
     void SetUp() override
     {
@@ -75,16 +75,14 @@ TEST_F(CatchRatioTest, ChanceOfTheWorkedCases)
 TEST_F(CatchRatioTest, ChanceFormulaIsExactAndBoundedOnlyFromAbove)
 {
     ds->catchRate[1] = 190;
-    EXPECT_EQ(CatchChance(*ds, 1, 10, 10, CatchStatus::Normal, 100, 5, BallKind::PokeBall,
-                          false),
+    EXPECT_EQ(CatchChance(*ds, 1, 10, 10, CatchStatus::Normal, 100, 5, BallKind::PokeBall, false),
               0.375L);
     // The Master Ball's 510 gives at least 1 at any HP and status.
     for (CatchStatus st : {CatchStatus::Normal, CatchStatus::Burned})
         EXPECT_EQ(CatchChance(*ds, 1, 7, 7, st, 0, 0, BallKind::MasterBall, false), 1.0L);
     // The Heavy Ball's -20 on a rate below 20 goes below 0, and stays there.
     ds->catchRate[1] = 3;
-    EXPECT_LT(CatchChance(*ds, 1, 10, 10, CatchStatus::Normal, 0, 0, BallKind::HeavyBall,
-                          false),
+    EXPECT_LT(CatchChance(*ds, 1, 10, 10, CatchStatus::Normal, 0, 0, BallKind::HeavyBall, false),
               0.0L);
 }
 
@@ -159,8 +157,8 @@ TEST(BallRules, SpeciesListsOfTheHeavyFastAndMoonBalls)
         return found;
     };
     EXPECT_EQ(speciesWith(BallKind::HeavyBall, "x1"),
-              (std::vector<int>{59, 68, 75, 87, 91, 103, 111, 112, 150, 205, 212, 217, 230, 232,
-                                243, 244, 245, 247, 248, 250}));
+              (std::vector<int>{59,  68,  75,  87,  91,  103, 111, 112, 150, 205,
+                                212, 217, 230, 232, 243, 244, 245, 247, 248, 250}));
     EXPECT_EQ(speciesWith(BallKind::HeavyBall, "+20"),
               (std::vector<int>{76, 95, 130, 131, 149, 226, 249}));
     EXPECT_EQ(speciesWith(BallKind::HeavyBall, "+30"), (std::vector<int>{143, 208}));
@@ -264,7 +262,8 @@ TEST_F(CatchRatioTest, WhatShowsForEachBall)
         EXPECT_EQ(d.noteShown, note);
         EXPECT_EQ(d.note.empty(), !note);
     }
-    EXPECT_EQ(BallNote(BallKind::MoonBall), "Due to a bug does not enhance catch ratio as expected");
+    EXPECT_EQ(BallNote(BallKind::MoonBall),
+              "Due to a bug does not enhance catch ratio as expected");
 }
 
 TEST_F(CatchRatioTest, GaugeFollowsTheChanceAndStaysEmptyBelowZero)
