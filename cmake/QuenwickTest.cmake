@@ -14,8 +14,8 @@ function(quenwick_add_test name)
   cmake_parse_arguments(QT "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${QT_SOURCES})
   target_link_libraries(${name} PRIVATE ${QT_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${QUENWICK_TEST_ENV}" TIMEOUT 300)
+  # Tests are found in the sources at configure time, so the environment (a list) can
+  # be set on each of them directly.
+  gtest_add_tests(TARGET ${name} SOURCES ${QT_SOURCES} TEST_LIST _tests)
+  set_tests_properties(${_tests} PROPERTIES ENVIRONMENT "${QUENWICK_TEST_ENV}" TIMEOUT 300)
 endfunction()
