@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "data/DataStore.h"
+#include "pokemon/Unown.h" // kUnownSpecies
 
 namespace qw {
 
 inline constexpr int kEditionCrystal = 5;
-inline constexpr int kUnownSpecies = 201;
 inline constexpr int kFirstGenerationCount = 151;
 
 // A type's name, or an empty text for a code outside 1..17 (shown, never indexed).
