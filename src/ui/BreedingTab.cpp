@@ -17,16 +17,14 @@ BreedingTab::BreedingTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(s
 
     // NoBreedLbl and GenderlessLbl come first, so that the list and the gauge panel,
     // made after them, lie over them: each shows only while its cover is hidden.
-    NoBreedLbl = new QLabel(QStringLiteral("This Pokemon does not breed."), sheet);
+    NoBreedLbl = new WrapLabel(QStringLiteral("This Pokemon does not breed."), sheet, 16);
     NoBreedLbl->setObjectName(QStringLiteral("NoBreedLbl"));
     NoBreedLbl->setFont(bold);
-    NoBreedLbl->setWordWrap(true);
     NoBreedLbl->setGeometry(72, 79, 89, 65);
 
-    BreedingCompatLbl = new QLabel(QStringLiteral("Breeding compatibility:"), sheet);
+    BreedingCompatLbl = new WrapLabel(QStringLiteral("Breeding compatibility:"), sheet, 16);
     BreedingCompatLbl->setObjectName(QStringLiteral("BreedingCompatLbl"));
     BreedingCompatLbl->setFont(bold);
-    BreedingCompatLbl->setWordWrap(true);
     BreedingCompatLbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     BreedingCompatLbl->setGeometry(48, 0, 155, 32);
 

@@ -27,10 +27,9 @@ EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_
     EvolPokeList->setFont(FixedFont(15, true));
     EvolPokeList->setGeometry(24, 80, 112, 89);
 
-    EvolCond = new QLabel(sheet);
+    EvolCond = new WrapLabel(QString(), sheet, 16);
     EvolCond->setObjectName(QStringLiteral("EvolCond"));
     EvolCond->setFont(bold);
-    EvolCond->setWordWrap(true);
     EvolCond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EvolCond->setGeometry(164, 79, 165, 89);
 

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 
 #include "data/Text.h"
@@ -24,6 +25,48 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* e)
     QLabel::mouseReleaseEvent(e);
     if (click)
         Q_EMIT clicked();
+}
+
+WrapLabel::WrapLabel(const QString& text, QWidget* parent, int linePitch)
+    : QLabel(text, parent), pitch_(linePitch)
+{
+    setWordWrap(true);
+}
+
+void WrapLabel::paintEvent(QPaintEvent*)
+{
+    // Greedy word wrap: as many words on a line as its width holds; a word wider than
+    // the label gets a line of its own.
+    const QFontMetrics fm(font());
+    const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList lines;
+    QString line;
+    for (const QString& w : words) {
+        const QString longer = line.isEmpty() ? w : line + QLatin1Char(' ') + w;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width()) {
+            lines.push_back(line);
+            line = w;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines.push_back(line);
+
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    // The glyph box centred on each line's pitch.
+    const int baseline = (pitch_ + fm.ascent() - fm.descent()) / 2;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int w = fm.horizontalAdvance(lines[i]);
+        int x = 0;
+        if (alignment() & Qt::AlignHCenter)
+            x = (width() - w) / 2;
+        else if (alignment() & Qt::AlignRight)
+            x = width() - w;
+        p.drawText(QPoint(x, i * pitch_ + baseline), lines[i]);
+    }
 }
 
 TabListBox::TabListBox(QWidget* parent, int itemHeight) : QListWidget(parent), itemHeight_(itemHeight)

@@ -34,6 +34,21 @@ class LinkLabel : public QLabel {
     bool pressed_ = false;
 };
 
+// A word-wrapped label whose lines lie a fixed pitch apart (the layout's 16 pixels for
+// a 16-pixel font), whatever the line spacing of the fixed-pitch font found; text()
+// stays the plain caption. Lines start at the top; the horizontal alignment is the
+// label's.
+class WrapLabel : public QLabel {
+  public:
+    WrapLabel(const QString& text, QWidget* parent, int linePitch);
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    int pitch_;
+};
+
 // A list box with fixed item heights. keyDown sees every key first and swallows it by
 // returning true; keyboardSelectionChanged runs after a key has moved the selection
 // (never for a change made by code or by the mouse).
