@@ -1,5 +1,6 @@
 // The places/items/encounters import on the real sources: shapes, limits and a few
 // facts checked against the games' tables.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +30,7 @@ protected:
     {
         if (Gamedata().empty() || !fs::exists(fs::path(Gamedata()) / "crystal"))
             return;
-        dir_ = fs::temp_directory_path() / "quenwick_mapimport_test";
+        dir_ = fs::temp_directory_path() / ("quenwick_mapimport_test_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::copy_file(fs::path(QUENWICK_DATASET_DIR) / "handwritten.tsv", dir_ / "handwritten.tsv");

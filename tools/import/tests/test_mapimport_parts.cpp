@@ -1,5 +1,6 @@
 // The steps of the places/items/encounters import on small listings: texts and codes,
 // the wild tables turned into records, the hand-written table and its checks.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -166,7 +167,7 @@ protected:
     std::vector<Record> Wild() { return WildRecords(src_, maps_, places_, species_); }
     std::vector<Record> Handwritten(const std::vector<std::string>& rows)
     {
-        fs::path p = fs::temp_directory_path() / "quenwick_handwritten_test.tsv";
+        fs::path p = fs::temp_directory_path() / ("quenwick_handwritten_test_" + std::to_string(::getpid()) + ".tsv");
         std::ofstream out(p, std::ios::trunc);
         out << "event\tspecies\tmap\tsublocation\tdays\tsource\n";
         for (const std::string& r : rows)
@@ -317,7 +318,7 @@ TEST_F(SmallWorld, LimitsAreChecked)
 
 TEST(MapImport, MissingSourcesStopTheImportNamingTheFile)
 {
-    fs::path empty = fs::temp_directory_path() / "quenwick_no_gamedata";
+    fs::path empty = fs::temp_directory_path() / ("quenwick_no_gamedata_" + std::to_string(::getpid()));
     fs::create_directories(empty);
     try {
         ImportMaps(empty.string(), empty.string());

@@ -1,5 +1,6 @@
 // The item and map files built from dataset/: the committed tables fill them within
 // every limit, and a bad row stops the build with its file and line.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,7 +79,7 @@ class BrokenDataset : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / "quenwick_maptables_test";
+        dir_ = fs::temp_directory_path() / ("quenwick_maptables_test_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         for (const char* f : {"places.tsv", "map_order.tsv", "map_points.tsv", "items.tsv",
