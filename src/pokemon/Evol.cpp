@@ -27,13 +27,19 @@ std::optional<std::string> EvolutionConditionText(const DataStore& ds, const Evo
     switch (e.method) {
     case 1:
         switch (e.param2) {
-        case 0: return level;
-        case 1: return level + ", if its ATTACK > DEFENSE";
-        case 2: return level + ", if its ATTACK < DEFENSE";
-        case 3: return level + ", if its ATTACK = DEFENSE";
-        default: return std::nullopt;
+        case 0:
+            return level;
+        case 1:
+            return level + ", if its ATTACK > DEFENSE";
+        case 2:
+            return level + ", if its ATTACK < DEFENSE";
+        case 3:
+            return level + ", if its ATTACK = DEFENSE";
+        default:
+            return std::nullopt;
         }
-    case 2: return std::string("by happiness");
+    case 2:
+        return std::string("by happiness");
     case 3: {
         if (e.param1 == 0)
             return std::string("by trade");
@@ -46,9 +52,12 @@ std::optional<std::string> EvolutionConditionText(const DataStore& ds, const Evo
         if (e.param1 < 1 || e.param1 > 6)
             return std::string();
         return "with a " + StoneName(e.param1) + " Stone";
-    case 5: return std::string("by happiness, during Day");
-    case 6: return std::string("by happiness, during Night");
-    default: return std::nullopt;
+    case 5:
+        return std::string("by happiness, during Day");
+    case 6:
+        return std::string("by happiness, during Night");
+    default:
+        return std::nullopt;
     }
 }
 

@@ -52,13 +52,13 @@ int PositionOfName(const std::vector<std::string>& names, const std::string& nam
 
 // What ShowEvolutionEntry last drew, so that it redraws only on a change.
 class EvolutionEntryMemo {
-public:
+  public:
     // True (and remembers the inputs) when species, entry or edition differ from the
     // last drawing. The inputs are remembered before the drawing, so an entry that
     // fails to draw reports its error once, not on every tick.
     bool Changed(int s, int i, int edition);
 
-private:
+  private:
     bool drawn_ = false;
     int s_ = 0, i_ = 0, edition_ = 0;
 };

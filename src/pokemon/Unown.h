@@ -32,7 +32,7 @@ std::string UnownWordText(const DataStore& ds, int n);
 
 // The form the Unown tab last drew, so that it draws only on a change.
 class UnownFormMemo {
-public:
+  public:
     // True (and remembers n) when n is not the form last drawn.
     bool Changed(int n)
     {
@@ -42,7 +42,7 @@ public:
         return true;
     }
 
-private:
+  private:
     int last_ = 0;
 };
 

@@ -81,7 +81,9 @@ BreedingTab::BreedingTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(s
     // selection; the selections the tab makes itself run nothing.
     QObject::connect(BreedingCompat, &QListWidget::itemClicked, sheet,
                      [this] { Guarded([this] { BreedingCompatClick(); }); });
-    BreedingCompat->keyboardSelectionChanged = [this] { Guarded([this] { BreedingCompatClick(); }); };
+    BreedingCompat->keyboardSelectionChanged = [this] {
+        Guarded([this] { BreedingCompatClick(); });
+    };
 }
 
 void BreedingTab::RefreshFor(int s)

@@ -12,7 +12,7 @@ class QFrame;
 namespace qw {
 
 class BreedingTab : public InfoTabRefresher {
-public:
+  public:
     BreedingTab(MainContext& ctx, QWidget* sheet);
 
     // RefreshBreedingTab: rebuilds the tab for species s.
@@ -34,7 +34,7 @@ public:
     ImageLabel* GenderGauge = nullptr;
     QLabel* GenderL = nullptr;
 
-private:
+  private:
     MainContext& ctx_;
     QWidget* sheet_;
     QImage gauge_; // the picture of GenderGauge, 159 x 15

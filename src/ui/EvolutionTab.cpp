@@ -15,10 +15,12 @@ EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_
     const QFont plain = FixedFont(16);
     const QFont bold = FixedFont(16, true);
 
-    EvolvesFromLbl = MakeLabel(sheet, "EvolvesFromLbl", QStringLiteral("Evolves from:"), 20, 24, plain);
+    EvolvesFromLbl =
+        MakeLabel(sheet, "EvolvesFromLbl", QStringLiteral("Evolves from:"), 20, 24, plain);
     EvolvesFrom = MakeLinkLabel(sheet, "EvolvesFrom", 164, 24, bold);
     EvolvesFrom->setCursor(Qt::PointingHandCursor);
-    EvolvesIntoLbl = MakeLabel(sheet, "EvolvesIntoLbl", QStringLiteral("Evolves into:"), 20, 56, plain);
+    EvolvesIntoLbl =
+        MakeLabel(sheet, "EvolvesIntoLbl", QStringLiteral("Evolves into:"), 20, 56, plain);
     EvolPokeName = MakeLinkLabel(sheet, "EvolPokeName", 164, 56, bold);
     EvolPokeName->setCursor(Qt::PointingHandCursor);
 
@@ -43,7 +45,8 @@ EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_
     EvolPokemonImage = panel.image;
 
     // User actions only: a click on a name, a double-click in the list.
-    QObject::connect(EvolPokeName, &LinkLabel::clicked, sheet, [this] { Guarded([this] { GoToEvolClick(); }); });
+    QObject::connect(EvolPokeName, &LinkLabel::clicked, sheet,
+                     [this] { Guarded([this] { GoToEvolClick(); }); });
     QObject::connect(EvolPokeList, &QListWidget::itemDoubleClicked, sheet,
                      [this] { Guarded([this] { GoToEvolClick(); }); });
     QObject::connect(EvolvesFrom, &LinkLabel::clicked, sheet,

@@ -12,7 +12,7 @@ class QFrame;
 namespace qw {
 
 class EvolutionTab : public InfoTabRefresher {
-public:
+  public:
     EvolutionTab(MainContext& ctx, QWidget* sheet);
 
     // RefreshEvolutionsTab: rebuilds the tab for species s.
@@ -37,7 +37,7 @@ public:
     QFrame* EvolImagePanel = nullptr;
     ImageLabel* EvolPokemonImage = nullptr;
 
-private:
+  private:
     void ShowEvolutionControls(bool evolves);
 
     MainContext& ctx_;

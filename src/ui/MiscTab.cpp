@@ -18,8 +18,10 @@ MiscTab::MiscTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
     Label3 = MakeLabel(sheet, "Label3", QStringLiteral("Japanese name:"), 20, 24, plain);
     PokeJapName = MakeLabel(sheet, "PokeJapName", QString(), 172, 24, bold);
     // Laid out for ten characters.
-    PokeJapName->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QString(10, QLatin1Char('W'))));
-    ObjHeldLbl = MakeLabel(sheet, "ObjHeldLbl", QStringLiteral("Objects held when caught:"), 20, 48, plain);
+    PokeJapName->setMinimumWidth(
+        QFontMetrics(bold).horizontalAdvance(QString(10, QLatin1Char('W'))));
+    ObjHeldLbl =
+        MakeLabel(sheet, "ObjHeldLbl", QStringLiteral("Objects held when caught:"), 20, 48, plain);
     ObjHeld1Lbl = MakeLabel(sheet, "ObjHeld1Lbl", QStringLiteral("Seldom (8%):"), 20, 72, plain);
     ObjHeld2Lbl = MakeLabel(sheet, "ObjHeld2Lbl", QStringLiteral("Often (25%):"), 20, 88, plain);
     ObjHeld3Lbl = MakeLabel(sheet, "ObjHeld3Lbl", QStringLiteral("Always:"), 20, 104, plain);

@@ -1,8 +1,8 @@
 #pragma once
 // The "Misc" tab: the Japanese name and the items a wild Pokemon can hold when caught;
 // a click on an item shows it on the Items page.
-#include <array>
 #include <QWidget>
+#include <array>
 
 #include "ui/MainContext.h"
 #include "ui/PokeTabParts.h"
@@ -10,7 +10,7 @@
 namespace qw {
 
 class MiscTab : public InfoTabRefresher {
-public:
+  public:
     MiscTab(MainContext& ctx, QWidget* sheet);
 
     // RefreshMiscTab: fills the tab for species s.
@@ -28,7 +28,7 @@ public:
     QLabel* ObjHeld3Lbl = nullptr;
     std::array<poketab::LinkLabel*, 3> ObjHeld{}; // ObjHeld1, ObjHeld2, ObjHeld3
 
-private:
+  private:
     MainContext& ctx_;
     std::array<int, 3> items_{}; // the item each label shows, 0 for none
 };

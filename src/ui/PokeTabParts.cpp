@@ -69,7 +69,8 @@ void WrapLabel::paintEvent(QPaintEvent*)
     }
 }
 
-TabListBox::TabListBox(QWidget* parent, int itemHeight) : QListWidget(parent), itemHeight_(itemHeight)
+TabListBox::TabListBox(QWidget* parent, int itemHeight)
+    : QListWidget(parent), itemHeight_(itemHeight)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -153,8 +154,8 @@ void SetFittedText(QLabel* label, const std::string& ansiText)
     label->adjustSize();
 }
 
-PicturePanel MakePicturePanel(QWidget* parent, const char* panelName, const char* imageName,
-                              int x, int y, int w, int h)
+PicturePanel MakePicturePanel(QWidget* parent, const char* panelName, const char* imageName, int x,
+                              int y, int w, int h)
 {
     PicturePanel p;
     p.panel = new QFrame(parent);
@@ -174,7 +175,8 @@ PicturePanel MakePicturePanel(QWidget* parent, const char* panelName, const char
 
 void FocusPokemonList(QWidget* anyWidgetOfTheWindow)
 {
-    if (auto* list = anyWidgetOfTheWindow->window()->findChild<QWidget*>(QStringLiteral("PokemonList")))
+    if (auto* list =
+            anyWidgetOfTheWindow->window()->findChild<QWidget*>(QStringLiteral("PokemonList")))
         list->setFocus(Qt::OtherFocusReason);
 }
 

@@ -87,8 +87,8 @@ struct PicturePanel {
     QFrame* panel = nullptr;
     ImageLabel* image = nullptr;
 };
-PicturePanel MakePicturePanel(QWidget* parent, const char* panelName, const char* imageName,
-                              int x, int y, int w, int h);
+PicturePanel MakePicturePanel(QWidget* parent, const char* panelName, const char* imageName, int x,
+                              int y, int w, int h);
 
 // Gives the focus to the window's Pokemon list (the control named "PokemonList").
 void FocusPokemonList(QWidget* anyWidgetOfTheWindow);

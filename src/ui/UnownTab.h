@@ -12,7 +12,7 @@ class QFrame;
 namespace qw {
 
 class UnownTab : public InfoTabRefresher {
-public:
+  public:
     UnownTab(MainContext& ctx, QWidget* sheet);
 
     // Draws the chosen form when it changed since the last drawing ("A" is chosen when
@@ -31,7 +31,7 @@ public:
     QFrame* UnownImagePanel = nullptr;
     ImageLabel* UnownImage = nullptr;
 
-private:
+  private:
     MainContext& ctx_;
     UnownFormMemo memo_;
 };

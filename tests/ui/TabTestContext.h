@@ -11,7 +11,7 @@
 namespace qw::test {
 
 class TabTestContext : public FakeMainContext {
-public:
+  public:
     using FakeMainContext::FakeMainContext;
 
     void UpdateAll() override

@@ -25,7 +25,7 @@ QString Name(int s)
 }
 
 class BreedingTabTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { test::EnsureApp(); }
     void SetUp() override
     {
@@ -58,7 +58,8 @@ protected:
 
 TEST_F(BreedingTabTest, ControlsHaveTheirNamesAndCaptions)
 {
-    EXPECT_EQ(win.sheet->findChild<QLabel*>("BreedingCompatLbl")->text(), "Breeding compatibility:");
+    EXPECT_EQ(win.sheet->findChild<QLabel*>("BreedingCompatLbl")->text(),
+              "Breeding compatibility:");
     EXPECT_EQ(win.sheet->findChild<QLabel*>("NoBreedLbl")->text(), "This Pokemon does not breed.");
     EXPECT_EQ(win.sheet->findChild<QLabel*>("GenderLbl")->text(), "Gender:");
     EXPECT_EQ(win.sheet->findChild<QLabel*>("GenderlessLbl")->text(), "GENDERLESS");

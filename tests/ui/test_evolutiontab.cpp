@@ -45,7 +45,7 @@ QString Name(int s)
 }
 
 class EvolutionTabTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { test::EnsureApp(); }
     void SetUp() override
     {
@@ -85,9 +85,11 @@ TEST_F(EvolutionTabTest, ControlsHaveTheirNamesAndCaptions)
 {
     EXPECT_EQ(win.sheet->findChild<QLabel*>("EvolvesFromLbl")->text(), "Evolves from:");
     EXPECT_EQ(win.sheet->findChild<QLabel*>("EvolvesIntoLbl")->text(), "Evolves into:");
-    EXPECT_EQ(win.sheet->findChild<QLabel*>("NoEvolveLbl")->text(), "This Pokemon does not evolve.");
+    EXPECT_EQ(win.sheet->findChild<QLabel*>("NoEvolveLbl")->text(),
+              "This Pokemon does not evolve.");
     EXPECT_TRUE(tab.NoEvolveLbl->isHidden());
-    EXPECT_EQ(win.sheet->findChild<QLabel*>("EvolImagePanelCaption")->text(), "Image not available...");
+    EXPECT_EQ(win.sheet->findChild<QLabel*>("EvolImagePanelCaption")->text(),
+              "Image not available...");
     EXPECT_EQ(tab.EvolPokeList->geometry(), QRect(24, 80, 112, 89));
     EXPECT_EQ(tab.EvolImagePanel->geometry(), QRect(342, 30, 174, 174));
     EXPECT_EQ(tab.EvolPokemonImage->geometry(), QRect(3, 3, 168, 168));
@@ -134,8 +136,9 @@ TEST_F(EvolutionTabTest, ASpeciesThatDoesNotEvolveShowsOnlyItsPreEvolution)
 {
     Show(135);
     EXPECT_FALSE(tab.NoEvolveLbl->isHidden());
-    for (QWidget* w : std::initializer_list<QWidget*>{tab.EvolvesIntoLbl, tab.EvolPokeName, tab.EvolPokeList,
-                                                      tab.EvolCond, tab.EvolImagePanel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{tab.EvolvesIntoLbl, tab.EvolPokeName, tab.EvolPokeList,
+                                         tab.EvolCond, tab.EvolImagePanel})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_FALSE(tab.EvolvesFrom->isHidden());
     EXPECT_FALSE(tab.EvolvesFromLbl->isHidden());

@@ -18,7 +18,7 @@ namespace qw {
 namespace {
 
 class MiscTabTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { test::EnsureApp(); }
     void SetUp() override
     {
@@ -39,8 +39,11 @@ protected:
 TEST_F(MiscTabTest, CaptionsAndTheJapaneseName)
 {
     const std::pair<const char*, const char*> captions[] = {
-        {"Label3", "Japanese name:"}, {"ObjHeldLbl", "Objects held when caught:"},
-        {"ObjHeld1Lbl", "Seldom (8%):"}, {"ObjHeld2Lbl", "Often (25%):"}, {"ObjHeld3Lbl", "Always:"}};
+        {"Label3", "Japanese name:"},
+        {"ObjHeldLbl", "Objects held when caught:"},
+        {"ObjHeld1Lbl", "Seldom (8%):"},
+        {"ObjHeld2Lbl", "Often (25%):"},
+        {"ObjHeld3Lbl", "Always:"}};
     for (auto [name, text] : captions)
         EXPECT_EQ(win.sheet->findChild<QLabel*>(name)->text(), text) << name;
     ctx.selected = 25;
@@ -68,7 +71,8 @@ TEST_F(MiscTabTest, HeldItemsWithDashesAndLinks)
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(tab.ObjHeld[k]->text(), c.texts[k]) << c.s << " slot " << k;
             const bool link = std::string(c.texts[k]) != "-";
-            EXPECT_EQ(tab.ObjHeld[k]->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            EXPECT_EQ(tab.ObjHeld[k]->cursor().shape(),
+                      link ? Qt::PointingHandCursor : Qt::ArrowCursor);
         }
     }
     ctx.selected = 11;
@@ -102,7 +106,7 @@ DataSet UnownSet()
 }
 
 class UnownTabTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { test::EnsureApp(); }
     void SetUp() override
     {

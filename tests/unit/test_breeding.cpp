@@ -36,8 +36,7 @@ TEST(BreedCompatTest, NamesInSpeciesOrder)
     ds->brdpoke(10, 3) = 7; // any non-zero byte
     ds->brdpoke(10, 1) = 1;
     ds->brdpoke(11, 10) = 1; // another row
-    EXPECT_EQ(BreedingCompatNames(*ds, 10),
-              (std::vector<std::string>{"MON1", "MON3", "MON251"}));
+    EXPECT_EQ(BreedingCompatNames(*ds, 10), (std::vector<std::string>{"MON1", "MON3", "MON251"}));
     EXPECT_TRUE(BreedingCompatNames(*ds, 12).empty());
     EXPECT_THROW(BreedingCompatNames(*ds, 0), QuenwickError);
 }
@@ -50,16 +49,11 @@ TEST(GenderTest, EveryCode)
         const char* text;
     };
     const Case cases[] = {
-        {0, true, false, false, ""},
-        {1, false, false, true, "0%/100%"},
-        {2, false, true, true, "13%/88%"},
-        {3, false, true, true, "25%/75%"},
-        {4, false, true, true, "50%/50%"},
-        {5, false, true, true, "75%/25%"},
-        {6, false, true, true, "88%/13%"},
-        {7, false, true, false, "100%/0%"},
-        {8, true, false, false, ""},
-        {255, true, false, false, ""},
+        {0, true, false, false, ""},       {1, false, false, true, "0%/100%"},
+        {2, false, true, true, "13%/88%"}, {3, false, true, true, "25%/75%"},
+        {4, false, true, true, "50%/50%"}, {5, false, true, true, "75%/25%"},
+        {6, false, true, true, "88%/13%"}, {7, false, true, false, "100%/0%"},
+        {8, true, false, false, ""},       {255, true, false, false, ""},
     };
     for (const Case& c : cases) {
         GenderView v = DescribeGender(c.code);

@@ -61,8 +61,8 @@ TEST(EvolConditionTest, TextOfEveryMethod)
 TEST(EvolConditionTest, UnknownLevelConditionOrMethodKeepsThePreviousText)
 {
     auto ds = Store();
-    for (EvolutionEntry e : {EvolutionEntry{2, 1, 16, 4}, EvolutionEntry{2, 0, 0, 0},
-                             EvolutionEntry{2, 7, 1, 0}})
+    for (EvolutionEntry e :
+         {EvolutionEntry{2, 1, 16, 4}, EvolutionEntry{2, 0, 0, 0}, EvolutionEntry{2, 7, 1, 0}})
         EXPECT_FALSE(EvolutionConditionText(*ds, e).has_value()) << int(e.method);
 }
 
