@@ -9,6 +9,7 @@ namespace qw {
 
 std::atomic<int> UnpackArchiveNumber{1};
 std::atomic<bool> UnpackFinished{false};
+std::atomic<bool> AnimationArchiveFound{false};
 
 const PictureArchive& PictureArchiveOf(int number)
 {
@@ -42,6 +43,8 @@ void TImageUnpacker::Execute()
         if (!std::filesystem::exists(a.file, ec))
             continue;
         UnpackArchiveNumber = i;
+        if (i == 2)
+            AnimationArchiveFound = true;
         cb_.runOnMain([&] { cb_.archiveStart(i); });
         ExtractArchive(a.file, {}); // a damaged archive just ends this one
         if (CancelExtraction)

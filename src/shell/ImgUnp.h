@@ -11,6 +11,9 @@ namespace qw {
 extern std::atomic<int> UnpackArchiveNumber;
 // Set by the final callback, on the main thread.
 extern std::atomic<bool> UnpackFinished;
+// Whether the animation archive was there to unpack: without it no species has an
+// animation, and the picture plays nothing instead of reporting a missing script.
+extern std::atomic<bool> AnimationArchiveFound;
 
 struct PictureArchive {
     const char* file;

@@ -61,7 +61,7 @@ void AnimTimer::ShowFrame(QLabel* image, const QImage& frame)
 
 bool AnimTimer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == image_ && event->type() == QEvent::MouseButtonRelease) {
+    if (clickStarts_ && watched == image_ && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && image_->rect().contains(mouse->position().toPoint()))
             Guarded([this] { PokemonAnim(image_); });

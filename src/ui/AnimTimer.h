@@ -27,6 +27,9 @@ public:
     // Replaces the default frame display (the picture's pixmap) for another widget.
     void SetFrameSink(std::function<void(const QImage&)> sink) { sink_ = std::move(sink); }
 
+    // Whether a click on the picture starts the animation here; a window that routes
+    // the picture's clicks itself turns it off.
+    void SetClickStarts(bool on) { clickStarts_ = on; }
     void PrepareAnimTimer() { anim_.PrepareAnimTimer(); }
     // sender == the picture: a click (ticks from 0); anything else, nullptr included,
     // a start by code (ticks from -4). Script errors escape to the caller's guard.
@@ -61,6 +64,7 @@ private:
     SpriteAnim anim_;
     std::function<AnimSource()> source_;
     std::function<void(const QImage&)> sink_;
+    bool clickStarts_ = true;
 };
 
 } // namespace qw

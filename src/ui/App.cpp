@@ -4,6 +4,7 @@
 
 #include "ui/AboutForm.h"
 #include "ui/ConfigForm.h"
+#include "ui/FilterTypeForm.h"
 #include "ui/LoadingForm.h"
 #include "ui/MainForm.h"
 #include "ui/OtherForms.h"
@@ -30,9 +31,10 @@ std::unique_ptr<AppWindows> StartProgram()
     w->started = w->MainForm->FormCreate();
     w->MapExtForm = std::make_unique<TMapExtForm>();
     w->AboutForm = std::make_unique<TAboutForm>(w->MainForm.get());
-    w->FilterTypeForm = std::make_unique<TFilterTypeForm>(w->MainForm.get());
+    w->FilterTypeForm = std::make_unique<TFilterTypeForm>(w->MainForm->Store(), w->MainForm.get());
     w->ConfigForm = std::make_unique<TConfigForm>(w->MainForm.get());
-    w->MainForm->SetOtherWindows(w->MapExtForm.get(), w->AboutForm.get(), w->ConfigForm.get());
+    w->MainForm->SetOtherWindows(w->MapExtForm.get(), w->AboutForm.get(), w->FilterTypeForm.get(),
+                                 w->ConfigForm.get());
     splash.reset();
     if (w->started)
         w->MainForm->show();

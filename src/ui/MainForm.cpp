@@ -15,6 +15,14 @@
 #include "shell/UnRAR.h"
 #include "ui/AboutForm.h"
 #include "ui/AnimTimer.h"
+#include "ui/BreedingTab.h"
+#include "ui/CatchRatioTab.h"
+#include "ui/EvolutionTab.h"
+#include "ui/FilterTypeForm.h"
+#include "ui/MiscTab.h"
+#include "ui/PokemonPage.h"
+#include "ui/StatsTab.h"
+#include "ui/UnownTab.h"
 #include "ui/ConfigForm.h"
 #include "ui/Dialogs.h"
 #include "ui/LoadingForm.h"
@@ -50,30 +58,65 @@ TMainForm::TMainForm()
     UpdateTimer->setObjectName("UpdateTimer");
     UpdateTimer->setInterval(50);
 
-    // The encyclopedia picture the animation plays in, until the encyclopedia tab
-    // provides its own.
-    placeholderPicture_ = new ImageLabel(view.QuenwickTab);
-    placeholderPicture_->setObjectName("PokemonImage");
-    placeholderPicture_->setGeometry(41, 25, 168, 168);
-    placeholderPicture_->hide();
-    anim = new AnimTimer(placeholderPicture_, this);
-    anim->SetSource([this] {
-        AnimSource s;
-        s.unpackFinished = UnpackFinished;
-        s.romTab = EditionName(CurrentEdition());
-        s.species = SelectedSpecies();
-        return s;
-    });
     ConnectHandlers();
 }
 
-TMainForm::~TMainForm() { FormDestroy(); }
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+    // The tabs' objects go before the controls they drive.
+    delete anim;
+    anim = nullptr;
+    unownTab_.reset();
+    miscTab_.reset();
+    catchRatioTab_.reset();
+    statsTab_.reset();
+    breedingTab_.reset();
+    evolutionTab_.reset();
+    pokemonPage_.reset();
+}
 
-void TMainForm::SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TConfigForm* config)
+void TMainForm::SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TFilterTypeForm* filter,
+                                TConfigForm* config)
 {
     mapExt_ = mapExt;
     about_ = about;
     config_ = config;
+    if (pokemonPage_ && filter)
+        pokemonPage_->SetFilterTypeForm(filter);
+}
+
+// The Pokemon page with its list (built in the official order, first entry
+// selected) and the information tabs in the order the full refresh calls them.
+void TMainForm::BuildPokemonPage()
+{
+    pokemonPage_ = std::make_unique<PokemonPage>(
+        *this, view.PokemonPage, view.QuenwickTab,
+        PokeFilterMenuParts{view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType});
+    evolutionTab_ = std::make_unique<EvolutionTab>(*this, view.EvolutionTab);
+    breedingTab_ = std::make_unique<BreedingTab>(*this, view.BreedingTab);
+    statsTab_ = std::make_unique<StatsTab>(*this, view.StatsTab);
+    catchRatioTab_ = std::make_unique<CatchRatioTab>(*this, view.CatchRatioTab);
+    miscTab_ = std::make_unique<MiscTab>(*this, view.MiscTab);
+    unownTab_ = std::make_unique<UnownTab>(*this, view.UnownTab);
+    // Evolutions, moves, breeding, stats, location, egg moves, catch ratio; the moves,
+    // location and egg-moves tabs join as they arrive.
+    pokemonPage_->SetTabRefreshers({evolutionTab_.get(), nullptr, breedingTab_.get(),
+                                    statsTab_.get(), nullptr, nullptr, catchRatioTab_.get()});
+    pokemonPage_->SetMiscTabRefresher(miscTab_.get());
+    pokemonPage_->SetUnownTabRefresher(unownTab_.get());
+
+    ImageLabel* picture = pokemonPage_->PokemonImage;
+    anim = new AnimTimer(picture, this);
+    anim->SetClickStarts(false); // the page routes the picture's clicks
+    anim->SetFrameSink([picture](const QImage& frame) { picture->setImage(frame); });
+    anim->SetSource([this] {
+        AnimSource s;
+        s.unpackFinished = UnpackFinished && AnimationArchiveFound;
+        s.romTab = EditionName(CurrentEdition());
+        s.species = SelectedSpecies();
+        return s;
+    });
 }
 
 void TMainForm::ConnectHandlers()
@@ -117,9 +160,10 @@ bool TMainForm::FormCreate()
         startStep_ = "lists";
         ActivatePage(Page::Pokemon);
         ActivateInfoTab(InfoTab::Quenwick);
-        // The Pokemon list, the move, item and place lists and the move finder's
-        // tables are filled here as their pages arrive.
         InitWorkingTables(*store_, *tables_);
+        BuildPokemonPage();
+        // The move, item and place lists and the move finder's tables are filled
+        // here as their pages arrive.
         startStep_ = "timers";
         UpdateTimer->start();
         anim->PrepareAnimTimer();
@@ -136,6 +180,7 @@ bool TMainForm::FormCreate()
 void TMainForm::StartUnpacker()
 {
     UnpackFinished = false;
+    AnimationArchiveFound = false;
     UnpackArchiveNumber = 1;
     TImageUnpacker::Callbacks cb;
     cb.runOnMain = [this](const std::function<void()>& f) {
@@ -161,7 +206,8 @@ void TMainForm::FormDestroy()
     destroyed_ = true;
     CancelExtraction = true;
     UpdateTimer->stop();
-    anim->StopAnimTimer();
+    if (anim)
+        anim->StopAnimTimer();
     TLoadingForm splash;
     splash.Label1->setText("Shutting down...");
     splash.ShowAndPaint();
@@ -205,8 +251,10 @@ void TMainForm::ShowLogoFrame(const LogoStep& step)
 
 void TMainForm::PageRefresh()
 {
-    // Each page's refresh compares its inputs with what it showed last; the pages are
-    // attached as they arrive.
+    // Each page's refresh compares its inputs with what it showed last; the Moves,
+    // Items and Map pages are attached as they arrive.
+    if (ActivePage() == Page::Pokemon && pokemonPage_)
+        pokemonPage_->RefreshPokemonPage();
 }
 
 void TMainForm::UpdateAll()
@@ -314,10 +362,27 @@ void TMainForm::ConfigButtonClick()
         ExecModal(config_);
 }
 
-int TMainForm::SelectedSpecies() const { return 0; }
-void TMainForm::SelectSpecies(int, bool) {}
-void TMainForm::SelectSpeciesByName(const std::string&, bool) {}
-int TMainForm::CurrentEdition() const { return 5; }
+int TMainForm::SelectedSpecies() const
+{
+    return pokemonPage_ ? pokemonPage_->SelectedSpecies() : 0;
+}
+
+void TMainForm::SelectSpecies(int s, bool force)
+{
+    if (pokemonPage_)
+        pokemonPage_->SelectSpecies(s, force);
+}
+
+void TMainForm::SelectSpeciesByName(const std::string& name, bool force)
+{
+    if (pokemonPage_)
+        pokemonPage_->SelectSpeciesByName(name, force);
+}
+
+int TMainForm::CurrentEdition() const
+{
+    return pokemonPage_ ? pokemonPage_->CurrentEdition() : 5;
+}
 void TMainForm::HistoryPush() {}
 
 Page TMainForm::ActivePage() const { return static_cast<Page>(view.Pages->currentIndex()); }
@@ -345,13 +410,16 @@ void TMainForm::SetUnownTabVisible(bool visible)
     view.InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), visible);
 }
 
-void TMainForm::StopSpriteAnimation() { anim->StopAnimTimer(); }
+void TMainForm::StopSpriteAnimation()
+{
+    if (anim)
+        anim->StopAnimTimer();
+}
 
 void TMainForm::PokemonAnim(QObject* sender)
 {
-    if (SelectedSpecies() == 0)
-        return;
-    anim->PokemonAnim(sender);
+    if (anim)
+        anim->PokemonAnim(sender);
 }
 
 void TMainForm::ShowItemOnItemsPage(int) {}

@@ -17,7 +17,15 @@
 namespace qw {
 
 class AnimTimer;
+class BreedingTab;
+class CatchRatioTab;
+class EvolutionTab;
+class MiscTab;
+class PokemonPage;
+class StatsTab;
 class TAboutForm;
+class TFilterTypeForm;
+class UnownTab;
 class TConfigForm;
 class TImageUnpacker;
 class TMapExtForm;
@@ -34,14 +42,21 @@ public:
     // The shut-down sequence (runs once).
     void FormDestroy();
     // The other windows, created after this one.
-    void SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TConfigForm* config);
+    void SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TFilterTypeForm* filter,
+                         TConfigForm* config);
 
     MainFormView view;
     QTimer* UpdateTimer = nullptr;
     QImage Map2;                       // the map picture
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
     MsgLineState msgLine;
-    AnimTimer* anim = nullptr;
+    AnimTimer* anim = nullptr; // made with the Pokemon page
+
+    // The Pokemon page and its information tabs (made by the start sequence).
+    PokemonPage* pokemonPage() const { return pokemonPage_.get(); }
+    EvolutionTab* evolutionTab() const { return evolutionTab_.get(); }
+    StatsTab* statsTab() const { return statsTab_.get(); }
+    CatchRatioTab* catchRatioTab() const { return catchRatioTab_.get(); }
 
     // The step the start sequence reached ("extract", "load", ..., "done").
     const std::string& startStep() const { return startStep_; }
@@ -86,6 +101,7 @@ protected:
 
 private:
     void ConnectHandlers();
+    void BuildPokemonPage();
     void StartUnpacker();
     void PageRefresh();
     UnpackProgressView Progress() const;
@@ -99,7 +115,13 @@ private:
     TMapExtForm* mapExt_ = nullptr;
     TAboutForm* about_ = nullptr;
     TConfigForm* config_ = nullptr;
-    ImageLabel* placeholderPicture_ = nullptr;
+    std::unique_ptr<PokemonPage> pokemonPage_;
+    std::unique_ptr<EvolutionTab> evolutionTab_;
+    std::unique_ptr<BreedingTab> breedingTab_;
+    std::unique_ptr<StatsTab> statsTab_;
+    std::unique_ptr<CatchRatioTab> catchRatioTab_;
+    std::unique_ptr<MiscTab> miscTab_;
+    std::unique_ptr<UnownTab> unownTab_;
     std::string startStep_;
     bool refreshGuard_ = false;
     bool forceRefresh_ = false;
