@@ -72,9 +72,10 @@ struct Window {
         client = std::make_unique<QWidget>();
         client->setFixedSize(688, 477);
         BuildMainFormView(client.get(), view);
-        page = new PokemonPage(*ctx, view.PokemonPage, view.QuenwickTab,
-                               {view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType});
-        ctx->page = page;
+        page = std::make_unique<PokemonPage>(
+            *ctx, view.PokemonPage, view.QuenwickTab,
+            PokeFilterMenuParts{view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType});
+        ctx->page = page.get();
         evolutions = std::make_unique<EvolutionTab>(*ctx, view.EvolutionTab);
         stats = std::make_unique<StatsTab>(*ctx, view.StatsTab);
         breeding = std::make_unique<BreedingTab>(*ctx, view.BreedingTab);
@@ -97,6 +98,7 @@ struct Window {
         breeding.reset();
         stats.reset();
         evolutions.reset();
+        page.reset();
         client.reset();
     }
 
@@ -104,7 +106,7 @@ struct Window {
     std::unique_ptr<BenchContext> ctx;
     std::unique_ptr<QWidget> client;
     MainFormView view;
-    PokemonPage* page = nullptr;
+    std::unique_ptr<PokemonPage> page;
     std::unique_ptr<EvolutionTab> evolutions;
     std::unique_ptr<StatsTab> stats;
     std::unique_ptr<BreedingTab> breeding;

@@ -1,6 +1,7 @@
 #include "ui/FilterTypeForm.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +13,17 @@
 
 namespace qw {
 namespace {
+
+// The largest bold fixed-pitch font whose line fits the 16 pixels above the lists.
+QFont CaptionFont()
+{
+    for (int size = 16; size > 6; --size) {
+        QFont f = FixedFont(size, true);
+        if (QFontMetrics(f).height() <= 16)
+            return f;
+    }
+    return FixedFont(6, true);
+}
 
 int SelectedRowPosition(const QListWidget* list)
 {
@@ -62,14 +74,12 @@ TFilterTypeForm::TFilterTypeForm(QWidget* parent)
 
     Type1Label = new QLabel("Type 1:", this);
     Type1Label->setObjectName("Type1Label");
-    Type1Label->setFont(FixedFont(16, true));
-    Type1Label->move(10, 8);
-    Type1Label->adjustSize();
+    Type1Label->setFont(CaptionFont());
+    Type1Label->setGeometry(10, 8, 100, 16);
     Type2Label = new QLabel("Type 2:", this);
     Type2Label->setObjectName("Type2Label");
-    Type2Label->setFont(FixedFont(16, true));
-    Type2Label->move(122, 8);
-    Type2Label->adjustSize();
+    Type2Label->setFont(CaptionFont());
+    Type2Label->setGeometry(122, 8, 100, 16);
 
     Type1ListBox = TypeList(this, "Type1ListBox", QRect(8, 24, 105, 274), Type1ListEntries());
     Type2ListBox = TypeList(this, "Type2ListBox", QRect(120, 24, 105, 289), Type2ListEntries());

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -220,7 +221,7 @@ QImage FilterButtonPicture()
 
 PokemonPage::PokemonPage(MainContext& ctx, QWidget* page, QWidget* quenwickTab,
                          const PokeFilterMenuParts& menu)
-    : QObject(page), ctx_(ctx), quenwickTab_(quenwickTab)
+    : ctx_(ctx), quenwickTab_(quenwickTab)
 {
     PokeFilterMenu = menu.menu;
     PokeNoFilter = menu.noFilter;

@@ -60,7 +60,8 @@ class PokemonPage : public QObject {
   public:
     // Creates the list column and the header on page, the encyclopedia controls on
     // quenwickTab; builds the list (official order, no filter) and selects its first
-    // entry, as the start sequence wants.
+    // entry, as the start sequence wants. The page object has no Qt parent: its creator
+    // owns it (the controls belong to their sheets).
     PokemonPage(MainContext& ctx, QWidget* page, QWidget* quenwickTab,
                 const PokeFilterMenuParts& menu = {});
     ~PokemonPage() override;

@@ -91,7 +91,7 @@ class PokemonPageTest : public ::testing::Test {
         pageSheet->setGeometry(0, 20, 688, 400);
         tabSheet = new QWidget(pageSheet);
         tabSheet->setGeometry(140, 130, 536, 250);
-        page = new PokemonPage(*ctx, pageSheet, tabSheet);
+        page = std::make_unique<PokemonPage>(*ctx, pageSheet, tabSheet);
         SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
         window->show();
         window->activateWindow();
@@ -102,6 +102,7 @@ class PokemonPageTest : public ::testing::Test {
     {
         SetMessageBoxRecorder(nullptr);
         SetModalAnswerer(nullptr);
+        page.reset();
         window.reset();
     }
 
@@ -130,7 +131,7 @@ class PokemonPageTest : public ::testing::Test {
     std::unique_ptr<QWidget> window;
     QWidget* pageSheet = nullptr;
     QWidget* tabSheet = nullptr;
-    PokemonPage* page = nullptr;
+    std::unique_ptr<PokemonPage> page;
     std::vector<MessageBoxCall> boxes;
 };
 
