@@ -629,3 +629,40 @@ TEST_F(PokemonPageTest, ClickOnThePictureStartsTheAnimation)
 
 } // namespace
 } // namespace qw
+
+namespace qw {
+namespace {
+
+TEST_F(PokemonPageTest, FilterButtonShowsTheFilterInForceAndOpensTheMenu)
+{
+    QTest::mouseClick(page->PokeFilterBtn, Qt::LeftButton);
+    EXPECT_FALSE(page->PokeFilterBtn->isChecked()); // no filter: the click's toggle is undone
+    EXPECT_TRUE(page->PokeFilterMenu->isVisible());
+    EXPECT_EQ(page->PokeFilterMenu->pos(),
+              page->PokeFilterBtn->mapToGlobal(QPoint(0, page->PokeFilterBtn->height())));
+    page->PokeFilterMenu->hide();
+
+    DialogAnswer a{3, 1};
+    Answer(a);
+    page->PokeFilterByType->trigger();
+    QTest::mouseClick(page->PokeFilterBtn, Qt::LeftButton);
+    EXPECT_TRUE(page->PokeFilterBtn->isChecked()); // a filter in force keeps it down
+    page->PokeFilterMenu->hide();
+}
+
+TEST_F(PokemonPageTest, EnteringTheBoxSearchesWithItsText)
+{
+    page->PokemonList->setFocus();
+    page->PokeQSearchBox->setFocus();
+    ASSERT_EQ(ctx->messages.size(), 1u);
+    EXPECT_EQ(ctx->messages.back(), kReadyText);
+    Type("PIK");
+    page->PokemonList->setFocus();
+    page->SelectSpecies(1, false);
+    QTest::mouseClick(page->PokeQSearchBox, Qt::LeftButton);
+    EXPECT_EQ(ctx->messages.back(), "&gsearching for &yPIK");
+    EXPECT_EQ(page->SelectedSpecies(), 25);
+}
+
+} // namespace
+} // namespace qw
