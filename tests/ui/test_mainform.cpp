@@ -15,7 +15,9 @@
 #include "shell/UnRAR.h"
 #include "ui/App.h"
 #include "ui/Dialogs.h"
+#include "ui/AnimTimer.h"
 #include "ui/MainForm.h"
+#include "ui/PokemonPage.h"
 #include "UiTestApp.h"
 
 using namespace qw;
@@ -166,4 +168,37 @@ TEST_F(MainFormTest, ClosingWhileUnpackingSkipsTheSecondArchive)
     StopProgram(std::move(w));
     EXPECT_TRUE(UnpackFinished);
     EXPECT_FALSE(fs::exists("Data/Anim"));
+}
+
+TEST_F(MainFormTest, WithoutTheAnimationArchiveTheSpeciesShowWithoutAnError)
+{
+    Start();
+    WaitUnpacked();
+    for (int i = 0; i < 5; ++i)
+        form->UpdateAll();
+    form->SelectSpecies(25, false);
+    form->UpdateAll();
+    EXPECT_EQ(form->SelectedSpecies(), 25);
+    EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    EXPECT_FALSE(form->anim->TimerActive());
+}
+
+TEST_F(MainFormTest, OnCrystalTheAnimationPlaysOnSelectionOnceUnpacked)
+{
+    Start(true);
+    WaitUnpacked();
+    QTest::qWait(60);
+    form->SelectSpecies(3, false);
+    form->UpdateAll();
+    EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    EXPECT_TRUE(form->anim->TimerActive());
+    EXPECT_EQ(form->anim->Anim().AnimEntryCount(), 3);
+    // Enter starts it again; a click on the picture too.
+    form->StopSpriteAnimation();
+    EXPECT_TRUE(form->HandleGlobalKeyCode(kVkReturn, false));
+    EXPECT_TRUE(form->anim->TimerActive());
+    // 3 entries up to tick 10, started at -4: about 0.4 s.
+    for (int i = 0; i < 100 && form->anim->TimerActive(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(form->anim->TimerActive()); // played to its last entry
 }
