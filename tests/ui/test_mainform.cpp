@@ -193,7 +193,7 @@ TEST_F(MainFormTest, OnCrystalTheAnimationPlaysOnSelectionOnceUnpacked)
     EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
     EXPECT_TRUE(form->anim->TimerActive());
     EXPECT_EQ(form->anim->Anim().AnimEntryCount(), 3);
-    // Enter starts it again; a click on the picture too.
+    // Enter starts it again.
     form->StopSpriteAnimation();
     EXPECT_TRUE(form->HandleGlobalKeyCode(kVkReturn, false));
     EXPECT_TRUE(form->anim->TimerActive());
