@@ -1,12 +1,21 @@
 #include "ui/MainContext.h"
 
 #include <QFileInfo>
+#include <QListWidget>
 
 #include "data/Paths.h"
 #include "shell/UnRAR.h"
 #include "ui/MainFormView.h"
 
 namespace qw {
+
+int SelectedPosition(const QListWidget* list)
+{
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->isSelected())
+            return r + 1;
+    return 0;
+}
 
 int VirtualKeyOf(const QKeyEvent* e)
 {

@@ -10,6 +10,7 @@
 #include "shell/Startup.h"
 
 class QLabel;
+class QListWidget;
 
 namespace qw {
 
@@ -68,6 +69,10 @@ public:
     // Between changes (every tick while the Pokemon page shows): follow selections.
     virtual void BetweenChanges() {}
 };
+
+// The 1-based position of a list box's first selected entry; 0 when the list is
+// empty or nothing is selected.
+int SelectedPosition(const QListWidget* list);
 
 // Virtual-key code of a Qt key (13 Enter, 27 Esc, 37 Left, 112 F1, ...; 0 for others).
 int VirtualKeyOf(const QKeyEvent* e);

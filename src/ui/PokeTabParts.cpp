@@ -1,5 +1,7 @@
 #include "ui/PokeTabParts.h"
 
+#include "ui/MainContext.h"
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -101,13 +103,7 @@ void TabListBox::SelectPosition(int position)
     item(position - 1)->setSelected(true);
 }
 
-int TabListBox::SelectedPosition() const
-{
-    for (int r = 0; r < count(); ++r)
-        if (item(r)->isSelected())
-            return r + 1;
-    return 0;
-}
+int TabListBox::SelectedPosition() const { return qw::SelectedPosition(this); }
 
 std::string TabListBox::SelectedText() const
 {

@@ -126,16 +126,6 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, int x, const char* h
 
 } // namespace
 
-int SelectedListPosition(const QListWidget* list)
-{
-    const QModelIndexList rows = list->selectionModel()->selectedIndexes();
-    int best = 0;
-    for (const QModelIndex& i : rows)
-        if (best == 0 || i.row() + 1 < best)
-            best = i.row() + 1;
-    return best;
-}
-
 // ---------------------------------------------------------------------------------
 // Button pictures
 
@@ -404,13 +394,13 @@ void PokemonPage::SetChainClickHandlers(std::function<void()> prev, std::functio
 
 int PokemonPage::SelectedSpecies() const
 {
-    return qw::SelectedSpecies(list_, SelectedListPosition(PokemonList));
+    return qw::SelectedSpecies(list_, SelectedPosition(PokemonList));
 }
 
 void PokemonPage::SelectSpecies(int s, bool force)
 {
     const ListUpdate u =
-        qw::SelectSpecies(list_, ctx_.Store(), s, force, SelectedListPosition(PokemonList));
+        qw::SelectSpecies(list_, ctx_.Store(), s, force, SelectedPosition(PokemonList));
     ApplyListUpdate(u);
     if (u.refill)
         ButtonsInLine();
@@ -456,7 +446,7 @@ void PokemonPage::ApplyListUpdate(const ListUpdate& u)
 {
     if (u.refill)
         RefillList();
-    if (u.position != SelectedListPosition(PokemonList))
+    if (u.position != SelectedPosition(PokemonList))
         SelectPosition(u.position);
 }
 
@@ -481,7 +471,7 @@ void PokemonPage::RestoreSelection(int s)
 void PokemonPage::PokeSortBtnClick(int order)
 {
     const ListUpdate u =
-        SortPokemonList(list_, ctx_.Store(), order, SelectedListPosition(PokemonList));
+        SortPokemonList(list_, ctx_.Store(), order, SelectedPosition(PokemonList));
     ButtonsInLine();
     ApplyListUpdate(u);
 }
@@ -552,8 +542,8 @@ void PokemonPage::PokeQSearchBoxChange()
 {
     const std::string text = ToAnsi(PokeQSearchBox->text());
     const SearchBoxOutcome out =
-        SearchBoxChange(list_, ctx_.Store(), text, SelectedListPosition(PokemonList));
-    if (out.position != SelectedListPosition(PokemonList))
+        SearchBoxChange(list_, ctx_.Store(), text, SelectedPosition(PokemonList));
+    if (out.position != SelectedPosition(PokemonList))
         SelectPosition(out.position);
     const std::string line1 = ctx_.MessageLine1();
     ctx_.ShowMessageLine(line1, out.message);
@@ -584,7 +574,7 @@ bool PokemonPage::PokeQSearchBoxKeyDown(QKeyEvent* e)
     }
     if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
         PokemonList->setFocus();
-        const int p = SelectedListPosition(PokemonList);
+        const int p = SelectedPosition(PokemonList);
         if (e->key() == Qt::Key_Up && p >= 2)
             SelectPosition(p - 1);
         if (e->key() == Qt::Key_Down && p < list_.PokemonListCount)

@@ -52,8 +52,6 @@ struct PokeFilterMenuParts {
 QImage SortButtonPicture(int order);
 QImage FilterButtonPicture();
 
-// The 1-based position of a list box's first selected entry, 0 when none.
-int SelectedListPosition(const QListWidget* list);
 
 class PokemonPage : public QObject {
     Q_OBJECT

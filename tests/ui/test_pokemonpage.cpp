@@ -116,7 +116,7 @@ class PokemonPageTest : public ::testing::Test {
     {
         QTest::keyClick(QApplication::focusWidget(), key, mods);
     }
-    int Position() const { return SelectedListPosition(page->PokemonList); }
+    int Position() const { return SelectedPosition(page->PokemonList); }
     QString Edition() const { return page->RomTabs->tabText(page->RomTabs->currentIndex()); }
     QStringList EditionTabs() const
     {
@@ -454,7 +454,7 @@ TEST_F(PokemonPageTest, FilterDialogEnablesType2AndCountsLive)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.windowTitle(), "Filter by type");
     EXPECT_EQ(form.size(), QSize(233, 357));
-    EXPECT_EQ(SelectedListPosition(form.Type1ListBox), 1);
+    EXPECT_EQ(SelectedPosition(form.Type1ListBox), 1);
     EXPECT_FALSE(form.Type2ListBox->isEnabled());
     EXPECT_EQ(form.Type2ListBox->count(), 19);
     EXPECT_EQ(form.Type2ListBox->item(18)->text(), "None");
@@ -464,9 +464,9 @@ TEST_F(PokemonPageTest, FilterDialogEnablesType2AndCountsLive)
     // Keyboard in Type 1: Down selects "Normal", Type 2 gets "Any type".
     form.Type1ListBox->setFocus();
     QTest::keyClick(form.Type1ListBox, Qt::Key_Down);
-    EXPECT_EQ(SelectedListPosition(form.Type1ListBox), 2);
+    EXPECT_EQ(SelectedPosition(form.Type1ListBox), 2);
     EXPECT_TRUE(form.Type2ListBox->isEnabled());
-    EXPECT_EQ(SelectedListPosition(form.Type2ListBox), 1);
+    EXPECT_EQ(SelectedPosition(form.Type2ListBox), 1);
     // Normal and Normal in either order: the fixture has none.
     form.Type2ListBox->setCurrentRow(1);
     EXPECT_EQ(form.State().count, 0);
@@ -479,7 +479,7 @@ TEST_F(PokemonPageTest, FilterDialogEnablesType2AndCountsLive)
     EXPECT_TRUE(form.Type2ListBox->isEnabled());
     form.MatchTypeBox->click();
     EXPECT_FALSE(form.Type2ListBox->isEnabled());
-    EXPECT_EQ(SelectedListPosition(form.Type2ListBox), 0);
+    EXPECT_EQ(SelectedPosition(form.Type2ListBox), 0);
     EXPECT_EQ(form.State().count, 251);
     EXPECT_TRUE(form.OkButton->isEnabled());
 }
