@@ -59,7 +59,7 @@ class FlatButtonTabBar : public WrapTabBar {
     }
 };
 
-struct RowSpec {
+struct RowLayout {
     const char* label;
     const char* labelName;
     const char* box;
@@ -71,7 +71,7 @@ struct RowSpec {
 };
 
 // Name labels right-aligned and centred on their panels' middles.
-constexpr RowSpec kRows[kStatRows] = {
+constexpr RowLayout kRows[kStatRows] = {
     {"HP:", "Label7", "HPBox", "HPGauge", "HPL", 39, 21, 39},
     {"Attack:", "Label8", "AttackBox", "AttackGauge", "AttackL", 71, 21, 71},
     {"Defense:", "Label9", "DefenseBox", "DefenseGauge", "DefenseL", 103, 23, 104},
@@ -167,16 +167,16 @@ StatsTab::StatsTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(sheet)
     const QFont big = FixedFont(kLabelPixels);
     const QFont names = NarrowedToFit(big, {"Special defense:"}, kNameWidth);
     for (int r = 0; r < kStatRows; ++r) {
-        const RowSpec& spec = kRows[r];
+        const RowLayout& layout = kRows[r];
         Row& row = rows[static_cast<std::size_t>(r)];
-        row.name = MakeLabel(sheet, spec.labelName, spec.label,
-                             QRect(8, spec.labelY, kNameWidth, spec.labelHeight), names);
+        row.name = MakeLabel(sheet, layout.labelName, layout.label,
+                             QRect(8, layout.labelY, kNameWidth, layout.labelHeight), names);
         row.name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row.box = Make<QFrame>(sheet, spec.box, QRect(kBoxX, spec.boxY, kBoxWidth, kBoxHeight));
+        row.box = Make<QFrame>(sheet, layout.box, QRect(kBoxX, layout.boxY, kBoxWidth, kBoxHeight));
         row.box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         row.box->setLineWidth(1);
-        row.gauge = Make<ImageLabel>(row.box, spec.gauge, row.box->contentsRect());
-        row.value = MakeLabel(row.box, spec.value, "", row.box->contentsRect(), big);
+        row.gauge = Make<ImageLabel>(row.box, layout.gauge, row.box->contentsRect());
+        row.value = MakeLabel(row.box, layout.value, "", row.box->contentsRect(), big);
         row.value->setAlignment(Qt::AlignCenter);
         QPalette pal = row.value->palette();
         pal.setColor(QPalette::WindowText, Qt::black);
