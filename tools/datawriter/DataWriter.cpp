@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "RarPack.h"
+#include "data/Load.h"
 
 namespace qw {
 namespace {
@@ -167,15 +168,11 @@ Out Lines(const Table1<std::string, N>& t)
 
 const std::vector<std::string>& DataFileNames()
 {
-    static const std::vector<std::string> kNames = {
-        "names.txt",    "Red.txt",      "Yellow.txt",   "Silver.txt",   "Gold.txt",
-        "Crystal.txt",  "pgendata.db",  "pokeconv.bin", "types.bin",    "sort.bin",
-        "moves.bin",    "movesort.bin", "gender.bin",   "evolfrom.bin", "brdmvs_gs.bin",
-        "brdmvs_c.bin", "brdpoke.bin",  "effects.txt",  "unown.txt",    "evol.bin",
-        "places.txt",   "maporder.txt", "coords.txt",   "stats.bin",    "objnames.txt",
-        "objinfo.txt",  "objsort.bin",  "mapdata.bin",  "move_tut.bin", "rbymoves.bin",
-        "catch.bin",    "jnames.txt",   "RBYMvLrn.bin", "RBYTmHm.bin",  "rbyspc.bin",
-        "moves_R.bin",  "moves_Y.bin",  "moves_G.bin",  "moves_C.bin",  "heldobj.bin"};
+    static const std::vector<std::string> kNames = [] {
+        int count = 0;
+        const char* const* names = LoadOrderFileNames(&count);
+        return std::vector<std::string>(names, names + count);
+    }();
     return kNames;
 }
 
