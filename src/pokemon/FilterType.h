@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/DataStore.h"
-#include "pokemon/PokeList.h"
+#include "pokemon/SpeciesList.h"
 
 namespace qw {
 

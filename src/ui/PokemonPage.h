@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "pokemon/Pokelist.h"
-#include "pokemon/PokeList.h"
+#include "pokemon/SpeciesList.h"
 #include "ui/MainContext.h"
 
 class QAction;

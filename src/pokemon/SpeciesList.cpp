@@ -1,4 +1,4 @@
-#include "pokemon/PokeList.h"
+#include "pokemon/SpeciesList.h"
 
 #include <charconv>
 

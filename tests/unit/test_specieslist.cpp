@@ -6,7 +6,7 @@
 #include <memory>
 #include <numeric>
 
-#include "pokemon/PokeList.h"
+#include "pokemon/SpeciesList.h"
 #include "shell/MsgLine.h"
 
 using namespace qw;
