@@ -77,7 +77,9 @@ QImage UnownPicture(int letter)
                 c = stoneLight;
             if (x == kSide - 3 || y == kSide - 3)
                 c = stoneDark;
-            std::uint32_t h = static_cast<std::uint32_t>(x * 374761393 + y * 668265263 + letter * 2147483647);
+            std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                              static_cast<std::uint32_t>(y) * 668265263u +
+                              static_cast<std::uint32_t>(letter) * 2147483647u;
             h = (h ^ (h >> 13)) * 1274126177u;
             if ((h >> 24) % 17 == 0)
                 c = stoneDark;
