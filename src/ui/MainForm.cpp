@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTabWidget>
@@ -22,6 +24,7 @@
 #include "ui/MiscTab.h"
 #include "ui/PokemonPage.h"
 #include "ui/StatsTab.h"
+#include "ui/Style.h"
 #include "ui/UnownTab.h"
 #include "ui/ConfigForm.h"
 #include "ui/Dialogs.h"
@@ -162,8 +165,9 @@ bool TMainForm::FormCreate()
         ActivateInfoTab(InfoTab::Quenwick);
         InitWorkingTables(*store_, *tables_);
         BuildPokemonPage();
-        // The move, item and place lists and the move finder's tables are filled
-        // here as their pages arrive.
+        // The move and place lists and the move finder's tables are filled here as
+        // their pages arrive.
+        FillItemList();
         startStep_ = "timers";
         UpdateTimer->start();
         anim->PrepareAnimTimer();
@@ -410,6 +414,24 @@ void TMainForm::SetUnownTabVisible(bool visible)
     view.InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), visible);
 }
 
+// The item list of the Items page: entry k names the item at position k of the item
+// order; the first entry selected.
+void TMainForm::FillItemList()
+{
+    if (!ItemList) {
+        ItemList = new QListWidget(view.ItemsPage);
+        ItemList->setObjectName("ItemList");
+        ItemList->setFont(FixedFont(15, true));
+        ItemList->setGeometry(0, 33, 149, 351);
+        ItemList->setUniformItemSizes(true);
+    }
+    QSignalBlocker block(ItemList);
+    ItemList->clear();
+    for (int k = 1; k <= kItemListCount; ++k)
+        ItemList->addItem(FromAnsi(store_->NameOfItem(store_->ItemAtListPosition(k))));
+    ItemList->setCurrentRow(0);
+}
+
 void TMainForm::StopSpriteAnimation()
 {
     if (anim)
@@ -422,7 +444,20 @@ void TMainForm::PokemonAnim(QObject* sender)
         anim->PokemonAnim(sender);
 }
 
-void TMainForm::ShowItemOnItemsPage(int) {}
+// PokeHeldObjClick's jump: the Items page becomes active and its list selects the
+// entry that names the item, when there is one. No history entry is recorded.
+void TMainForm::ShowItemOnItemsPage(int item)
+{
+    ActivatePage(Page::Items);
+    if (!ItemList)
+        return;
+    QString name = FromAnsi(store_->NameOfItem(item));
+    for (int r = 0; r < ItemList->count(); ++r)
+        if (ItemList->item(r)->text() == name) {
+            ItemList->setCurrentRow(r);
+            break;
+        }
+}
 
 void TMainForm::keyPressEvent(QKeyEvent* e)
 {

@@ -14,6 +14,8 @@
 #include "ui/MainContext.h"
 #include "ui/MainFormView.h"
 
+class QListWidget;
+
 namespace qw {
 
 class AnimTimer;
@@ -51,12 +53,14 @@ public:
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
     MsgLineState msgLine;
     AnimTimer* anim = nullptr; // made with the Pokemon page
+    QListWidget* ItemList = nullptr; // the Items page's item list, filled at start
 
     // The Pokemon page and its information tabs (made by the start sequence).
     PokemonPage* pokemonPage() const { return pokemonPage_.get(); }
     EvolutionTab* evolutionTab() const { return evolutionTab_.get(); }
     StatsTab* statsTab() const { return statsTab_.get(); }
     CatchRatioTab* catchRatioTab() const { return catchRatioTab_.get(); }
+    MiscTab* miscTab() const { return miscTab_.get(); }
 
     // The step the start sequence reached ("extract", "load", ..., "done").
     const std::string& startStep() const { return startStep_; }
@@ -102,6 +106,7 @@ protected:
 private:
     void ConnectHandlers();
     void BuildPokemonPage();
+    void FillItemList();
     void StartUnpacker();
     void PageRefresh();
     UnpackProgressView Progress() const;

@@ -17,6 +17,10 @@
 #include "ui/Dialogs.h"
 #include "ui/AnimTimer.h"
 #include "ui/MainForm.h"
+#include "ui/MiscTab.h"
+#include "ui/PokeTabParts.h"
+
+#include <QListWidget>
 #include "ui/PokemonPage.h"
 #include "UiTestApp.h"
 
@@ -201,4 +205,23 @@ TEST_F(MainFormTest, OnCrystalTheAnimationPlaysOnSelectionOnceUnpacked)
     for (int i = 0; i < 100 && form->anim->TimerActive(); ++i)
         QTest::qWait(20);
     EXPECT_FALSE(form->anim->TimerActive()); // played to its last entry
+}
+
+TEST_F(MainFormTest, AHeldItemLinkOpensTheItemsPageOnThatItem)
+{
+    Start();
+    ASSERT_EQ(form->ItemList->count(), kItemListCount);
+    EXPECT_EQ(form->ItemList->currentRow(), 0);
+    EXPECT_EQ(form->ItemList->item(0)->text().toStdString(),
+              form->Store().NameOfItem(form->Store().ItemAtListPosition(1)));
+    // Species 5 of the fixture holds item 6 in its first slot.
+    form->SelectSpecies(5, false);
+    form->UpdateAll();
+    auto* link = form->miscTab()->ObjHeld[0];
+    ASSERT_EQ(link->text().toStdString(), form->Store().NameOfItem(6));
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(form->ActivePage(), Page::Items);
+    ASSERT_GE(form->ItemList->currentRow(), 0);
+    EXPECT_EQ(form->ItemList->currentItem()->text().toStdString(), form->Store().NameOfItem(6));
+    EXPECT_TRUE(boxes.empty());
 }
