@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "import/ItemTexts.h"
 #include "import/MapModel.h"
 #include "import/Tsv.h"
 
@@ -156,7 +157,8 @@ void ImportMaps(const std::string& gamedataDir, const std::string& stagingDir)
     WriteTsv((out / "items.tsv").string(), {"item", "name"}, rows);
 
     rows.clear();
-    auto descriptions = ItemDescriptions(items);
+    auto descriptions = ItemDescriptions(
+        items, ReadItemFacts(gamedataDir, (out / "handwritten_items.tsv").string(), items, k, species));
     for (int i = 1; i <= kOrdinaryItems; ++i) {
         const auto& [l1, l2] = descriptions[static_cast<std::size_t>(i)];
         rows.push_back({std::to_string(i), l1, l2});

@@ -1,7 +1,6 @@
-// The items: names, attributes, our two description lines, the list order, and the
-// items lying on the maps.
+// The items: names, attributes, the list order, and the items lying on the maps (the
+// description lines are written in ItemTexts.cpp).
 #include <algorithm>
-#include <cctype>
 
 #include "import/MapModel.h"
 #include "import/Tsv.h"
@@ -15,54 +14,6 @@ constexpr const char* kUnusedName = "TERU-SAMA";
 std::string Digits2(int n)
 {
     return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
-}
-
-bool EndsWith(const std::string& s, const std::string& end)
-{
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-// What a held item does, in our words (at most 20 characters).
-std::string HeldText(const std::string& held, long long param)
-{
-    static const std::pair<const char*, const char*> kHeld[] = {
-        {"HELD_LEFTOVERS", "Held: slowly heals"},
-        {"HELD_RESTORE_PP", "Held: refills PP"},
-        {"HELD_CLEANSE_TAG", "Held: wards off foes"},
-        {"HELD_HEAL_POISON", "Held: cures poison"},
-        {"HELD_HEAL_FREEZE", "Held: thaws ice"},
-        {"HELD_HEAL_BURN", "Held: cures a burn"},
-        {"HELD_HEAL_SLEEP", "Held: wakes it up"},
-        {"HELD_HEAL_PARALYZE", "Held: ends paralysis"},
-        {"HELD_HEAL_STATUS", "Held: cures status"},
-        {"HELD_HEAL_CONFUSION", "Held: ends confusion"},
-        {"HELD_METAL_POWDER", "Held: Ditto Defense"},
-        {"HELD_ESCAPE", "Held: sure escape"},
-        {"HELD_CRITICAL_UP", "Held: more criticals"},
-        {"HELD_QUICK_CLAW", "Held: may act first"},
-        {"HELD_FLINCH", "Held: foe may flinch"},
-        {"HELD_AMULET_COIN", "Held: double money"},
-        {"HELD_BRIGHTPOWDER", "Held: foe may miss"},
-        {"HELD_FOCUS_BAND", "Held: may hold on"},
-    };
-    if (held == "HELD_BERRY")
-        return "Held: heals " + std::to_string(param) + " HP";
-    const std::string boost = "_BOOST";
-    if (EndsWith(held, boost) && held.rfind("HELD_", 0) == 0) {
-        std::string type = held.substr(5, held.size() - 5 - boost.size());
-        for (std::size_t i = 1; i < type.size(); ++i)
-            type[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(type[i])));
-        return "Held: " + type + " boost";
-    }
-    for (const auto& [name, text] : kHeld)
-        if (held == name)
-            return text;
-    return "Held: special effect";
-}
-
-bool NameHas(const std::string& name, const char* word)
-{
-    return name.find(word) != std::string::npos;
 }
 
 } // namespace
@@ -143,54 +94,6 @@ int Items::Number(const std::string& constant, const AsmConstants& itemConstants
     if (!v || *v < 1 || *v > kOrdinaryItems)
         return 0;
     return static_cast<int>(*v);
-}
-
-std::vector<std::pair<std::string, std::string>> ItemDescriptions(const Items& items)
-{
-    std::vector<std::pair<std::string, std::string>> out(kOrdinaryItems + 1);
-    for (int k = 1; k <= kOrdinaryItems; ++k) {
-        const std::string& name = items.names[static_cast<std::size_t>(k)];
-        if (name.empty())
-            continue;
-        const Items::Attr& a = items.attrs[static_cast<std::size_t>(k)];
-        std::string line1;
-        bool party = a.field == "ITEMMENU_PARTY";
-        bool hp = NameHas(name, "POTION") || NameHas(name, "WATER") || NameHas(name, "POP") ||
-                  NameHas(name, "LEMONADE") || NameHas(name, "MILK") || NameHas(name, "JUICE") ||
-                  NameHas(name, "RESTORE") || NameHas(name, "POWDER") || NameHas(name, "ROOT");
-        bool pp = NameHas(name, "ETHER") || NameHas(name, "ELIXER");
-        if (a.pocket == "KEY_ITEM")
-            line1 = a.field == "ITEMMENU_NOUSE" ? "Key item to keep" : "Key item to use";
-        else if (a.pocket == "BALL")
-            line1 = "Ball for catching";
-        else if (a.held != "HELD_NONE")
-            line1 = HeldText(a.held, a.param);
-        else if (EndsWith(name, "MAIL"))
-            line1 = "Mail for a Pokemon";
-        else if (EndsWith(name, "APRICORN"))
-            line1 = "Made into a ball";
-        else if (EndsWith(name, "STONE") && party)
-            line1 = "Evolves some Pokemon";
-        else if (party && (EndsWith(name, " HEAL") || name == "ANTIDOTE" || name == "AWAKENING"))
-            line1 = "Cures a status";
-        else if (party && pp)
-            line1 = a.param < 0 ? "Refills all PP" : "Refills " + std::to_string(a.param) + " PP";
-        else if (party && hp && a.param != 0)
-            line1 = a.param < 0 ? "Restores all HP" : "Restores " + std::to_string(a.param) + " HP";
-        else if (party)
-            line1 = "Used on a Pokemon";
-        else if (a.battle == "ITEMMENU_CLOSE")
-            line1 = "Used in battle";
-        else if (a.field == "ITEMMENU_CURRENT" || a.field == "ITEMMENU_CLOSE")
-            line1 = "Used out of battle";
-        else
-            line1 = "Held or sold";
-        std::string line2 = a.price > 0 ? "Price: " + std::to_string(a.price) : "Price: none";
-        if (line1.size() > kDescribedWidth || line2.size() > kDescribedWidth)
-            throw ImportError("the description of item " + name + " is longer than 20 characters");
-        out[static_cast<std::size_t>(k)] = {line1, line2};
-    }
-    return out;
 }
 
 std::vector<int> ItemOrder(const Items& items)

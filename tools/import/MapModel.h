@@ -147,8 +147,7 @@ struct Items {
 };
 Items ReadItems(const AsmFile& namesAsm, const AsmFile& attributesAsm,
                 const AsmConstants& itemConstants);
-// Two description lines of our own per named ordinary item (index 1..189).
-std::vector<std::pair<std::string, std::string>> ItemDescriptions(const Items& items);
+// The two description lines of each item: import/ItemTexts.h.
 // The 165 named ordinary items alphabetically, then TM01..HM07.
 std::vector<int> ItemOrder(const Items& items);
 

@@ -33,7 +33,8 @@ protected:
         dir_ = fs::temp_directory_path() / ("quenwick_mapimport_test_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        fs::copy_file(fs::path(QUENWICK_DATASET_DIR) / "handwritten.tsv", dir_ / "handwritten.tsv");
+        for (const char* input : {"handwritten.tsv", "handwritten_items.tsv"})
+            fs::copy_file(fs::path(QUENWICK_DATASET_DIR) / input, dir_ / input);
         try {
             ImportMaps(Gamedata(), dir_.string());
         } catch (const std::exception& e) {
@@ -119,6 +120,48 @@ TEST_F(RealImport, ItemsKeepTheirNumbersAndTheListHas222Entries)
         EXPECT_EQ(!desc.rows[i][2].empty(), named) << i + 1;
         EXPECT_LE(desc.rows[i][1].size(), 20u);
         EXPECT_LE(desc.rows[i][2].size(), 20u);
+    }
+}
+
+TEST_F(RealImport, ItemDescriptionsSaySpecificallyWhatEachItemIsFor)
+{
+    TsvTable items = Read("items.tsv");
+    TsvTable desc = Read("item_descriptions.tsv");
+    std::map<std::string, std::pair<std::string, std::string>> byName;
+    for (std::size_t i = 0; i < 189; ++i)
+        if (!items.rows[i][1].empty())
+            byName[items.rows[i][1]] = {desc.rows[i][1], desc.rows[i][2]};
+    // Facts of the sources: attribute parameters and prices, held effects, evolutions,
+    // wild holders, fishing levels; and hand-written ones.
+    std::pair<const char*, std::pair<std::string, std::string>> samples[] = {
+        {"POTION", {"Heals 20 HP", "Price: 300"}},
+        {"MAX ELIXER", {"Refills all PP", "of every move"}},
+        {"ANTIDOTE", {"Cures poison", "Price: 100"}},
+        {"BURN HEAL", {"Cures a burn", "Price: 250"}},
+        {"FIRE STONE", {"Evolves VULPIX,", "GROWLITHE, EEVEE"}},
+        {"KING'S ROCK", {"Trade: POLIWHIRL,", "SLOWPOKE; flinch 12%"}},
+        {"UP-GRADE", {"Trade holding it to", "evolve PORYGON"}},
+        {"CHARCOAL", {"Held: Fire moves", "get +10% power"}},
+        {"PSNCUREBERRY", {"Cures poison", "Held: used by itself"}},
+        {"QUICK CLAW", {"Held: may move first", "about 23% of turns"}},
+        {"LUCKY EGG", {"Held: Exp. x1.5", "Wild CHANSEY,BLISSEY"}},
+        {"STARDUST", {"Sells for 1000", "Wild STARYU, STARMIE"}},
+        {"OLD ROD", {"Fishes up Pokemon,", "mostly of Lv. 10"}},
+        {"HP UP", {"HP stat exp. up", "+2560 if below 25600"}},
+        {"BLK APRICORN", {"Kurt makes it into", "a HEAVY BALL"}},
+    };
+    for (const auto& [name, lines] : samples)
+        EXPECT_EQ(byName[name], lines) << name;
+    // No generic texts: the ten mails share their lines, otherwise only twins that do
+    // the same (POTION and RAGECANDYBAR, the two bows, the two leaves).
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> same;
+    for (const auto& [name, lines] : byName)
+        same[lines].push_back(name);
+    for (const auto& [lines, names] : same) {
+        const std::string& first = names.front();
+        bool mail = first.size() > 4 && first.substr(first.size() - 4) == "MAIL";
+        EXPECT_LE(names.size(), mail ? 10u : 2u)
+            << names.size() << " items share \"" << lines.first << " / " << lines.second << "\"";
     }
 }
 
