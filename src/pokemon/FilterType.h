@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/DataStore.h"
-#include "pokemon/SpeciesList.h"
+#include "pokemon/PokeListLogic.h"
 
 namespace qw {
 

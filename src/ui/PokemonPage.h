@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "pokemon/Pokelist.h"
-#include "pokemon/SpeciesList.h"
+#include "pokemon/PokeListLogic.h"
 #include "ui/MainContext.h"
 
 class QAction;

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "import/Asm.h"
-#include "import/SpeciesImport.h"
+#include "import/PokemonImport.h"
 #if __has_include("import/MapImport.h")
 #include "import/MapImport.h"
 #define QUENWICK_HAVE_MAP_IMPORT 1

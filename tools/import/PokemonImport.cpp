@@ -1,4 +1,4 @@
-#include "import/SpeciesImport.h"
+#include "import/PokemonImport.h"
 
 #include "import/GameData.h"
 #include "import/Texts.h"

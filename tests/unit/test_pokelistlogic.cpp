@@ -6,7 +6,7 @@
 #include <memory>
 #include <numeric>
 
-#include "pokemon/SpeciesList.h"
+#include "pokemon/PokeListLogic.h"
 #include "shell/MsgLine.h"
 
 using namespace qw;

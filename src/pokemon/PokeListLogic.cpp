@@ -1,4 +1,4 @@
-#include "pokemon/SpeciesList.h"
+#include "pokemon/PokeListLogic.h"
 
 #include <charconv>
 
