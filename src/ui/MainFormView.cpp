@@ -194,6 +194,12 @@ class TabHotTracker : public QObject {
     int hot_ = -1;
 };
 
+} // namespace
+
+void InstallHotTracking(QTabBar* bar) { new TabHotTracker(bar); }
+
+namespace {
+
 template <class W> W* Make(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* w = new W(parent);
@@ -278,7 +284,7 @@ void BuildPages(QWidget* client, MainFormView& v)
     v.Pages->setFocusPolicy(Qt::NoFocus);
     v.Pages->tabBar()->setFocusPolicy(Qt::NoFocus);
     v.Pages->tabBar()->setExpanding(false);
-    new TabHotTracker(v.Pages->tabBar());
+    InstallHotTracking(v.Pages->tabBar());
 
     v.PokemonPage = Sheet("PokemonPage");
     v.MovesPage = Sheet("MovesPage");

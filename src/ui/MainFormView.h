@@ -12,6 +12,7 @@ class QActionGroup;
 class QFrame;
 class QMenu;
 class QProgressBar;
+class QTabBar;
 class QTabWidget;
 
 namespace qw {
@@ -39,6 +40,10 @@ class ImageLabel : public QLabel {
     QImage image_;
     bool pressed_ = false;
 };
+
+// Hot tracking for a tab bar: the caption under the mouse takes the hot-track colour.
+// The tracker is owned by the bar.
+void InstallHotTracking(QTabBar* bar);
 
 // The three states a button glyph is drawn in.
 enum class GlyphState { Up, Disabled, Down };

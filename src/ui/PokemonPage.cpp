@@ -39,40 +39,6 @@ class UpperCaseValidator : public QValidator {
     }
 };
 
-// Hot tracking for the edition tabs: the caption under the mouse takes the hot-track
-// colour.
-class HotTracker : public QObject {
-  public:
-    explicit HotTracker(QTabBar* bar) : QObject(bar), bar_(bar)
-    {
-        bar->setMouseTracking(true);
-        bar->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseMove)
-            Track(bar_->tabAt(static_cast<QMouseEvent*>(e)->position().toPoint()));
-        else if (e->type() == QEvent::Leave)
-            Track(-1);
-        return false;
-    }
-
-  private:
-    void Track(int index)
-    {
-        if (index == hot_)
-            return;
-        if (hot_ >= 0 && hot_ < bar_->count())
-            bar_->setTabTextColor(hot_, QColor());
-        hot_ = index;
-        if (hot_ >= 0)
-            bar_->setTabTextColor(hot_, QColor(kHotTrack));
-    }
-    QTabBar* bar_;
-    int hot_ = -1;
-};
 
 // The largest fixed-pitch font whose line fits a label of the given height.
 QFont CellFont(int cellHeight, bool bold = false)
@@ -317,7 +283,7 @@ void PokemonPage::BuildEncyclopediaTab(QWidget* tab)
     RomTabs->setExpanding(false);
     RomTabs->setDrawBase(false);
     RomTabs->setFocusPolicy(Qt::NoFocus);
-    new HotTracker(RomTabs);
+    InstallHotTracking(RomTabs);
     {
         const QSignalBlocker block(RomTabs);
         for (int e = 1; e <= kEditionCount; ++e)
