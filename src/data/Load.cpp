@@ -15,12 +15,11 @@ namespace {
 
 using Bytes = std::vector<Byte>;
 
-std::string FsName(const std::string& file) { return ToFsPath("Data\\" + file); }
 
-// Reads the whole file; "File not found" when it cannot be opened.
-Bytes ReadAll(const std::string& file)
+// Reads a whole file (program path form); "File not found" when it cannot be opened.
+Bytes ReadFileBytes(const std::string& programPath)
 {
-    std::FILE* f = std::fopen(FsName(file).c_str(), "rb");
+    std::FILE* f = std::fopen(ToFsPath(programPath).c_str(), "rb");
     if (!f)
         Fail(kFileNotFound);
     Bytes data;
@@ -32,6 +31,8 @@ Bytes ReadAll(const std::string& file)
     return data;
 }
 
+Bytes ReadAll(const std::string& file) { return ReadFileBytes("Data\\" + file); }
+
 // One block read of exactly count bytes; a shorter file is a read error.
 Bytes ReadBlock(const std::string& file, std::size_t count)
 {
@@ -42,26 +43,29 @@ Bytes ReadBlock(const std::string& file, std::size_t count)
     return data;
 }
 
+std::vector<std::string> SplitLines(const Bytes& data)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= data.size(); ++i) {
+        if (i == data.size() || data[i] == '\n') {
+            if (i == data.size() && start == i)
+                break;
+            std::size_t end = i;
+            if (end > start && data[end - 1] == '\r')
+                --end;
+            lines.emplace_back(data.begin() + static_cast<long>(start),
+                               data.begin() + static_cast<long>(end));
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
 // Sequential lines of a text file (LF or CR LF line ends).
 class TextFile {
 public:
-    explicit TextFile(const std::string& file)
-    {
-        Bytes data = ReadAll(file);
-        std::size_t start = 0;
-        for (std::size_t i = 0; i <= data.size(); ++i) {
-            if (i == data.size() || data[i] == '\n') {
-                if (i == data.size() && start == i)
-                    break;
-                std::size_t end = i;
-                if (end > start && data[end - 1] == '\r')
-                    --end;
-                lines_.emplace_back(data.begin() + static_cast<long>(start),
-                                    data.begin() + static_cast<long>(end));
-                start = i + 1;
-            }
-        }
-    }
+    explicit TextFile(const std::string& file) : lines_(SplitLines(ReadAll(file))) {}
     bool Eof() const { return next_ >= lines_.size(); }
     std::string ReadLine()
     {
@@ -77,7 +81,7 @@ private:
 
 // Reads `count` decimal integers separated by blanks from the start of a line; the
 // rest of the line is skipped.
-std::vector<long long> ParseInts(const std::string& line, int count)
+std::vector<long long> ParseIntsOfLine(const std::string& line, int count)
 {
     std::vector<long long> values;
     std::size_t i = 0;
@@ -244,7 +248,7 @@ void ReadMapOrder(DataStore& ds)
 {
     TextFile f("maporder.txt");
     for (int i = 1; i <= kMapPosCount; ++i) {
-        long long v = ParseInts(f.ReadLine(), 1)[0];
+        long long v = ParseIntsOfLine(f.ReadLine(), 1)[0];
         CheckRange(v, 0, 255);
         ds.maporder[i] = static_cast<Byte>(v);
     }
@@ -254,7 +258,7 @@ void ReadCoords(DataStore& ds)
 {
     TextFile f("coords.txt");
     for (int i = 1; i <= kMapPosCount; ++i) {
-        std::vector<long long> v = ParseInts(f.ReadLine(), 2);
+        std::vector<long long> v = ParseIntsOfLine(f.ReadLine(), 2);
         long long y = v[0] - 36;
         long long x = i <= 46 ? v[1] - 84 : v[1] + 60;
         if (x < 0 || x > 65535 || y < 0 || y > 65535)
@@ -351,6 +355,16 @@ const char* const kLoadOrder[] = {
 
 } // namespace
 
+std::vector<std::string> ReadTextFileLines(const std::string& programPath)
+{
+    return SplitLines(ReadFileBytes(programPath));
+}
+
+std::vector<long long> ParseLineInts(const std::string& line, int count)
+{
+    return ParseIntsOfLine(line, count);
+}
+
 const char* const* LoadOrderFileNames(int* count)
 {
     *count = static_cast<int>(std::size(kLoadOrder));
@@ -359,10 +373,7 @@ const char* const* LoadOrderFileNames(int* count)
 
 void ReadEvolutionTable(DataStore& ds, const std::string& programPath)
 {
-    std::ifstream in(ToFsPath(programPath), std::ios::binary);
-    if (!in)
-        Fail(kFileNotFound);
-    std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Bytes data = ReadFileBytes(programPath);
     std::size_t pos = 0;
     auto next = [&]() -> Byte {
         if (pos >= data.size())

@@ -1,5 +1,7 @@
 #include "shell/Anim.h"
 
+#include "data/Load.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -26,53 +28,12 @@ bool IsFile(const std::string& programPath)
     return fs::is_regular_file(fs::path(ToFsPath(programPath)), ec);
 }
 
-// The lines of a text file without their line ends (LF or CR LF); a last line without
-// a line end counts, a final line end does not start another line.
+// The lines of the script; a folder of that name is no script.
 std::vector<std::string> ReadLines(const std::string& programPath)
 {
     if (!IsFile(programPath))
         Fail(kFileNotFound);
-    std::ifstream in(ToFsPath(programPath), std::ios::binary);
-    if (!in)
-        Fail(kFileNotFound);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < data.size()) {
-        std::size_t end = data.find('\n', start);
-        std::size_t next = end == std::string::npos ? data.size() : end + 1;
-        if (end == std::string::npos)
-            end = data.size();
-        if (end > start && data[end - 1] == '\r')
-            --end;
-        lines.push_back(data.substr(start, end - start));
-        start = next;
-    }
-    return lines;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The next decimal integer of a line from position i: leading blanks, an optional
-// sign, digits, then a blank or the end of the line.
-long long NextInt(const std::string& line, std::size_t& i)
-{
-    while (i < line.size() && IsBlank(line[i]))
-        ++i;
-    std::size_t start = i;
-    if (i < line.size() && (line[i] == '+' || line[i] == '-'))
-        ++i;
-    std::size_t digits = i;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9')
-        ++i;
-    if (i == digits || (i < line.size() && !IsBlank(line[i])))
-        Fail(kInvalidNumeric);
-    const char* first = line.data() + start + (line[start] == '+' ? 1 : 0);
-    long long v = 0;
-    auto [p, ec] = std::from_chars(first, line.data() + i, v);
-    if (ec != std::errc() || v < INT32_MIN || v > INT32_MAX)
-        Fail(kInvalidNumeric);
-    return v;
+    return ReadTextFileLines(programPath);
 }
 
 std::uint8_t AsByte(long long v)
@@ -141,11 +102,9 @@ AnimScriptTable ReadAnimScript(const std::string& programPath)
     for (const std::string& line : ReadLines(programPath)) {
         // The 101st entry has no place in the table.
         AnimScriptEntry& entry = script.entries[script.count + 1];
-        std::size_t i = 0;
-        long long frame = NextInt(line, i);
-        long long time = NextInt(line, i);
-        entry.frame = AsByte(frame);
-        entry.time = AsByte(time);
+        std::vector<long long> v = ParseLineInts(line, 2);
+        entry.frame = AsByte(v[0]);
+        entry.time = AsByte(v[1]);
         ++script.count;
     }
     return script;
