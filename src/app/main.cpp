@@ -1,3 +1,6 @@
 #include "ui/App.h"
 
-int main(int argc, char** argv) { return qw::RunQuenwick(argc, argv); }
+int main(int argc, char** argv)
+{
+    return qw::RunQuenwick(argc, argv);
+}

@@ -44,7 +44,10 @@ std::pair<std::string, std::string> DataStore::ItemDescriptionLines(int item) co
     return {d.line1, d.line2};
 }
 
-std::string DataStore::PlaceListText(int place) const { return places[place].substr(0, 18); }
+std::string DataStore::PlaceListText(int place) const
+{
+    return places[place].substr(0, 18);
+}
 
 std::string DataStore::PlaceTitle(int place) const
 {
@@ -81,8 +84,8 @@ int DataStore::PlaceByName(const std::string& text) const
 const std::string& TypeName(int type)
 {
     static const std::string kNames[18] = {
-        "", "Normal", "Fire", "Water", "Grass", "Electric", "Ice", "Fighting", "Poison",
-        "Ground", "Flying", "Psychic", "Bug", "Rock", "Ghost", "Dragon", "Dark", "Steel"};
+        "",       "Normal", "Fire",    "Water", "Grass", "Electric", "Ice",    "Fighting", "Poison",
+        "Ground", "Flying", "Psychic", "Bug",   "Rock",  "Ghost",    "Dragon", "Dark",     "Steel"};
     CheckRange(type, 1, 17);
     return kNames[type];
 }
@@ -102,8 +105,8 @@ int EditionSpeciesCount(int edition)
 
 const std::string& DayName(int day)
 {
-    static const std::string kNames[8] = {"", "Monday", "Tuesday", "Wednesday", "Thursday",
-                                          "Friday", "Saturday", "Sunday"};
+    static const std::string kNames[8] = {"",         "Monday", "Tuesday",  "Wednesday",
+                                          "Thursday", "Friday", "Saturday", "Sunday"};
     CheckRange(day, 1, 7);
     return kNames[day];
 }

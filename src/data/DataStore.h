@@ -28,7 +28,7 @@ using Byte = std::uint8_t;
 
 // One record of pgendata.db.
 struct PgenRecord {
-    std::string description; // up to 20 characters
+    std::string description;  // up to 20 characters
     std::uint16_t height = 0; // feet * 100 + inches
     std::uint16_t weight = 0; // tenths of a pound
     bool operator==(const PgenRecord&) const = default;
@@ -96,7 +96,7 @@ struct ItemDescription {
 
 struct DataStore {
     // Pokemon tables
-    Table1<std::string, kSpeciesCount> names;                 // decoded
+    Table1<std::string, kSpeciesCount> names; // decoded
     Table1<Table1<std::array<std::string, 6>, kSpeciesCount>, kEditionCount> encyclopedia;
     Table1<PgenRecord, kSpeciesCount> pgendata;
     Table1<Byte, kSpeciesCount> pokeconv;
@@ -123,7 +123,7 @@ struct DataStore {
     Table1<Byte, kMoveCount> rbymoves;
     Table1<Byte, 55> rbyTmHm;
     Table1<TmHmRow, 151> rbyMvLrn; // flags
-    TmHmLists rbyTmHmLists;         // derived
+    TmHmLists rbyTmHmLists;        // derived
     Table1<std::array<Byte, 3>, kSpeciesCount> moveTut;
 
     // Breeding tables
@@ -182,12 +182,12 @@ struct DataStore {
 };
 
 // Fixed vocabularies.
-const std::string& TypeName(int type);        // 1..17
-const std::string& EditionName(int edition);  // 1..5
-int EditionSpeciesCount(int edition);         // 1..5
-const std::string& DayName(int day);          // 1..7
-const std::string& StoneName(int stone);      // 1..6
-char VersionLetter(int version);              // 1..4: R, Y, G, C
+const std::string& TypeName(int type);       // 1..17
+const std::string& EditionName(int edition); // 1..5
+int EditionSpeciesCount(int edition);        // 1..5
+const std::string& DayName(int day);         // 1..7
+const std::string& StoneName(int stone);     // 1..6
+char VersionLetter(int version);             // 1..4: R, Y, G, C
 // "Data\" + edition name + "\~~~~" + four digits + ".bmp"
 std::string SpeciesPicturePath(int edition, int s);
 

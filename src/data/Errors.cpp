@@ -2,7 +2,10 @@
 
 namespace qw {
 
-void Fail(const char* message) { throw QuenwickError(message); }
+void Fail(const char* message)
+{
+    throw QuenwickError(message);
+}
 
 std::string ErrorBoxText(const std::string& message)
 {

@@ -14,12 +14,15 @@ inline constexpr const char* kRangeCheck = "Range check error";
 inline constexpr const char* kIntegerOverflow = "Integer overflow";
 
 class QuenwickError : public std::runtime_error {
-public:
+  public:
     explicit QuenwickError(const std::string& message) : std::runtime_error(message) {}
 };
 
 [[noreturn]] void Fail(const char* message);
-[[noreturn]] inline void RangeError() { Fail(kRangeCheck); }
+[[noreturn]] inline void RangeError()
+{
+    Fail(kRangeCheck);
+}
 
 // Range check of a table index: lo <= i <= hi, else "Range check error".
 inline void CheckRange(long long i, long long lo, long long hi)

@@ -15,7 +15,6 @@ namespace {
 
 using Bytes = std::vector<Byte>;
 
-
 // Reads a whole file (program path form); "File not found" when it cannot be opened.
 Bytes ReadFileBytes(const std::string& programPath)
 {
@@ -31,7 +30,10 @@ Bytes ReadFileBytes(const std::string& programPath)
     return data;
 }
 
-Bytes ReadAll(const std::string& file) { return ReadFileBytes("Data\\" + file); }
+Bytes ReadAll(const std::string& file)
+{
+    return ReadFileBytes("Data\\" + file);
+}
 
 // One block read of exactly count bytes; a shorter file is a read error.
 Bytes ReadBlock(const std::string& file, std::size_t count)
@@ -64,7 +66,7 @@ std::vector<std::string> SplitLines(const Bytes& data)
 
 // Sequential lines of a text file (LF or CR LF line ends).
 class TextFile {
-public:
+  public:
     explicit TextFile(const std::string& file) : lines_(SplitLines(ReadAll(file))) {}
     bool Eof() const { return next_ >= lines_.size(); }
     std::string ReadLine()
@@ -74,7 +76,7 @@ public:
         return lines_[next_++];
     }
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::size_t next_ = 0;
 };
@@ -117,7 +119,10 @@ std::string CountedText(const Byte* p, int capacity)
     return std::string(reinterpret_cast<const char*>(p + 1), static_cast<std::size_t>(len));
 }
 
-std::string Keep(const std::string& s, std::size_t capacity) { return s.substr(0, capacity); }
+std::string Keep(const std::string& s, std::size_t capacity)
+{
+    return s.substr(0, capacity);
+}
 
 template <std::size_t N>
 void CopyBytes(Table1<Byte, N>& table, const Bytes& data, std::size_t offset = 0)
@@ -344,14 +349,13 @@ void ReadLearnsets(DataStore& ds, int version)
 }
 
 const char* const kLoadOrder[] = {
-    "names.txt",    "Red.txt",      "Yellow.txt",   "Silver.txt",   "Gold.txt",
-    "Crystal.txt",  "pgendata.db",  "pokeconv.bin", "types.bin",    "sort.bin",
-    "moves.bin",    "movesort.bin", "gender.bin",   "evolfrom.bin", "brdmvs_gs.bin",
-    "brdmvs_c.bin", "brdpoke.bin",  "effects.txt",  "unown.txt",    "evol.bin",
-    "places.txt",   "maporder.txt", "coords.txt",   "stats.bin",    "objnames.txt",
-    "objinfo.txt",  "objsort.bin",  "mapdata.bin",  "move_tut.bin", "rbymoves.bin",
-    "catch.bin",    "jnames.txt",   "RBYMvLrn.bin", "RBYTmHm.bin",  "rbyspc.bin",
-    "moves_R.bin",  "moves_Y.bin",  "moves_G.bin",  "moves_C.bin",  "heldobj.bin"};
+    "names.txt",    "Red.txt",      "Yellow.txt",    "Silver.txt",   "Gold.txt",     "Crystal.txt",
+    "pgendata.db",  "pokeconv.bin", "types.bin",     "sort.bin",     "moves.bin",    "movesort.bin",
+    "gender.bin",   "evolfrom.bin", "brdmvs_gs.bin", "brdmvs_c.bin", "brdpoke.bin",  "effects.txt",
+    "unown.txt",    "evol.bin",     "places.txt",    "maporder.txt", "coords.txt",   "stats.bin",
+    "objnames.txt", "objinfo.txt",  "objsort.bin",   "mapdata.bin",  "move_tut.bin", "rbymoves.bin",
+    "catch.bin",    "jnames.txt",   "RBYMvLrn.bin",  "RBYTmHm.bin",  "rbyspc.bin",   "moves_R.bin",
+    "moves_Y.bin",  "moves_G.bin",  "moves_C.bin",   "heldobj.bin"};
 
 } // namespace
 

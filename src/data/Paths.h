@@ -6,8 +6,8 @@
 
 namespace qw {
 
-std::string ToFsPath(const std::string& programPath);   // '\' -> '/'
-std::string ToProgramPath(const std::string& fsPath);   // '/' -> '\'
+std::string ToFsPath(const std::string& programPath); // '\' -> '/'
+std::string ToProgramPath(const std::string& fsPath); // '/' -> '\'
 // ZeroPaddedNumber(number, width): the decimal number with leading zeros to width.
 std::string ZeroPaddedNumber(long long number, int width);
 

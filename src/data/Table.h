@@ -8,8 +8,7 @@
 
 namespace qw {
 
-template <class T, std::size_t N>
-struct Table1 {
+template <class T, std::size_t N> struct Table1 {
     std::array<T, N> items{};
 
     static constexpr int size() { return static_cast<int>(N); }

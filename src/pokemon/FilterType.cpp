@@ -62,8 +62,7 @@ void ClearTypeFilter(PokemonListState& list)
     list.SetAllFilterFlags();
 }
 
-int ApplyTypeFilter(PokemonListState& list, const DataStore& store,
-                    const FilterDialogState& choice)
+int ApplyTypeFilter(PokemonListState& list, const DataStore& store, const FilterDialogState& choice)
 {
     list.PokemonFilterMode = 1;
     int count = 0;

@@ -76,8 +76,7 @@ int SpeciesByName(const DataStore& store, const std::string& text)
     return found;
 }
 
-ListUpdate SortPokemonList(PokemonListState& state, const DataStore& store, int order,
-                           int selected)
+ListUpdate SortPokemonList(PokemonListState& state, const DataStore& store, int order, int selected)
 {
     CheckRange(order, kOrderOfficial, kOrderAlphabetical);
     ListUpdate u;

@@ -20,9 +20,9 @@ struct PokemonListState {
     int CurrentListOrder = kOrderOfficial; // 1..3
     int PokemonFilterMode = 0;             // 0 = no filter, 1 = filter by type
     Table1<bool, kSpeciesCount> SpeciesFilterFlags;
-    Table1<Byte, kSpeciesCount> PokemonListMap;  // position -> SpeciesNo, 0 after the count
+    Table1<Byte, kSpeciesCount> PokemonListMap; // position -> SpeciesNo, 0 after the count
     int PokemonListCount = 0;
-    Table1<Byte, kSpeciesCount> previousMap;     // the map the list box shows
+    Table1<Byte, kSpeciesCount> previousMap; // the map the list box shows
 
     PokemonListState() { SetAllFilterFlags(); }
     void SetAllFilterFlags();

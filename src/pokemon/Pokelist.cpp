@@ -47,7 +47,10 @@ std::string WeightImperialText(int weight)
     return std::to_string(weight / 10) + "." + std::to_string(weight % 10) + "lb";
 }
 
-std::string WeightMetricText(int weight) { return Fixed(weight * 0.0453592, 3, " kg"); }
+std::string WeightMetricText(int weight)
+{
+    return Fixed(weight * 0.0453592, 3, " kg");
+}
 
 PokemonHeaderTexts MakeHeaderTexts(const DataStore& store, int s)
 {

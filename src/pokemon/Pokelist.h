@@ -57,7 +57,7 @@ bool EditionTabsChange(int s, int lastShown);
 // edition in force afterwards (kept when it has s, else the first that has it).
 struct EditionTabs {
     std::vector<int> editions;
-    int current = 0;       // the edition in force
+    int current = 0;        // the edition in force
     int selectedIndex = -1; // its tab
 };
 EditionTabs RebuildEditionTabs(int s, int currentEdition);

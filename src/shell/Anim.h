@@ -46,7 +46,7 @@ AnimScriptTable ReadAnimScript(const std::string& programPath);
 
 // The periodic tick; the window side drives AnimTick from it.
 class AnimClock {
-public:
+  public:
     virtual ~AnimClock() = default;
     // The shortest period the timer facility can keep, in ms.
     virtual int MinimumPeriodMs() const = 0;
@@ -62,7 +62,7 @@ struct AnimSource {
 };
 
 class SpriteAnim {
-public:
+  public:
     explicit SpriteAnim(AnimClock& clock) : clock_(clock) {}
 
     // AnimResolution := max(the clock's minimum period, 5).
@@ -89,7 +89,7 @@ public:
     int AnimPos() const { return pos_; }
     std::int32_t AnimTicks() const { return ticks_; }
 
-private:
+  private:
     AnimClock& clock_;
     std::vector<QImage> images_;
     AnimScriptTable script_;

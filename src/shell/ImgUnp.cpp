@@ -21,7 +21,10 @@ const PictureArchive& PictureArchiveOf(int number)
 
 TImageUnpacker::TImageUnpacker(Callbacks callbacks) : cb_(std::move(callbacks)) {}
 
-TImageUnpacker::~TImageUnpacker() { Join(); }
+TImageUnpacker::~TImageUnpacker()
+{
+    Join();
+}
 
 void TImageUnpacker::Start()
 {

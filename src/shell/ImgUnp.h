@@ -25,7 +25,7 @@ const PictureArchive& PictureArchiveOf(int number);
 // The unpacker thread. The two callbacks run on the main thread, synchronously: the
 // thread hands them to runOnMain, which must not return before they have run.
 class TImageUnpacker {
-public:
+  public:
     struct Callbacks {
         std::function<void(int archiveNumber)> archiveStart;
         std::function<void()> finished; // sets UnpackFinished and redraws the banner
@@ -42,7 +42,7 @@ public:
     void Join();
     bool started() const { return thread_.joinable() || started_; }
 
-private:
+  private:
     void Execute();
     Callbacks cb_;
     std::thread thread_;

@@ -38,10 +38,9 @@ KeyDecision DecideGlobalKey(int vk, bool alt, Page active, bool backEnabled, boo
         d.action = KeyAction::ActivatePage;
         d.page = static_cast<Page>(n - 1);
     } else if (active == Page::Pokemon) {
-        static constexpr InfoTab kTabs[] = {InfoTab::Quenwick, InfoTab::Evolution,
-                                            InfoTab::PokeMoves, InfoTab::Stats,
-                                            InfoTab::Location, InfoTab::Breeding,
-                                            InfoTab::EggMoves, InfoTab::CatchRatio};
+        static constexpr InfoTab kTabs[] = {
+            InfoTab::Quenwick, InfoTab::Evolution, InfoTab::PokeMoves, InfoTab::Stats,
+            InfoTab::Location, InfoTab::Breeding,  InfoTab::EggMoves,  InfoTab::CatchRatio};
         d.action = KeyAction::ActivateInfoTab;
         d.tab = kTabs[n - 5];
     } else if (active == Page::Moves && n <= 7) {
@@ -54,8 +53,8 @@ KeyDecision DecideGlobalKey(int vk, bool alt, Page active, bool backEnabled, boo
 std::string FocusMainListTarget(bool force, Page active, InfoTab activeTab,
                                 const std::string& focused)
 {
-    if (!force && (focused == "BackButton" || focused == "ForwardButton" ||
-                   focused == "ConfigButton"))
+    if (!force &&
+        (focused == "BackButton" || focused == "ForwardButton" || focused == "ConfigButton"))
         return {};
     auto is = [&](std::initializer_list<const char*> names) {
         for (const char* n : names)

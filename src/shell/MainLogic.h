@@ -9,8 +9,17 @@ enum class Page { Pokemon = 0, Moves = 1, Items = 2, Map = 3 };
 
 // Information tabs of the Pokemon page, in their order.
 enum class InfoTab {
-    Quenwick = 0, Evolution, PokeMoves, Stats, Location, Breeding, EggMoves, CatchRatio,
-    Misc, Unown, TabSheet1
+    Quenwick = 0,
+    Evolution,
+    PokeMoves,
+    Stats,
+    Location,
+    Breeding,
+    EggMoves,
+    CatchRatio,
+    Misc,
+    Unown,
+    TabSheet1
 };
 
 enum class KeyAction {
@@ -25,7 +34,7 @@ enum class KeyAction {
 };
 
 struct KeyDecision {
-    bool handled = false;      // the result of HandleGlobalKey
+    bool handled = false; // the result of HandleGlobalKey
     KeyAction action = KeyAction::None;
     Page page = Page::Pokemon;
     InfoTab tab = InfoTab::Quenwick;
@@ -47,7 +56,7 @@ std::string FocusMainListTarget(bool force, Page active, InfoTab activeTab,
 // A re-entrancy guard held for a scope: the first holder gets it, nested ones see it
 // taken; it is released on every way out of the scope.
 class ScopedGuard {
-public:
+  public:
     explicit ScopedGuard(bool& flag) : flag_(flag), acquired_(!flag) { flag_ = true; }
     ~ScopedGuard()
     {
@@ -58,7 +67,7 @@ public:
     ScopedGuard& operator=(const ScopedGuard&) = delete;
     bool acquired() const { return acquired_; }
 
-private:
+  private:
     bool& flag_;
     bool acquired_;
 };

@@ -118,8 +118,10 @@ std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t crc)
 // Reads a file through one 64 KiB window, so a walk over many small blocks costs a
 // read per window, not per block.
 class WindowReader {
-public:
-    explicit WindowReader(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  public:
+    explicit WindowReader(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+    }
     ~WindowReader()
     {
         if (fd_ >= 0)
@@ -134,14 +136,15 @@ public:
         if (pos < start_ || pos + want > start_ + size_) {
             start_ = pos;
             size_ = 0;
-            ssize_t n = fd_ < 0 ? -1 : ::pread(fd_, buf_.data(), buf_.size(), static_cast<off_t>(pos));
+            ssize_t n =
+                fd_ < 0 ? -1 : ::pread(fd_, buf_.data(), buf_.size(), static_cast<off_t>(pos));
             size_ = n > 0 ? static_cast<std::size_t>(n) : 0;
         }
         p = buf_.data() + (pos - start_);
         return std::min(want, static_cast<std::size_t>(start_ + size_ - pos));
     }
 
-private:
+  private:
     int fd_;
     std::vector<unsigned char> buf_ = std::vector<unsigned char>(kReadBlock);
     std::uint64_t start_ = 0;
@@ -192,8 +195,7 @@ std::vector<std::uint32_t> Rar4FileCrcs(const std::string& archivePath)
 // "." steps are dropped.
 std::optional<std::vector<std::string>> EntrySteps(const std::string& programName)
 {
-    if (programName.empty() || programName[0] == '\\' ||
-        programName.find(':') != std::string::npos)
+    if (programName.empty() || programName[0] == '\\' || programName.find(':') != std::string::npos)
         return std::nullopt;
     std::vector<std::string> steps;
     std::size_t start = 0;
@@ -228,7 +230,7 @@ constexpr int kFolderOpen = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // stands where a folder or file belongs (an old file, a link left in an old Data
 // folder) is removed and made anew, never followed or written through.
 class DataTarget {
-public:
+  public:
     DataTarget() = default;
     ~DataTarget()
     {
@@ -274,13 +276,13 @@ public:
         return fd;
     }
 
-private:
+  private:
     static int OpenChildFolder(int parent, const char* name)
     {
         int fd = ::openat(parent, name, kFolderOpen);
         if (fd >= 0)
             return fd;
-        if (errno == ENOTDIR || errno == ELOOP) {   // a file or a link stands there
+        if (errno == ENOTDIR || errno == ELOOP) { // a file or a link stands there
             if (::unlinkat(parent, name, 0) != 0)
                 return -1;
         } else if (errno != ENOENT) {
@@ -291,7 +293,7 @@ private:
         return ::openat(parent, name, kFolderOpen);
     }
 
-    std::map<std::string, int> open_;   // "" = Data, "Crystal/" = Data\Crystal, ...
+    std::map<std::string, int> open_; // "" = Data, "Crystal/" = Data\Crystal, ...
 };
 
 bool WriteAll(int fd, const void* data, std::size_t size)
@@ -379,8 +381,8 @@ void DeleteContents(int dirFd, const MessagePump& pump)
             if (!S_ISDIR(st.st_mode)) {
                 ::unlinkat(dirFd, name.c_str(), 0);
             } else if (name[0] != '.') {
-                int child = ::openat(dirFd, name.c_str(),
-                                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                int child =
+                    ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 if (child >= 0) {
                     DeleteContents(child, pump);
                     ::close(child);
@@ -431,7 +433,7 @@ int ExtractArchive(const std::string& archivePath, const MessagePump& pump)
     if (archive_read_open_filename(reader.get(), archivePath.c_str(), kReadBlock) != ARCHIVE_OK)
         return -1;
 
-    ::mkdir(kDataFolder, 0755);   // an existing folder is fine
+    ::mkdir(kDataFolder, 0755); // an existing folder is fine
     DataTarget target;
 
     bool failed = false;
@@ -441,7 +443,7 @@ int ExtractArchive(const std::string& archivePath, const MessagePump& pump)
         int r = archive_read_next_header(reader.get(), &entry);
         if (r == ARCHIVE_EOF)
             break;
-        if (r != ARCHIVE_OK) {   // damaged or unreadable header
+        if (r != ARCHIVE_OK) { // damaged or unreadable header
             failed = true;
             break;
         }

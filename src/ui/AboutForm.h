@@ -31,7 +31,7 @@ void SetMidiPlayerFactory(std::function<std::unique_ptr<MidiPlayer>()> factory);
 
 class TAboutForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TAboutForm(QWidget* parent = nullptr);
     ~TAboutForm() override;
 
@@ -55,12 +55,12 @@ public:
     std::vector<QLabel*> ToolLbls;
     QFrame* ColumnBevel = nullptr;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QLabel* AddLabel(const QString& text, int x, int y, int w, int h);
     QLabel* AddLink(const char* name, const QString& address, int y);
 

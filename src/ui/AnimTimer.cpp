@@ -16,8 +16,7 @@ void AnimTimer::QtClock::Start(int periodMs, int /*resolutionMs*/)
     timer.start(periodMs);
 }
 
-AnimTimer::AnimTimer(QLabel* image, QObject* parent)
-    : QObject(parent), image_(image), anim_(clock_)
+AnimTimer::AnimTimer(QLabel* image, QObject* parent) : QObject(parent), image_(image), anim_(clock_)
 {
     connect(&clock_.timer, &QTimer::timeout, this, [this] { Guarded([this] { AnimTick(); }); });
     if (image_)
@@ -63,7 +62,8 @@ bool AnimTimer::eventFilter(QObject* watched, QEvent* event)
 {
     if (clickStarts_ && watched == image_ && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && image_->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton &&
+            image_->rect().contains(mouse->position().toPoint()))
             Guarded([this] { PokemonAnim(image_); });
     }
     return QObject::eventFilter(watched, event);

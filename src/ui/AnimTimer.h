@@ -16,7 +16,7 @@ namespace qw {
 
 class AnimTimer : public QObject {
     Q_OBJECT
-public:
+  public:
     // image: the Pokemon picture. Its left click starts the animation from tick 0.
     explicit AnimTimer(QLabel* image, QObject* parent = nullptr);
     ~AnimTimer() override;
@@ -48,10 +48,10 @@ public:
     // stretches its contents, as it is otherwise.
     static void ShowFrame(QLabel* image, const QImage& frame);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct QtClock : AnimClock {
         QTimer timer;
         int MinimumPeriodMs() const override { return 1; }

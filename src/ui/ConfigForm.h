@@ -6,7 +6,7 @@ namespace qw {
 
 class TConfigForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TConfigForm(QWidget* parent = nullptr);
 };
 

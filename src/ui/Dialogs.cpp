@@ -29,10 +29,18 @@ void ShowMessageBox(const QString& caption, const QString& text, BoxIcon icon)
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {
-    case BoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case BoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case BoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case BoxIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case BoxIcon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case BoxIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case BoxIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -55,10 +63,19 @@ void SetMessageBoxRecorder(std::function<void(const MessageBoxCall&)> recorder)
     Recorder() = std::move(recorder);
 }
 
-void SetModalAnswerer(std::function<int(QDialog*)> answerer) { Answerer() = std::move(answerer); }
+void SetModalAnswerer(std::function<int(QDialog*)> answerer)
+{
+    Answerer() = std::move(answerer);
+}
 
-void ReportEscapedError(const std::exception& e) { ShowErrorBox(e.what()); }
+void ReportEscapedError(const std::exception& e)
+{
+    ShowErrorBox(e.what());
+}
 
-void ReportUnknownError() { ShowErrorBox("Unknown error"); }
+void ReportUnknownError()
+{
+    ShowErrorBox("Unknown error");
+}
 
 } // namespace qw

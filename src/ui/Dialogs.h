@@ -35,14 +35,12 @@ void SetModalAnswerer(std::function<int(QDialog*)> answerer);
 
 // Runs one handler or timer entry: an escaping error is shown in the error box and the
 // handler is abandoned. Every slot of the program is wrapped in it.
-template <class F>
-void Guarded(F&& f);
+template <class F> void Guarded(F&& f);
 
 void ReportEscapedError(const std::exception& e);
 void ReportUnknownError();
 
-template <class F>
-void Guarded(F&& f)
+template <class F> void Guarded(F&& f)
 {
     try {
         f();

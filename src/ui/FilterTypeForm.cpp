@@ -110,8 +110,7 @@ TFilterTypeForm::TFilterTypeForm(QWidget* parent)
     FormCreate();
 }
 
-TFilterTypeForm::TFilterTypeForm(const DataStore& store, QWidget* parent)
-    : TFilterTypeForm(parent)
+TFilterTypeForm::TFilterTypeForm(const DataStore& store, QWidget* parent) : TFilterTypeForm(parent)
 {
     store_ = &store;
 }

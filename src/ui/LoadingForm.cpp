@@ -12,8 +12,8 @@
 namespace qw {
 
 TLoadingForm::TLoadingForm()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowStaysOnTopHint)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName("LoadingForm");
     setWindowTitle("Quenwick");
@@ -57,7 +57,10 @@ void TLoadingForm::FormShow()
     Timer1->start();
 }
 
-void TLoadingForm::FormHide() { Timer1->stop(); }
+void TLoadingForm::FormHide()
+{
+    Timer1->stop();
+}
 
 void TLoadingForm::Timer1Timer()
 {

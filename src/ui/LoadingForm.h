@@ -8,7 +8,7 @@ namespace qw {
 
 class TLoadingForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     TLoadingForm();
     QLabel* Label1 = nullptr;
     QTimer* Timer1 = nullptr;
@@ -18,11 +18,11 @@ public:
     void ShowAndPaint();
     void Timer1Timer();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
-private:
+  private:
     void FormShow();
     void FormHide();
     int phase_ = 0;

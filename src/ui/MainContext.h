@@ -17,7 +17,7 @@ namespace qw {
 class ImageLabel;
 
 class MainContext {
-public:
+  public:
     virtual ~MainContext() = default;
 
     virtual const DataStore& Store() const = 0;
@@ -62,7 +62,7 @@ public:
 
 // The refresh hooks of one information tab, called by the Pokemon page refresh.
 class InfoTabRefresher {
-public:
+  public:
     virtual ~InfoTabRefresher() = default;
     // Full refresh for species s (the species or an edition or version changed).
     virtual void RefreshFor(int s) = 0;

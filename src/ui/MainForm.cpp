@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "data/Errors.h"
@@ -19,21 +19,24 @@
 #include "ui/AnimTimer.h"
 #include "ui/BreedingTab.h"
 #include "ui/CatchRatioTab.h"
+#include "ui/ConfigForm.h"
+#include "ui/Dialogs.h"
 #include "ui/EvolutionTab.h"
 #include "ui/FilterTypeForm.h"
+#include "ui/LoadingForm.h"
 #include "ui/MiscTab.h"
+#include "ui/OtherForms.h"
 #include "ui/PokemonPage.h"
 #include "ui/StatsTab.h"
 #include "ui/Style.h"
 #include "ui/UnownTab.h"
-#include "ui/ConfigForm.h"
-#include "ui/Dialogs.h"
-#include "ui/LoadingForm.h"
-#include "ui/OtherForms.h"
 
 namespace qw {
 namespace {
-void Pump() { QApplication::processEvents(); }
+void Pump()
+{
+    QApplication::processEvents();
+}
 } // namespace
 
 QImage LoadDataPicture(const std::string& programPath)
@@ -188,7 +191,8 @@ void TMainForm::StartUnpacker()
     UnpackArchiveNumber = 1;
     TImageUnpacker::Callbacks cb;
     cb.runOnMain = [this](const std::function<void()>& f) {
-        QMetaObject::invokeMethod(this, [&f] { Guarded(f); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [&f] { Guarded(f); }, Qt::BlockingQueuedConnection);
     };
     cb.archiveStart = [this](int number) {
         std::string text = std::string("Unpacking ") + PictureArchiveOf(number).label + "...";
@@ -236,7 +240,10 @@ UnpackProgressView TMainForm::Progress() const
     return p;
 }
 
-void TMainForm::ShowMsgLinePicture() { view.MsgLineImg->setImage(msgLine.picture); }
+void TMainForm::ShowMsgLinePicture()
+{
+    view.MsgLineImg->setImage(msgLine.picture);
+}
 
 void TMainForm::ShowMessageLine(const std::string& text1, const std::string& text2)
 {
@@ -289,7 +296,10 @@ void TMainForm::UpdateAll()
     }
 }
 
-QWidget* TMainForm::Focused() const { return QApplication::focusWidget(); }
+QWidget* TMainForm::Focused() const
+{
+    return QApplication::focusWidget();
+}
 
 void TMainForm::FocusMainList(bool force)
 {
@@ -315,14 +325,28 @@ bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
     KeyDecision d = DecideGlobalKey(vk, alt, ActivePage(), view.BackButton->isEnabled(),
                                     view.ForwardButton->isEnabled());
     switch (d.action) {
-    case KeyAction::StartAnimation: PokemonAnim(nullptr); break;
-    case KeyAction::CloseMainWindow: close(); break;
-    case KeyAction::Back: view.BackButton->click(); break;
-    case KeyAction::Forward: view.ForwardButton->click(); break;
-    case KeyAction::ActivatePage: ActivatePage(d.page); break;
-    case KeyAction::ActivateInfoTab: ActivateInfoTab(d.tab); break;
-    case KeyAction::SelectCrossRefTab: break; // the Moves page's cross references
-    case KeyAction::None: break;
+    case KeyAction::StartAnimation:
+        PokemonAnim(nullptr);
+        break;
+    case KeyAction::CloseMainWindow:
+        close();
+        break;
+    case KeyAction::Back:
+        view.BackButton->click();
+        break;
+    case KeyAction::Forward:
+        view.ForwardButton->click();
+        break;
+    case KeyAction::ActivatePage:
+        ActivatePage(d.page);
+        break;
+    case KeyAction::ActivateInfoTab:
+        ActivateInfoTab(d.tab);
+        break;
+    case KeyAction::SelectCrossRefTab:
+        break; // the Moves page's cross references
+    case KeyAction::None:
+        break;
     }
     if (d.runPagesChange)
         PagesChange();
@@ -346,7 +370,10 @@ void TMainForm::InfoTabsChange()
         PokemonAnim(nullptr);
 }
 
-void TMainForm::FormActivate() { FocusMainList(true); }
+void TMainForm::FormActivate()
+{
+    FocusMainList(true);
+}
 
 void TMainForm::MainWindowMoved()
 {
@@ -389,7 +416,10 @@ int TMainForm::CurrentEdition() const
 }
 void TMainForm::HistoryPush() {}
 
-Page TMainForm::ActivePage() const { return static_cast<Page>(view.Pages->currentIndex()); }
+Page TMainForm::ActivePage() const
+{
+    return static_cast<Page>(view.Pages->currentIndex());
+}
 
 void TMainForm::ActivatePage(Page page)
 {

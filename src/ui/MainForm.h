@@ -34,7 +34,7 @@ class TMapExtForm;
 
 class TMainForm : public QWidget, public MainContext {
     Q_OBJECT
-public:
+  public:
     TMainForm();
     ~TMainForm() override;
 
@@ -52,7 +52,7 @@ public:
     QImage Map2;                       // the map picture
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
     MsgLineState msgLine;
-    AnimTimer* anim = nullptr; // made with the Pokemon page
+    AnimTimer* anim = nullptr;       // made with the Pokemon page
     QListWidget* ItemList = nullptr; // the Items page's item list, filled at start
 
     // The Pokemon page and its information tabs (made by the start sequence).
@@ -98,12 +98,12 @@ public:
     void PokemonAnim(QObject* sender) override;
     void ShowItemOnItemsPage(int item) override;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
 
-private:
+  private:
     void ConnectHandlers();
     void BuildPokemonPage();
     void FillItemList();

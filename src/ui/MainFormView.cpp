@@ -196,7 +196,10 @@ class TabHotTracker : public QObject {
 
 } // namespace
 
-void InstallHotTracking(QTabBar* bar) { new TabHotTracker(bar); }
+void InstallHotTracking(QTabBar* bar)
+{
+    new TabHotTracker(bar);
+}
 
 namespace {
 

@@ -33,7 +33,7 @@ bool IsFile(const std::string& path)
 }
 
 class FluidSynthPlayer : public MidiPlayer {
-public:
+  public:
     explicit FluidSynthPlayer(std::vector<std::string> soundFonts)
         : soundFonts_(std::move(soundFonts))
     {
@@ -65,7 +65,7 @@ public:
     void Close() override { Release(); }
     bool HasError() const override { return error_; }
 
-private:
+  private:
     bool OpenAll(const std::string& fsPath)
     {
         if (!IsFile(fsPath) || !fluid_is_midifile(fsPath.c_str()))

@@ -8,7 +8,7 @@
 namespace qw {
 
 class MidiPlayer {
-public:
+  public:
     virtual ~MidiPlayer() = default;
     // Opens a MIDI file (file-system path). False, with the error recorded, when the
     // file, the sound font or an audio device is missing.
@@ -25,7 +25,7 @@ std::vector<std::string> DefaultSoundFonts();
 
 // The FluidSynth player: General MIDI sound font, the first audio driver that opens.
 // Silent (no log output, no exception) when anything is missing.
-std::unique_ptr<MidiPlayer> MakeFluidSynthPlayer(std::vector<std::string> soundFonts =
-                                                     DefaultSoundFonts());
+std::unique_ptr<MidiPlayer>
+MakeFluidSynthPlayer(std::vector<std::string> soundFonts = DefaultSoundFonts());
 
 } // namespace qw

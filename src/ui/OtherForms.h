@@ -9,7 +9,7 @@ namespace qw {
 
 class TMapExtForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TMapExtForm(QWidget* parent = nullptr);
     // False until the window has its lists; until then it stays hidden.
     bool HasContent() const { return false; }

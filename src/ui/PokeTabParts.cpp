@@ -103,7 +103,10 @@ void TabListBox::SelectPosition(int position)
     item(position - 1)->setSelected(true);
 }
 
-int TabListBox::SelectedPosition() const { return qw::SelectedPosition(this); }
+int TabListBox::SelectedPosition() const
+{
+    return qw::SelectedPosition(this);
+}
 
 std::string TabListBox::SelectedText() const
 {

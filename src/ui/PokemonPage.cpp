@@ -39,7 +39,6 @@ class UpperCaseValidator : public QValidator {
     }
 };
 
-
 // The largest fixed-pitch font whose line fits a label of the given height.
 QFont CellFont(int cellHeight, bool bold = false)
 {
@@ -59,8 +58,7 @@ QFont SansFont(int pixelSize, bool bold)
     return f;
 }
 
-template <class W>
-W* Make(QWidget* parent, const char* name, const QRect& geometry)
+template <class W> W* Make(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* w = new W(parent);
     w->setObjectName(QString::fromLatin1(name));
@@ -232,8 +230,8 @@ void PokemonPage::BuildPage(QWidget* page)
     PokemonList->setSelectionMode(QAbstractItemView::SingleSelection);
 
     // Header.
-    PokemonName = Label(page, "PokemonName", QRect(136, 12, 529, 49), CellFont(50),
-                        Qt::AlignCenter);
+    PokemonName =
+        Label(page, "PokemonName", QRect(136, 12, 529, 49), CellFont(50), Qt::AlignCenter);
     PokemonName->setText("NAME");
     PokemonNr = Label(page, "PokemonNr", QRect(136, 16, 60, 16), SansFont(15, true));
     PokemonNr->setToolTip("Official number");
@@ -241,8 +239,8 @@ void PokemonPage::BuildPage(QWidget* page)
                    Qt::AlignRight | Qt::AlignVCenter);
     EvolNr->setToolTip("Evolution number");
     Diz = Label(page, "Diz", QRect(268, 66, 264, 19), CellFont(19), Qt::AlignCenter);
-    PokemonType = Label(page, "PokemonType", QRect(268, 91, 264, 19), CellFont(19),
-                        Qt::AlignCenter);
+    PokemonType =
+        Label(page, "PokemonType", QRect(268, 91, 264, 19), CellFont(19), Qt::AlignCenter);
     HeightLabel = Label(page, "HeightLabel", QRect(136, 46, 60, 16), SansFont(13, false));
     HeightLabel->setText("Height:");
     WeightLabel = Label(page, "WeightLabel", QRect(619, 46, 60, 16), SansFont(13, false));
@@ -250,10 +248,10 @@ void PokemonPage::BuildPage(QWidget* page)
     const QFont values = FixedFont(16, true);
     HeightGB = Label(page, "HeightGB", QRect(136, 64, 130, 16), values);
     HeightEu = Label(page, "HeightEu", QRect(136, 80, 130, 16), values);
-    WeightGB = Label(page, "WeightGB", QRect(528, 69, 136, 16), values,
-                     Qt::AlignRight | Qt::AlignVCenter);
-    WeightEu = Label(page, "WeightEu", QRect(528, 86, 136, 16), values,
-                     Qt::AlignRight | Qt::AlignVCenter);
+    WeightGB =
+        Label(page, "WeightGB", QRect(528, 69, 136, 16), values, Qt::AlignRight | Qt::AlignVCenter);
+    WeightEu =
+        Label(page, "WeightEu", QRect(528, 86, 136, 16), values, Qt::AlignRight | Qt::AlignVCenter);
     // The name spans the header: the number beside it stays readable above it.
     PokemonNr->raise();
     EvolNr->raise();
@@ -300,8 +298,8 @@ void PokemonPage::BuildEncyclopediaTab(QWidget* tab)
     ImagePanel = Make<QFrame>(tab, "ImagePanel", QRect(38, 22, 174, 174));
     ImagePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ImagePanel->setLineWidth(3);
-    ImagePanelCaption = Label(ImagePanel, "ImagePanelCaption", ImagePanel->rect(),
-                              DefaultFont(), Qt::AlignCenter);
+    ImagePanelCaption =
+        Label(ImagePanel, "ImagePanelCaption", ImagePanel->rect(), DefaultFont(), Qt::AlignCenter);
     ImagePanelCaption->setText("Image not available...");
     PokemonImage = Make<ImageLabel>(ImagePanel, "PokemonImage", QRect(3, 3, 168, 168));
     PokemonImage->setCursor(Qt::PointingHandCursor);
@@ -436,8 +434,7 @@ void PokemonPage::RestoreSelection(int s)
 
 void PokemonPage::PokeSortBtnClick(int order)
 {
-    const ListUpdate u =
-        SortPokemonList(list_, ctx_.Store(), order, SelectedPosition(PokemonList));
+    const ListUpdate u = SortPokemonList(list_, ctx_.Store(), order, SelectedPosition(PokemonList));
     ButtonsInLine();
     ApplyListUpdate(u);
 }

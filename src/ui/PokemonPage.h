@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "pokemon/Pokelist.h"
 #include "pokemon/PokeListLogic.h"
+#include "pokemon/Pokelist.h"
 #include "ui/MainContext.h"
 
 class QAction;
@@ -51,7 +51,6 @@ struct PokeFilterMenuParts {
 // 24 x 24 on a transparent ground.
 QImage SortButtonPicture(int order);
 QImage FilterButtonPicture();
-
 
 class PokemonPage : public QObject {
     Q_OBJECT
@@ -157,7 +156,7 @@ class PokemonPage : public QObject {
     TFilterTypeForm* ownFilterForm_ = nullptr;
     std::function<void()> prevChain_;
     std::function<void()> nextChain_;
-    int unownTabShown_ = -1; // the visibility last asked of the window, -1 = not yet
+    int unownTabShown_ = -1;   // the visibility last asked of the window, -1 = not yet
     bool enteringBox_ = false; // a handler moves the focus into the box itself
 };
 

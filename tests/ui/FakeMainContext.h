@@ -13,7 +13,7 @@
 namespace qw::test {
 
 class FakeMainContext : public MainContext {
-public:
+  public:
     // Writes the set's Data folder into the current directory and loads it.
     explicit FakeMainContext(const DataSet& set = MakeFixtureDataSet())
         : store_(std::make_unique<DataStore>()), tables_(std::make_unique<WorkingTables>())
@@ -53,8 +53,8 @@ public:
     bool HandleGlobalKey(QKeyEvent* e) override
     {
         globalKeys.push_back(VirtualKeyOf(e));
-        KeyDecision d = DecideGlobalKey(VirtualKeyOf(e), e->modifiers() & Qt::AltModifier,
-                                        page, false, false);
+        KeyDecision d =
+            DecideGlobalKey(VirtualKeyOf(e), e->modifiers() & Qt::AltModifier, page, false, false);
         return d.handled;
     }
     Page ActivePage() const override { return page; }
@@ -82,7 +82,7 @@ public:
     std::vector<QObject*> animStarts;
     std::vector<int> itemsShown;
 
-private:
+  private:
     std::unique_ptr<DataStore> store_;
     std::unique_ptr<WorkingTables> tables_;
 };

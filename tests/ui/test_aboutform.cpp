@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "UiTestApp.h"
 #include "fixtures/TestDir.h"
 #include "ui/AboutForm.h"
 #include "ui/Dialogs.h"
-#include "UiTestApp.h"
 
 namespace qw {
 namespace {
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 // Records the calls a player receives; Open answers as told.
 class RecordingPlayer : public MidiPlayer {
-public:
+  public:
     RecordingPlayer(std::vector<std::string>& log, bool& openSucceeds)
         : log_(log), openSucceeds_(openSucceeds)
     {
@@ -38,14 +38,14 @@ public:
     void Close() override { log_.push_back("close"); }
     bool HasError() const override { return error_; }
 
-private:
+  private:
     std::vector<std::string>& log_;
     bool& openSucceeds_;
     bool error_ = false;
 };
 
 class AboutFormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         test::EnsureApp();
@@ -186,8 +186,8 @@ TEST(HiddenMessage, StoredScrambledByPosition)
 // A MIDI file of one empty track.
 std::string TinyMidi()
 {
-    const unsigned char bytes[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-                                   'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xff, 0x2f, 0};
+    const unsigned char bytes[] = {'M', 'T', 'h', 'd', 0,   0, 0, 6, 0, 0, 0,    1,    0,
+                                   96,  'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xff, 0x2f, 0};
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "UiTestApp.h"
 #include "fixtures/TestDir.h"
 #include "ui/AnimTimer.h"
 #include "ui/Dialogs.h"
-#include "UiTestApp.h"
 
 namespace qw {
 namespace {
@@ -33,7 +33,7 @@ QRgb Shown(const QLabel& image, int x = 0, int y = 0)
 }
 
 class AnimTimerTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { test::EnsureApp(); } // before the widgets below
     void SetUp() override
     {

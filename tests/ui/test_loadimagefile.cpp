@@ -2,12 +2,12 @@
 // alone while the unpacker is writing that very file, shown otherwise.
 #include <gtest/gtest.h>
 
+#include "UiTestApp.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
 #include "shell/UnRAR.h"
 #include "ui/MainContext.h"
 #include "ui/MainFormView.h"
-#include "UiTestApp.h"
 
 using namespace qw;
 

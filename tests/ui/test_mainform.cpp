@@ -13,16 +13,16 @@
 #include "shell/ImgUnp.h"
 #include "shell/MsgLine.h"
 #include "shell/UnRAR.h"
+#include "ui/AnimTimer.h"
 #include "ui/App.h"
 #include "ui/Dialogs.h"
-#include "ui/AnimTimer.h"
 #include "ui/MainForm.h"
 #include "ui/MiscTab.h"
 #include "ui/PokeTabParts.h"
 
-#include <QListWidget>
-#include "ui/PokemonPage.h"
 #include "UiTestApp.h"
+#include "ui/PokemonPage.h"
+#include <QListWidget>
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class MainFormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         test::EnsureApp();
@@ -80,10 +80,14 @@ TEST_F(MainFormTest, FunctionKeysSwitchPagesAndTabs)
         InfoTab tab;
     };
     const Case cases[] = {
-        {kVkF1 + 1, Page::Moves, InfoTab::Quenwick},   {kVkF1 + 7, Page::Moves, InfoTab::Quenwick},
-        {kVkF1 + 2, Page::Items, InfoTab::Quenwick},   {kVkF1 + 3, Page::Map, InfoTab::Quenwick},
-        {kVkF1, Page::Pokemon, InfoTab::Quenwick},     {kVkF1 + 7, Page::Pokemon, InfoTab::Stats},
-        {kVkF1 + 11, Page::Pokemon, InfoTab::CatchRatio}, {kVkF1 + 4, Page::Pokemon, InfoTab::Quenwick},
+        {kVkF1 + 1, Page::Moves, InfoTab::Quenwick},
+        {kVkF1 + 7, Page::Moves, InfoTab::Quenwick},
+        {kVkF1 + 2, Page::Items, InfoTab::Quenwick},
+        {kVkF1 + 3, Page::Map, InfoTab::Quenwick},
+        {kVkF1, Page::Pokemon, InfoTab::Quenwick},
+        {kVkF1 + 7, Page::Pokemon, InfoTab::Stats},
+        {kVkF1 + 11, Page::Pokemon, InfoTab::CatchRatio},
+        {kVkF1 + 4, Page::Pokemon, InfoTab::Quenwick},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(form->HandleGlobalKeyCode(c.vk, false));

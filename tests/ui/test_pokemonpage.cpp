@@ -180,8 +180,8 @@ TEST_F(PokemonPageTest, ControlsHaveTheirNamesPlacesHintsAndCaptions)
             EXPECT_EQ(e->text(), QString::fromLatin1(c.text));
         }
     }
-    for (QToolButton* b : {page->PokeOffSortBtn, page->PokeEvolSortBtn, page->PokeAlphaSortBtn,
-                           page->PokeFilterBtn})
+    for (QToolButton* b :
+         {page->PokeOffSortBtn, page->PokeEvolSortBtn, page->PokeAlphaSortBtn, page->PokeFilterBtn})
         EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
     EXPECT_TRUE(page->PokeOffSortBtn->isChecked());
     EXPECT_FALSE(page->PokeFilterBtn->isChecked());
@@ -212,7 +212,7 @@ TEST_F(PokemonPageTest, TypingPikIntoTheListSearchesAndTellsTheMessageLine)
     EXPECT_EQ(page->SelectedSpecies(), 25);
     ASSERT_FALSE(ctx->messages.empty());
     EXPECT_EQ(ctx->messages.back(), "&gsearching for &yPIK");
-    EXPECT_EQ(ctx->line1, "quenwick"); // the first text unchanged
+    EXPECT_EQ(ctx->line1, "quenwick");   // the first text unchanged
     EXPECT_EQ(ctx->messages.size(), 3u); // one message per key
 
     Type("X");
@@ -348,11 +348,11 @@ TEST_F(PokemonPageTest, OrderButtonsKeepTheSelectedSpecies)
 
 // The dialog's choices set as a user would, then its answer.
 struct DialogAnswer {
-    int type1;               // row position in Type 1
-    int type2;               // row position in Type 2 (0: leave)
+    int type1; // row position in Type 1
+    int type2; // row position in Type 2 (0: leave)
     bool position = false;
     int result = QDialog::Accepted;
-    bool okEnabled = false;  // what the dialog showed
+    bool okEnabled = false; // what the dialog showed
 };
 
 void Answer(DialogAnswer& a)
@@ -361,8 +361,9 @@ void Answer(DialogAnswer& a)
         auto* f = static_cast<TFilterTypeForm*>(d);
         f->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-        QTest::mouseClick(f->Type1ListBox->viewport(), Qt::LeftButton, {},
-                          f->Type1ListBox->visualItemRect(f->Type1ListBox->item(a.type1 - 1)).center());
+        QTest::mouseClick(
+            f->Type1ListBox->viewport(), Qt::LeftButton, {},
+            f->Type1ListBox->visualItemRect(f->Type1ListBox->item(a.type1 - 1)).center());
         if (a.position != f->MatchTypeBox->isChecked())
             f->MatchTypeBox->click();
         if (a.type2 > 0)
@@ -487,8 +488,8 @@ TEST_F(PokemonPageTest, FilterDialogEnablesType2AndCountsLive)
 TEST_F(PokemonPageTest, FullRefreshRunsTheTabsInOrderAndFillsTheHeader)
 {
     std::vector<std::string> log;
-    const char* names[] = {"evolutions", "moves", "breeding", "stats", "location", "eggmoves",
-                           "catch"};
+    const char* names[] = {"evolutions", "moves",    "breeding", "stats",
+                           "location",   "eggmoves", "catch"};
     std::vector<std::unique_ptr<RecordingTab>> tabs;
     std::vector<InfoTabRefresher*> order;
     for (const char* n : names) {
@@ -502,9 +503,8 @@ TEST_F(PokemonPageTest, FullRefreshRunsTheTabsInOrderAndFillsTheHeader)
 
     page->SelectSpecies(25, false);
     page->RefreshPokemonPage();
-    EXPECT_EQ(log, (std::vector<std::string>{"evolutions 25", "moves 25", "breeding 25",
-                                             "stats 25", "location 25", "eggmoves 25",
-                                             "catch 25", "misc 25"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"evolutions 25", "moves 25", "breeding 25", "stats 25",
+                                             "location 25", "eggmoves 25", "catch 25", "misc 25"}));
     EXPECT_TRUE(tabs[0]->stoppedBefore);
     EXPECT_FALSE(tabs[0]->startedBefore);
     EXPECT_FALSE(misc.startedBefore);
@@ -534,9 +534,8 @@ TEST_F(PokemonPageTest, FullRefreshRunsTheTabsInOrderAndFillsTheHeader)
     // Between changes: the follow-ups only, no animation.
     log.clear();
     page->RefreshPokemonPage();
-    EXPECT_EQ(log, (std::vector<std::string>{"evolutions follow", "moves follow",
-                                             "breeding follow", "stats follow",
-                                             "location follow", "eggmoves follow",
+    EXPECT_EQ(log, (std::vector<std::string>{"evolutions follow", "moves follow", "breeding follow",
+                                             "stats follow", "location follow", "eggmoves follow",
                                              "catch follow"}));
     EXPECT_EQ(ctx->animStarts.size(), 1u);
 

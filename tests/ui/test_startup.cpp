@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "UiTestApp.h"
 #include "data/Errors.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
@@ -14,7 +15,6 @@
 #include "ui/Dialogs.h"
 #include "ui/LoadingForm.h"
 #include "ui/MainForm.h"
-#include "UiTestApp.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         test::EnsureApp();

@@ -22,7 +22,7 @@ using test::ScopedWorkDir;
 using test::WriteFileBytes;
 
 class FakeClock : public AnimClock {
-public:
+  public:
     int minimum = 1;
     int starts = 0;
     int stops = 0;
@@ -62,7 +62,10 @@ std::string ErrorOf(const std::function<void()>& f)
     return "";
 }
 
-AnimSource Crystal(int species) { return {true, "Crystal", species}; }
+AnimSource Crystal(int species)
+{
+    return {true, "Crystal", species};
+}
 
 QRgb FramePixel(const SpriteAnim& anim, int index)
 {
@@ -139,9 +142,9 @@ TEST(AnimFrames, ListInNameOrderWithEmptyInFrontWhenFrameOneIsMissing)
     fs::create_directories("Data/Anim/025-05.bmp"); // a folder, not a file
     WriteFrame("007-02.bmp", 0xff000702);
 
-    EXPECT_EQ(AnimFrameFiles(25), (std::vector<std::string>{"Data\\Anim\\025-01.bmp",
-                                                             "Data\\Anim\\025-02.bmp",
-                                                             "Data\\Anim\\025-03.bmp"}));
+    EXPECT_EQ(AnimFrameFiles(25),
+              (std::vector<std::string>{"Data\\Anim\\025-01.bmp", "Data\\Anim\\025-02.bmp",
+                                        "Data\\Anim\\025-03.bmp"}));
     EXPECT_EQ(AnimFrameFiles(7),
               (std::vector<std::string>{"Data\\Anim\\empty.bmp", "Data\\Anim\\007-02.bmp"}));
     EXPECT_EQ(AnimFrameFiles(151), std::vector<std::string>{"Data\\Anim\\empty.bmp"});
@@ -150,7 +153,7 @@ TEST(AnimFrames, ListInNameOrderWithEmptyInFrontWhenFrameOneIsMissing)
 }
 
 class AnimTest : public ::testing::Test {
-protected:
+  protected:
     ScopedWorkDir dir;
     FakeClock clock;
     SpriteAnim anim{clock};
@@ -161,7 +164,7 @@ TEST_F(AnimTest, PlaysOnlyOnTheCrystalTabOnceUnpackingHasFinished)
     WriteFrame("025-01.bmp", 0xff000001);
     WriteScript(25, "1 0\n");
     const AnimSource refused[] = {
-        {false, "Crystal", 25}, {true, "Gold", 25}, {true, "Silver", 25},
+        {false, "Crystal", 25}, {true, "Gold", 25},   {true, "Silver", 25},
         {true, "Red", 25},      {true, "Yellow", 25},
     };
     for (const AnimSource& s : refused) {

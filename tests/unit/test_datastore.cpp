@@ -34,7 +34,7 @@ std::string LoadError()
 }
 
 class DataStoreTest : public ::testing::Test {
-protected:
+  protected:
     test::ScopedWorkDir dir;
     DataSet set = test::MakeFixtureDataSet();
     void Write() { test::WriteFixtureDataFolder(set); }
@@ -101,13 +101,15 @@ TEST_F(DataStoreTest, ReadingConventions)
 {
     set.names[5] = std::string("ABCDEFG") + char(12);
     set.names[6] = "ABCDEFGHIJ";
-    set.effects = {{set.moves[3].name + "   ", "first"}, {set.moves[3].name, "second"},
+    set.effects = {{set.moves[3].name + "   ", "first"},
+                   {set.moves[3].name, "second"},
                    {set.moves[4].name, "only"}};
     set.objinfo[1] = {"Line one", std::string("-"), ""};
     set.objinfo[1].line2.reset();
     set.objinfo[2] = {"Two", std::string("Second"), "ignored"};
     set.objinfo[3] = {"Three", std::string(""), "ignored too"};
-    set.objinfo[4] = {"A description longer than twenty", std::string("Another one that is long"), "x"};
+    set.objinfo[4] = {"A description longer than twenty", std::string("Another one that is long"),
+                      "x"};
     set.objnames[7] = "FIFTEEN CHARSXX";
     set.rbyMvLrn[9] = TmHmRow{};
     set.rbyMvLrn[9][1] = set.rbyMvLrn[9][3] = set.rbyMvLrn[9][57] = 1;
@@ -209,10 +211,10 @@ TEST_F(DataStoreTest, ErrorStopsTheSequenceAtThatFile)
     std::filesystem::remove("Data/stats.bin");
     auto ds = std::make_unique<DataStore>();
     EXPECT_THROW(LoadDataStore(*ds), QuenwickError);
-    EXPECT_EQ(ds->SpeciesName(1), set.names[1]);       // before
-    EXPECT_EQ(ds->places[1], set.places[1]);            // before
-    EXPECT_EQ(ds->BaseStat(1, 0), 0);                   // the failing file
-    EXPECT_EQ(ds->NameOfItem(1), "");                    // after
+    EXPECT_EQ(ds->SpeciesName(1), set.names[1]); // before
+    EXPECT_EQ(ds->places[1], set.places[1]);     // before
+    EXPECT_EQ(ds->BaseStat(1, 0), 0);            // the failing file
+    EXPECT_EQ(ds->NameOfItem(1), "");            // after
 }
 
 TEST_F(DataStoreTest, BadValues)
@@ -244,30 +246,64 @@ TEST_F(DataStoreTest, BadValues)
         };
     };
     const std::vector<Case> cases = {
-        {"names record of zeros", nullptr, [] {
+        {"names record of zeros", nullptr,
+         [] {
              std::string s = ReadFileBytes("Data/names.txt");
              std::fill(s.begin() + 20, s.begin() + 30, '\0');
              WriteFileBytes("Data/names.txt", s);
-         }, "Range check error"},
-        {"effects name matches nothing", [](DataSet& d) { d.effects.push_back({"NO SUCH MOVE", "x"}); }, nullptr, "Range check error"},
-        {"effects name differs in case", [](DataSet& d) {
+         },
+         "Range check error"},
+        {"effects name matches nothing",
+         [](DataSet& d) {
+             d.effects.push_back({"NO SUCH MOVE", "x"});
+         },
+         nullptr, "Range check error"},
+        {"effects name differs in case",
+         [](DataSet& d) {
              std::string n = d.moves[1].name;
              n[1] = static_cast<char>(std::tolower(n[1]));
              d.effects.push_back({n, "x"});
-         }, nullptr, "Range check error"},
-        {"effects empty name", [](DataSet& d) { d.effects.push_back({"", "x"}); }, nullptr, "Range check error"},
-        {"evol method 7", [](DataSet& d) { d.evol[1] = {{2, 7, 0, 0}}; }, nullptr, "Range check error"},
-        {"evol eleven entries", [](DataSet& d) { d.evol[250] = std::vector<EvolutionEntry>(11, {1, 2, 0, 0}); }, nullptr, "Range check error"},
-        {"coords below zero", [](DataSet& d) { d.coords[3] = {10, 100}; }, nullptr, "Integer overflow"},
-        {"coords above 65535", [](DataSet& d) { d.coords[60] = {100, 65500}; }, nullptr, "Integer overflow"},
-        {"coords not a number", nullptr, patchLine("coords.txt", 5, "12 x"), "Invalid numeric input"},
+         },
+         nullptr, "Range check error"},
+        {"effects empty name",
+         [](DataSet& d) {
+             d.effects.push_back({"", "x"});
+         },
+         nullptr, "Range check error"},
+        {"evol method 7",
+         [](DataSet& d) {
+             d.evol[1] = {{2, 7, 0, 0}};
+         },
+         nullptr, "Range check error"},
+        {"evol eleven entries",
+         [](DataSet& d) {
+             d.evol[250] = std::vector<EvolutionEntry>(11, {1, 2, 0, 0});
+         },
+         nullptr, "Range check error"},
+        {"coords below zero",
+         [](DataSet& d) {
+             d.coords[3] = {10, 100};
+         },
+         nullptr, "Integer overflow"},
+        {"coords above 65535",
+         [](DataSet& d) {
+             d.coords[60] = {100, 65500};
+         },
+         nullptr, "Integer overflow"},
+        {"coords not a number", nullptr, patchLine("coords.txt", 5, "12 x"),
+         "Invalid numeric input"},
         {"coords one number", nullptr, patchLine("coords.txt", 5, "120"), "Invalid numeric input"},
-        {"maporder not a number", nullptr, patchLine("maporder.txt", 2, "abc"), "Invalid numeric input"},
-        {"maporder number glued to text", nullptr, patchLine("maporder.txt", 2, "12abc"), "Invalid numeric input"},
-        {"maporder above a byte", nullptr, patchLine("maporder.txt", 2, "300"), "Range check error"},
-        {"pgendata text length 21", nullptr, patchByte("pgendata.db", 25 * 4, 21), "Range check error"},
+        {"maporder not a number", nullptr, patchLine("maporder.txt", 2, "abc"),
+         "Invalid numeric input"},
+        {"maporder number glued to text", nullptr, patchLine("maporder.txt", 2, "12abc"),
+         "Invalid numeric input"},
+        {"maporder above a byte", nullptr, patchLine("maporder.txt", 2, "300"),
+         "Range check error"},
+        {"pgendata text length 21", nullptr, patchByte("pgendata.db", 25 * 4, 21),
+         "Range check error"},
         {"move name length 13", nullptr, patchByte("moves.bin", 61 * 2, 13), "Range check error"},
-        {"map sub-location length 31", nullptr, patchByte("mapdata.bin", 36 * 3 + 1, 31), "Range check error"},
+        {"map sub-location length 31", nullptr, patchByte("mapdata.bin", 36 * 3 + 1, 31),
+         "Range check error"},
     };
     for (const Case& c : cases) {
         DataSet d = set;

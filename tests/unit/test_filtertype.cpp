@@ -13,7 +13,10 @@ namespace {
 constexpr int kNormal = 1, kFire = 2, kWater = 3, kFlying = 10, kDragon = 15;
 
 // Position in the type lists of a type code.
-int At(int type) { return type + 1; }
+int At(int type)
+{
+    return type + 1;
+}
 
 // Species 1 Fire/Flying, 2 Flying/Fire, 3 Fire, 4 Water/Fire, 5 Flying; all others
 // Normal/Water.

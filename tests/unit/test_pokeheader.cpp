@@ -34,9 +34,9 @@ TEST(PokeHeaderTest, HeightAndWeightInBothUnits)
         const char* gb;
         const char* eu;
     } weights[] = {
-        {152, "15.2lb", "6.895 kg"}, {5, "0.5lb", "0.227 kg"},     {0, "0.0lb", "0.000 kg"},
-        {10, "1.0lb", "0.454 kg"},   {9999, "999.9lb", "453.547 kg"},
-        {65535, "6553.5lb", "2972.615 kg"},
+        {152, "15.2lb", "6.895 kg"},     {5, "0.5lb", "0.227 kg"},
+        {0, "0.0lb", "0.000 kg"},        {10, "1.0lb", "0.454 kg"},
+        {9999, "999.9lb", "453.547 kg"}, {65535, "6553.5lb", "2972.615 kg"},
     };
     for (const auto& c : weights) {
         SCOPED_TRACE(c.w);
@@ -92,7 +92,7 @@ TEST(PokePageRefreshTest, EditionTabsAtThe151Boundary)
         int s, last;
         bool change;
     } boundary[] = {
-        {152, 25, true}, {25, 152, true}, {152, 0, true}, {151, 0, false},
+        {152, 25, true}, {25, 152, true},   {152, 0, true},   {151, 0, false},
         {1, 0, false},   {200, 152, false}, {151, 152, true}, {151, 150, false},
     };
     for (const auto& c : boundary)

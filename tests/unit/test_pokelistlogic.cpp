@@ -147,20 +147,17 @@ TEST(PokeListSortTest, OrderChangeKeepsTheSelectedSpecies)
 
 TEST(QuickSearchTest, LongestCommonBeginningFirstInListOrder)
 {
-    const std::vector<std::string> list = {"BULBASAUR", "NIDORAN M", "PIKACHU", "NIDORAN F",
-                                           "PIKIPEK", "PI"};
+    const std::vector<std::string> list = {"BULBASAUR", "NIDORAN M", "PIKACHU",
+                                           "NIDORAN F", "PIKIPEK",   "PI"};
     struct Case {
         const char* query;
         int before;
         int after;
         bool whole;
     } cases[] = {
-        {"PIK", 1, 3, true},
-        {"PIKX", 1, 3, false},     // three characters in common still select
-        {"PIKI", 1, 5, true},
-        {"NIDORAN", 6, 2, true},   // the first of the two in list order
-        {"NIDORAN F", 1, 4, true},
-        {"P", 1, 3, true},
+        {"PIK", 1, 3, true},       {"PIKX", 1, 3, false}, // three characters in common still select
+        {"PIKI", 1, 5, true},      {"NIDORAN", 6, 2, true}, // the first of the two in list order
+        {"NIDORAN F", 1, 4, true}, {"P", 1, 3, true},
         {"PIKACHUS", 2, 3, false}, // longer than every match
         {"ZUBAT", 2, 2, false},    // no first character in common: unchanged
         {"pik", 2, 2, false},      // case-sensitive
@@ -198,10 +195,13 @@ TEST(SearchBoxTest, WholeNumbers)
         const char* text;
         std::optional<long long> value;
     } cases[] = {
-        {"25", 25},        {"  25", 25},      {"+25", 25},       {"-3", -3},
-        {"0", 0},          {"007", 7},        {"25 ", {}},       {"2A", {}},
-        {"A2", {}},        {"", {}},          {" ", {}},         {"+", {}},
-        {"- 5", {}},       {"99999999999999999999", {}},
+        {"25", 25},  {"  25", 25},
+        {"+25", 25}, {"-3", -3},
+        {"0", 0},    {"007", 7},
+        {"25 ", {}}, {"2A", {}},
+        {"A2", {}},  {"", {}},
+        {" ", {}},   {"+", {}},
+        {"- 5", {}}, {"99999999999999999999", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -268,8 +268,8 @@ TEST(SearchBoxTest, KeysTypedInTheList)
         const char* box;
         std::optional<std::string> text;
     } cases[] = {
-        {'p', "ABC", "P"}, {'Q', "", "Q"},  {'7', "PIK", "7"},  {8, "PIK", "PI"},
-        {8, "", ""},       {' ', "A", {}},  {'-', "A", {}},     {'\r', "A", {}},
+        {'p', "ABC", "P"}, {'Q', "", "Q"}, {'7', "PIK", "7"}, {8, "PIK", "PI"},
+        {8, "", ""},       {' ', "A", {}}, {'-', "A", {}},    {'\r', "A", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.key));

@@ -32,7 +32,7 @@ struct ReadEntry {
 };
 
 struct ReadResult {
-    bool ok = false;   // every header and every data block read without complaint
+    bool ok = false; // every header and every data block read without complaint
     std::vector<ReadEntry> entries;
 };
 
@@ -92,11 +92,9 @@ std::string Pattern(std::size_t size)
 // A folder of files that covers the shapes the data archives have.
 struct SampleFolder {
     std::vector<std::pair<std::string, std::string>> files{
-        {"names.txt", "BULBASAUR\r\nIVYSAUR\r\n"},
-        {"empty.bin", ""},
-        {"Crystal/~~~~0025.bmp", Pattern(200000)},   // several copy blocks
-        {"Anim/025-01.bmp", Pattern(77)},
-        {"a/b/c/deep.txt", "deep"},
+        {"names.txt", "BULBASAUR\r\nIVYSAUR\r\n"}, {"empty.bin", ""},
+        {"Crystal/~~~~0025.bmp", Pattern(200000)}, // several copy blocks
+        {"Anim/025-01.bmp", Pattern(77)},          {"a/b/c/deep.txt", "deep"},
     };
     explicit SampleFolder(const fs::path& root)
     {
@@ -106,7 +104,8 @@ struct SampleFolder {
     const std::string& Bytes(const std::string& rel) const
     {
         return std::find_if(files.begin(), files.end(),
-                            [&](const auto& f) { return f.first == rel; })->second;
+                            [&](const auto& f) { return f.first == rel; })
+            ->second;
     }
 };
 
@@ -135,8 +134,9 @@ TEST(RarPack, LibarchiveReadsBackNamesSizesContentsInCallersOrder)
         ASSERT_EQ(back.entries.size(), entries.size());
         for (std::size_t i = 0; i < entries.size(); ++i) {
             SCOPED_TRACE(entries[i]);
-            EXPECT_EQ(back.entries[i].name, entries[i]);   // libarchive hands '/'
-            EXPECT_EQ(back.entries[i].size, static_cast<std::int64_t>(sample.Bytes(entries[i]).size()));
+            EXPECT_EQ(back.entries[i].name, entries[i]); // libarchive hands '/'
+            EXPECT_EQ(back.entries[i].size,
+                      static_cast<std::int64_t>(sample.Bytes(entries[i]).size()));
             EXPECT_EQ(back.entries[i].data, sample.Bytes(entries[i]));
         }
     }
@@ -152,7 +152,8 @@ TEST(RarPack, HeadersCarryWindowsFieldsAndValidCrcs)
 
     EXPECT_EQ(a.substr(0, 7), std::string("Rar!\x1A\x07\x00", 7));
     // The main header of an archive without flags, as every RAR 4 tool writes it.
-    EXPECT_EQ(a.substr(7, 13), std::string("\xCF\x90\x73\x00\x00\x0D\x00\x00\x00\x00\x00\x00\x00", 13));
+    EXPECT_EQ(a.substr(7, 13),
+              std::string("\xCF\x90\x73\x00\x00\x0D\x00\x00\x00\x00\x00\x00\x00", 13));
 
     const std::size_t h = 20;
     const std::string name = "Crystal\\x.bin";
@@ -160,11 +161,11 @@ TEST(RarPack, HeadersCarryWindowsFieldsAndValidCrcs)
     EXPECT_EQ(Le16(a, h + 3), rarpack::kFlagLongBlock);
     ASSERT_EQ(Le16(a, h + 5), rarpack::kFileHeaderFixedSize + name.size());
     EXPECT_EQ(Le16(a, h), rarpack::Crc32(a.data() + h + 2, Le16(a, h + 5) - 2) & 0xFFFF);
-    EXPECT_EQ(Le32(a, h + 7), 3u);   // packed size
-    EXPECT_EQ(Le32(a, h + 11), 3u);  // unpacked size
+    EXPECT_EQ(Le32(a, h + 7), 3u);  // packed size
+    EXPECT_EQ(Le32(a, h + 11), 3u); // unpacked size
     EXPECT_EQ(static_cast<unsigned char>(a[h + 15]), rarpack::kHostWindows);
     EXPECT_EQ(Le32(a, h + 16), rarpack::Crc32("abc", 3));
-    EXPECT_EQ(static_cast<unsigned char>(a[h + 25]), 0x30);   // store
+    EXPECT_EQ(static_cast<unsigned char>(a[h + 25]), 0x30); // store
     EXPECT_EQ(Le16(a, h + 26), name.size());
     EXPECT_EQ(Le32(a, h + 28), 0x20u);
     EXPECT_EQ(a.substr(h + 32, name.size()), name);
@@ -188,11 +189,11 @@ TEST(RarPack, Crc32AndDosTime)
     tm.tm_mday = 4;
     tm.tm_hour = 5;
     tm.tm_min = 6;
-    tm.tm_sec = 9;   // two-second steps: 4
+    tm.tm_sec = 9; // two-second steps: 4
     tm.tm_isdst = -1;
     std::uint32_t expected = (41u << 25) | (3u << 21) | (4u << 16) | (5u << 11) | (6u << 5) | 4u;
     EXPECT_EQ(rarpack::DosTime(std::mktime(&tm)), expected);
-    EXPECT_EQ(rarpack::DosTime(0), (1u << 21) | (1u << 16));   // before 1980
+    EXPECT_EQ(rarpack::DosTime(0), (1u << 21) | (1u << 16)); // before 1980
 }
 
 // Names are kept as bytes: a Windows-1252 0xE9 comes back from libarchive as the same

@@ -37,14 +37,15 @@ void WriteArchive(const std::string& path, const std::vector<rarpack::Member>& m
 std::set<std::string> Tree(const fs::path& root)
 {
     std::set<std::string> paths;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it)
         paths.insert(it->path().lexically_relative(root).generic_string());
     return paths;
 }
 
 // Resets the shared extraction state around each test.
 class UnRARTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         qw::CancelExtraction = false;
@@ -56,7 +57,7 @@ protected:
 
 TEST(UnRARProgress, RulesOnEntryNames)
 {
-    constexpr std::uint16_t kBefore = 999;   // "unchanged"
+    constexpr std::uint16_t kBefore = 999; // "unchanged"
     struct Case {
         const char* name;
         std::uint16_t expected;
@@ -66,18 +67,18 @@ TEST(UnRARProgress, RulesOnEntryNames)
         {"Anim\\025-01.bmp", 25},
         {"Anim\\025-01.txt", kBefore},
         {"names.txt", kBefore},
-        {"Unown\\~~~~0001.bmp", 1},        // rule 1 skips it, rule 2's final test takes it
+        {"Unown\\~~~~0001.bmp", 1}, // rule 1 skips it, rule 2's final test takes it
         {"Unown\\~~~~0001.txt", kBefore},
-        {"Gold\\~~~~12", 12},              // the rest past the end is shorter
-        {"Gold\\~~~~", kBefore},           // nothing after the marks
-        {"Red\\~~~~+007.bmp", 7},          // a sign is part of a number
-        {"Red\\~~~~ 007.bmp", kBefore},    // a blank is not
+        {"Gold\\~~~~12", 12},           // the rest past the end is shorter
+        {"Gold\\~~~~", kBefore},        // nothing after the marks
+        {"Red\\~~~~+007.bmp", 7},       // a sign is part of a number
+        {"Red\\~~~~ 007.bmp", kBefore}, // a blank is not
         {"Red\\~~~~00x7.bmp", kBefore},
         {"Anim\\02x-01.bmp", kBefore},
-        {"~~~~1042-x.bmp", 42},            // rule 2 ("042") overrides rule 1 (1042)
-        {"Unown\\ab-\\~~~~0001.bmp", kBefore},   // rule 2's failure replaces rule 1's success
-        {"abc", kBefore},                  // from position 4: nothing there
-        {"abc0077", 77},                   // no marks: characters 4 to 7
+        {"~~~~1042-x.bmp", 42},                // rule 2 ("042") overrides rule 1 (1042)
+        {"Unown\\ab-\\~~~~0001.bmp", kBefore}, // rule 2's failure replaces rule 1's success
+        {"abc", kBefore},                      // from position 4: nothing there
+        {"abc0077", 77},                       // no marks: characters 4 to 7
         {"", kBefore},
     };
     for (const Case& c : cases) {
@@ -145,7 +146,7 @@ TEST_F(UnRARTest, DataLeftFromBeforeIsWrittenInto)
 {
     WriteFileBytes("Data/names.txt", "an older and much longer text than the new one");
     WriteFileBytes("Data/old.bin", "old");
-    ::chmod("Data/names.txt", 0444);   // even a read-only file is replaced
+    ::chmod("Data/names.txt", 0444); // even a read-only file is replaced
     WriteArchive("Data.rar", {File("names.txt", "new"), File("Red\\~~~~0001.bmp", "bmp")});
     EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), 0);
     EXPECT_EQ(ReadFileBytes("Data/names.txt"), "new");
@@ -175,17 +176,18 @@ TEST_F(UnRARTest, MissingArchiveFailsWithoutMakingData)
 // Archives that are not RAR, cut short, or damaged: -1, and the call comes back.
 TEST_F(UnRARTest, DamagedArchivesFail)
 {
-    const std::string good = rarpack::BuildArchive(
-        {File("names.txt", std::string(3000, 'n')), File("Crystal\\~~~~0025.bmp", std::string(5000, 'b'))});
+    const std::string good =
+        rarpack::BuildArchive({File("names.txt", std::string(3000, 'n')),
+                               File("Crystal\\~~~~0025.bmp", std::string(5000, 'b'))});
     const std::size_t firstHeader = rarpack::kSignatureSize + rarpack::kMainHeaderSize;
     const std::size_t firstData = firstHeader + rarpack::kFileHeaderFixedSize + 9;
     const std::size_t secondHeader = firstData + 3000;
     const std::size_t end = good.size() - rarpack::kEndBlockSize;
 
     std::string badHeaderCrc = good;
-    badHeaderCrc[firstHeader + 32] ^= 0x20;   // a name byte, header CRC left as it was
+    badHeaderCrc[firstHeader + 32] ^= 0x20; // a name byte, header CRC left as it was
     std::string badData = good;
-    badData[firstData + 100] ^= 0x01;          // file CRC no longer matches
+    badData[firstData + 100] ^= 0x01; // file CRC no longer matches
     std::string badSecondData = good;
     badSecondData[secondHeader + rarpack::kFileHeaderFixedSize + 20 + 4000] ^= 0x01;
     std::string encrypted = good;
@@ -239,10 +241,10 @@ TEST_F(UnRARTest, HostileEntriesAreRefused)
 {
     rarpack::Member link = File("link", "../../outside.txt");
     link.hostOs = rarpack::kHostUnix;
-    link.attributes = 0120777;   // symbolic link
+    link.attributes = 0120777; // symbolic link
     rarpack::Member device = File("dev", "");
     device.hostOs = rarpack::kHostUnix;
-    device.attributes = 0020644;   // character device
+    device.attributes = 0020644; // character device
     rarpack::Member fifo = File("fifo", "");
     fifo.hostOs = rarpack::kHostUnix;
     fifo.attributes = 0010644;
@@ -269,7 +271,8 @@ TEST_F(UnRARTest, HostileEntriesAreRefused)
         SCOPED_TRACE(c.what);
         WriteArchive("Data.rar", {File("ok.txt", "ok"), c.entry});
         EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), -1);
-        EXPECT_EQ(Tree(".."), (std::set<std::string>{"w", "w/Data.rar", "w/Data", "w/Data/ok.txt"}));
+        EXPECT_EQ(Tree(".."),
+                  (std::set<std::string>{"w", "w/Data.rar", "w/Data", "w/Data/ok.txt"}));
         EXPECT_FALSE(fs::exists("/abs.txt"));
         fs::remove_all("Data");
     }
@@ -323,7 +326,7 @@ TEST_F(UnRARTest, DeleteFolderTreeRemovesLinksNotTargetsAndSkipsDotFolders)
     int pumps = 0;
     qw::DeleteFolderTree("Data", [&] { ++pumps; });
     EXPECT_FALSE(fs::exists(fs::symlink_status("Data")));
-    EXPECT_EQ(pumps, 9);   // 5 entries in Data, 3 in Sub, 1 in Deeper
+    EXPECT_EQ(pumps, 9); // 5 entries in Data, 3 in Sub, 1 in Deeper
     EXPECT_EQ(ReadFileBytes("outdir/precious.txt"), "p");
     EXPECT_EQ(ReadFileBytes("outside.txt"), "o");
 
@@ -352,7 +355,7 @@ TEST_F(UnRARTest, DeleteFolderTreeTakesBothPathFormsAndLeavesALinkedTarget)
     EXPECT_FALSE(fs::exists(fs::symlink_status("Data")));
     EXPECT_EQ(ReadFileBytes("real/f.txt"), "f");
 
-    qw::DeleteFolderTree("NoSuchFolder", {});   // nothing to list: nothing happens
+    qw::DeleteFolderTree("NoSuchFolder", {}); // nothing to list: nothing happens
 }
 
 } // namespace

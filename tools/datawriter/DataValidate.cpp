@@ -6,7 +6,7 @@ namespace qw {
 namespace {
 
 class Problems {
-public:
+  public:
     void Add(const std::string& what) { lines_.push_back(what); }
     void Length(const std::string& what, const std::string& text, std::size_t max)
     {
@@ -20,8 +20,7 @@ public:
         if (text.find_first_of("\r\n") != std::string::npos)
             Add(what + " holds a line break");
     }
-    template <std::size_t N>
-    void Permutation(const std::string& what, const Table1<Byte, N>& t)
+    template <std::size_t N> void Permutation(const std::string& what, const Table1<Byte, N>& t)
     {
         std::set<int> seen;
         for (Byte b : t.items)
@@ -33,7 +32,10 @@ public:
     std::vector<std::string> lines_;
 };
 
-std::string Sp(int s) { return "species " + std::to_string(s); }
+std::string Sp(int s)
+{
+    return "species " + std::to_string(s);
+}
 
 } // namespace
 

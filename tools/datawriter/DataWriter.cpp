@@ -28,8 +28,7 @@ void PutLine(Out& out, const std::string& line)
     out.push_back('\n');
 }
 
-template <std::size_t N>
-void PutBytes(Out& out, const Table1<Byte, N>& t)
+template <std::size_t N> void PutBytes(Out& out, const Table1<Byte, N>& t)
 {
     out.insert(out.end(), t.items.begin(), t.items.end());
 }
@@ -47,7 +46,10 @@ void PutTmHm(Out& out, const TmHmLists& lists)
         out.insert(out.end(), row.items.begin(), row.items.end());
 }
 
-void PutMatrix(Out& out, const Matrix251& m) { out.insert(out.end(), m.bytes.begin(), m.bytes.end()); }
+void PutMatrix(Out& out, const Matrix251& m)
+{
+    out.insert(out.end(), m.bytes.begin(), m.bytes.end());
+}
 
 Out Names(const DataSet& d)
 {
@@ -155,8 +157,7 @@ Out Learnsets(const DataSet& d, int version)
     return out;
 }
 
-template <std::size_t N>
-Out Lines(const Table1<std::string, N>& t)
+template <std::size_t N> Out Lines(const Table1<std::string, N>& t)
 {
     Out out;
     for (const std::string& s : t.items)
@@ -265,7 +266,8 @@ void WriteFile(const std::filesystem::path& p, const std::vector<unsigned char>&
 {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + p.string());
 }

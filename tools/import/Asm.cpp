@@ -32,16 +32,16 @@ bool EqualNoCase(std::string_view a, std::string_view b)
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i]))
-            != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
 
 bool IsIdentChar(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '#'
-        || c == '@';
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '#' ||
+           c == '@';
 }
 
 // Splits off a ';' comment that is not inside a string.
@@ -109,7 +109,10 @@ std::optional<AsmCondition> ParseDefCondition(std::string_view expr)
 
 } // namespace
 
-bool AsmStatement::Is(std::string_view name) const { return EqualNoCase(op, name); }
+bool AsmStatement::Is(std::string_view name) const
+{
+    return EqualNoCase(op, name);
+}
 
 bool AsmStatement::ActiveFor(const std::set<std::string>& defines) const
 {
@@ -346,7 +349,10 @@ void AsmFile::Fail(const AsmStatement& at, const std::string& what) const
     FailAt(name_, at.line, what);
 }
 
-void AsmFile::Fail(int line, const std::string& what) const { FailAt(name_, line, what); }
+void AsmFile::Fail(int line, const std::string& what) const
+{
+    FailAt(name_, line, what);
+}
 
 std::optional<long long> ParseAsmNumber(std::string_view text)
 {

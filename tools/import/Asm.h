@@ -17,7 +17,7 @@ namespace qw::import {
 // An error of the import: the message is "FILE:LINE: what is wrong" (or "FILE: ..."
 // when no line applies).
 class ImportError : public std::runtime_error {
-public:
+  public:
     explicit ImportError(const std::string& message) : std::runtime_error(message) {}
 };
 [[noreturn]] void FailAt(const std::string& file, int line, const std::string& what);
@@ -34,11 +34,11 @@ struct AsmCondition {
 // the first of them. A line holding only a label is a statement with an empty op.
 struct AsmStatement {
     int line = 0;
-    std::string label;    // "BulbasaurEvosAttacks", ".Shore_Old" (colons removed)
-    std::string op;       // "db", "const", "evolve", "DEF", ... as written
-    std::string operands; // the text after op, trimmed (comment removed)
-    std::vector<std::string> args; // operands split at top-level commas, trimmed
-    std::string comment;  // the text after ';', trimmed
+    std::string label;                    // "BulbasaurEvosAttacks", ".Shore_Old" (colons removed)
+    std::string op;                       // "db", "const", "evolve", "DEF", ... as written
+    std::string operands;                 // the text after op, trimmed (comment removed)
+    std::vector<std::string> args;        // operands split at top-level commas, trimmed
+    std::string comment;                  // the text after ';', trimmed
     std::vector<AsmCondition> conditions; // the version blocks it stands in
 
     // Case-insensitive comparison of op ("IF" and "if" are the same directive).
@@ -55,7 +55,7 @@ struct AsmMacro {
 };
 
 class AsmFile {
-public:
+  public:
     // Reads and splits a listing. `displayName` is what error messages call the file
     // (defaults to path). A missing file fails with "FILE: file not found".
     static AsmFile Load(const std::string& path, const std::string& displayName = {});
@@ -79,7 +79,7 @@ public:
     [[noreturn]] void Fail(const AsmStatement& at, const std::string& what) const;
     [[noreturn]] void Fail(int line, const std::string& what) const;
 
-private:
+  private:
     std::string name_;
     std::vector<AsmStatement> statements_;
     std::vector<AsmMacro> macros_;
@@ -98,7 +98,7 @@ std::string Trim(std::string_view s);
 // (TM_X / HM_X item numbers, X_TMNUM, TMnn_MOVE / HMnn_MOVE / MTnn_MOVE). A definition
 // whose expression names a symbol not yet known is kept and evaluated when asked for.
 class AsmConstants {
-public:
+  public:
     // Adds the definitions of one file (statements active for `defines`).
     void AddFile(const AsmFile& file, const std::set<std::string>& defines = {});
     void Set(const std::string& name, long long value);
@@ -119,7 +119,7 @@ public:
     // The enumerated names of the file `fileName` (as AsmFile::Name()) in order.
     std::vector<std::pair<std::string, long long>> EnumeratedIn(const std::string& fileName) const;
 
-private:
+  private:
     std::map<std::string, long long> values_;
     std::map<std::string, std::string> deferred_; // name -> expression
     std::vector<std::pair<std::string, long long>> enumerated_;

@@ -10,7 +10,7 @@ namespace {
 
 // A small recursive-descent evaluator over the expression text.
 class Evaluator {
-public:
+  public:
     Evaluator(std::string_view text, const AsmConstants& c) : s_(text), c_(c) {}
 
     std::optional<long long> Run()
@@ -22,7 +22,7 @@ public:
         return v;
     }
 
-private:
+  private:
     void Skip()
     {
         while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_])))
@@ -41,8 +41,8 @@ private:
     {
         Skip();
         std::size_t b = pos_;
-        while (pos_ < s_.size()
-               && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_'))
+        while (pos_ < s_.size() &&
+               (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_'))
             ++pos_;
         return std::string(s_.substr(b, pos_ - b));
     }

@@ -31,8 +31,8 @@ std::vector<std::string> WrapText(const std::string& text, std::size_t width)
         if (word.empty())
             continue;
         if (CharCount(word) > width)
-            throw ImportError("the word \"" + word + "\" is longer than a line of "
-                              + std::to_string(width));
+            throw ImportError("the word \"" + word + "\" is longer than a line of " +
+                              std::to_string(width));
         if (cur.empty())
             cur = word;
         else if (CharCount(cur) + 1 + CharCount(word) <= width)
@@ -66,8 +66,8 @@ std::string Size(int height, int weight)
     std::string in = std::to_string(height % 100);
     if (in.size() < 2)
         in = "0" + in;
-    return std::to_string(height / 100) + "'" + in + "\", " + std::to_string(weight / 10) + "."
-         + std::to_string(weight % 10) + kKeep + "lb";
+    return std::to_string(height / 100) + "'" + in + "\", " + std::to_string(weight / 10) + "." +
+           std::to_string(weight % 10) + kKeep + "lb";
 }
 
 std::string JoinOr(const std::vector<std::string>& v, const char* last)
@@ -83,18 +83,27 @@ std::string JoinOr(const std::vector<std::string>& v, const char* last)
 
 const char* EggGroupName(const std::string& g)
 {
-    static const std::map<std::string, const char*> m = {
-        {"MONSTER", "Monster"}, {"WATER_1", "Water 1"},   {"BUG", "Bug"},
-        {"FLYING", "Flying"},   {"GROUND", "Field"},      {"FAIRY", "Fairy"},
-        {"PLANT", "Grass"},     {"HUMANSHAPE", "Human-Like"}, {"WATER_3", "Water 3"},
-        {"MINERAL", "Mineral"}, {"INDETERMINATE", "Amorphous"}, {"WATER_2", "Water 2"},
-        {"DITTO", "Ditto"},     {"DRAGON", "Dragon"},     {"NONE", "Undiscovered"}};
+    static const std::map<std::string, const char*> m = {{"MONSTER", "Monster"},
+                                                         {"WATER_1", "Water 1"},
+                                                         {"BUG", "Bug"},
+                                                         {"FLYING", "Flying"},
+                                                         {"GROUND", "Field"},
+                                                         {"FAIRY", "Fairy"},
+                                                         {"PLANT", "Grass"},
+                                                         {"HUMANSHAPE", "Human-Like"},
+                                                         {"WATER_3", "Water 3"},
+                                                         {"MINERAL", "Mineral"},
+                                                         {"INDETERMINATE", "Amorphous"},
+                                                         {"WATER_2", "Water 2"},
+                                                         {"DITTO", "Ditto"},
+                                                         {"DRAGON", "Dragon"},
+                                                         {"NONE", "Undiscovered"}};
     auto it = m.find(g);
     return it == m.end() ? "" : it->second;
 }
 
 class EntryWriter {
-public:
+  public:
     EntryWriter(const GameData& gd, int edition, int species)
         : gd_(gd), ed_(edition), s_(gd.Of(species)), gen1_(edition <= kYellow)
     {
@@ -134,7 +143,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::string Category() const
     {
         const std::string& c = gen1_ ? s_.gen1Category : s_.category;
@@ -165,8 +174,8 @@ private:
     std::string BestStat() const
     {
         static const char* const kGen1[] = {"HP", "Attack", "Defense", "Speed", "Special"};
-        static const char* const kGen2[] = {"HP", "Attack", "Defense", "Speed",
-                                            "special attack", "special defense"};
+        static const char* const kGen2[] = {"HP",    "Attack",         "Defense",
+                                            "Speed", "special attack", "special defense"};
         std::size_t best = 0;
         if (gen1_) {
             for (std::size_t i = 1; i < 5; ++i)
@@ -256,7 +265,8 @@ private:
     {
         const auto& evos = gen1_ ? s_.gen1Evolutions : s_.evolutions;
         if (evos.empty())
-            return PreEvolutionNo() ? "" : (ed_ == kCrystal || ed_ == kRed ? "It does not evolve." : "");
+            return PreEvolutionNo() ? ""
+                                    : (ed_ == kCrystal || ed_ == kRed ? "It does not evolve." : "");
         std::vector<std::string> names;
         for (const auto& e : evos)
             names.push_back(Name(e.target));
@@ -264,8 +274,8 @@ private:
         if (evos.size() == 1)
             into = "It evolves into " + names[0] + " " + Method(evos[0]) + ".";
         else if (evos[0].method == "stat")
-            into = std::string("At level") + kKeep + std::to_string(evos[0].level) + " it becomes " + JoinOr(names, "or")
-                 + ", by its Attack and Defense.";
+            into = std::string("At level") + kKeep + std::to_string(evos[0].level) +
+                   " it becomes " + JoinOr(names, "or") + ", by its Attack and Defense.";
         else
             into = "It can evolve into " + JoinOr(names, "or") + ".";
         return into;
@@ -304,7 +314,8 @@ private:
         if (p.how != "grass" || p.times.empty())
             return "";
         bool night = p.times.find("night") != std::string::npos;
-        bool day = p.times.find("day") != std::string::npos || p.times.find("morning") != std::string::npos;
+        bool day = p.times.find("day") != std::string::npos ||
+                   p.times.find("morning") != std::string::npos;
         return night && !day ? "at night" : day && !night ? "by day" : "";
     }
 
@@ -315,7 +326,8 @@ private:
     {
         std::vector<std::string> names, tags;
         for (const auto& p : w) {
-            if (p.place.empty() || std::find(names.begin(), names.end(), Keep(p.place)) != names.end())
+            if (p.place.empty() ||
+                std::find(names.begin(), names.end(), Keep(p.place)) != names.end())
                 continue;
             names.push_back(Keep(p.place));
             tags.push_back(times ? TimeTag(p) : "");
@@ -324,7 +336,8 @@ private:
         }
         if (names.empty())
             return "";
-        if (std::all_of(tags.begin(), tags.end(), [&](const std::string& t) { return t == tags[0]; }))
+        if (std::all_of(tags.begin(), tags.end(),
+                        [&](const std::string& t) { return t == tags[0]; }))
             return (tags[0].empty() ? "" : tags[0] + " ") + "at " + JoinOr(names, "and");
         for (std::size_t i = 0; i < names.size(); ++i)
             if (!tags[i].empty())
@@ -348,7 +361,8 @@ private:
     static std::string Exclusive(const char* game, const std::vector<WildPlace>& w)
     {
         std::string places = PlaceList(w, false);
-        return std::string("Only ") + game + " has it wild" + (places.empty() ? "" : ", " + places) + ".";
+        return std::string("Only ") + game + " has it wild" +
+               (places.empty() ? "" : ", " + places) + ".";
     }
 
     std::string Where() const

@@ -8,8 +8,8 @@ namespace qw::import {
 
 namespace {
 
-const char* const kStones[][2] = {{"MOON_STONE", "Moon"},   {"FIRE_STONE", "Fire"},
-                                  {"WATER_STONE", "Water"}, {"LEAF_STONE", "Leaf"},
+const char* const kStones[][2] = {{"MOON_STONE", "Moon"},      {"FIRE_STONE", "Fire"},
+                                  {"WATER_STONE", "Water"},    {"LEAF_STONE", "Leaf"},
                                   {"THUNDERSTONE", "Thunder"}, {"SUN_STONE", "Sun"}};
 
 // Splits a listing into blocks under labels ending in `suffix`; returns species number
@@ -20,8 +20,8 @@ std::map<int, std::vector<AsmStatement>> LabelBlocks(const AsmFile& f, const std
 {
     std::map<int, std::vector<AsmStatement>> out;
     for (const auto& label : f.Labels()) {
-        if (label.size() <= suffix.size()
-            || label.compare(label.size() - suffix.size(), suffix.size(), suffix) != 0)
+        if (label.size() <= suffix.size() ||
+            label.compare(label.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         std::string stem = label.substr(0, label.size() - suffix.size());
         if (ignored.count(stem))
@@ -111,7 +111,9 @@ void LoadEvolutionsAndLearnsets(GameSources& src, GameData& gd,
                     e.method = "stat";
                     e.level = static_cast<int>(c.Value(a[1], f, st));
                     static const std::map<std::string, std::string> conds = {
-                        {"ATK_GT_DEF", "atk>def"}, {"ATK_LT_DEF", "atk<def"}, {"ATK_EQ_DEF", "atk=def"}};
+                        {"ATK_GT_DEF", "atk>def"},
+                        {"ATK_LT_DEF", "atk<def"},
+                        {"ATK_EQ_DEF", "atk=def"}};
                     auto it = conds.find(a[2]);
                     if (it == conds.end())
                         f.Fail(st, "unknown stat condition " + a[2]);
@@ -132,7 +134,8 @@ void LoadEvolutionsAndLearnsets(GameSources& src, GameData& gd,
                     e.target = target(a[2]);
                 } else if (m == "EVOLVE_HAPPINESS" && a.size() == 3) {
                     static const std::map<std::string, std::string> times = {
-                        {"TR_ANYTIME", "happiness"}, {"TR_MORNDAY", "happiness_day"},
+                        {"TR_ANYTIME", "happiness"},
+                        {"TR_MORNDAY", "happiness_day"},
                         {"TR_NITE", "happiness_night"}};
                     auto it = times.find(a[1]);
                     if (it == times.end())

@@ -30,7 +30,8 @@ std::string TitleCase(const std::string& s)
         std::string word = w;
         for (std::size_t p; (p = out.find(word)) != std::string::npos;)
             for (std::size_t i = 1; i + 1 < word.size(); ++i)
-                out[p + i] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[p + i])));
+                out[p + i] =
+                    static_cast<char>(std::tolower(static_cast<unsigned char>(out[p + i])));
     }
     return out;
 }
@@ -56,13 +57,24 @@ namespace {
 
 const std::map<std::string, std::string>& TypeNames()
 {
-    static const std::map<std::string, std::string> m = {
-        {"NORMAL", "Normal"},     {"FIRE", "Fire"},         {"WATER", "Water"},
-        {"GRASS", "Grass"},       {"ELECTRIC", "Electric"}, {"ICE", "Ice"},
-        {"FIGHTING", "Fighting"}, {"POISON", "Poison"},     {"GROUND", "Ground"},
-        {"FLYING", "Flying"},     {"PSYCHIC_TYPE", "Psychic"}, {"BUG", "Bug"},
-        {"ROCK", "Rock"},         {"GHOST", "Ghost"},       {"DRAGON", "Dragon"},
-        {"DARK", "Dark"},         {"STEEL", "Steel"},       {"CURSE_TYPE", ""}};
+    static const std::map<std::string, std::string> m = {{"NORMAL", "Normal"},
+                                                         {"FIRE", "Fire"},
+                                                         {"WATER", "Water"},
+                                                         {"GRASS", "Grass"},
+                                                         {"ELECTRIC", "Electric"},
+                                                         {"ICE", "Ice"},
+                                                         {"FIGHTING", "Fighting"},
+                                                         {"POISON", "Poison"},
+                                                         {"GROUND", "Ground"},
+                                                         {"FLYING", "Flying"},
+                                                         {"PSYCHIC_TYPE", "Psychic"},
+                                                         {"BUG", "Bug"},
+                                                         {"ROCK", "Rock"},
+                                                         {"GHOST", "Ghost"},
+                                                         {"DRAGON", "Dragon"},
+                                                         {"DARK", "Dark"},
+                                                         {"STEEL", "Steel"},
+                                                         {"CURSE_TYPE", ""}};
     return m;
 }
 
@@ -120,7 +132,8 @@ Gen2Base ReadGen2Base(const AsmFile& f, const AsmConstants& c, const std::set<st
     b.species = static_cast<int>(c.Value(db[0].args.at(0), f, db[0]));
     need(db[1], 6, "base stats");
     for (int i = 0; i < 6; ++i)
-        b.stats[static_cast<std::size_t>(i)] = static_cast<int>(c.Value(db[1].args[static_cast<std::size_t>(i)], f, db[1]));
+        b.stats[static_cast<std::size_t>(i)] =
+            static_cast<int>(c.Value(db[1].args[static_cast<std::size_t>(i)], f, db[1]));
     need(db[2], 2, "types");
     b.type1 = TypeName(f, db[2], db[2].args[0]);
     b.type2 = TypeName(f, db[2], db[2].args[1]);
@@ -148,8 +161,8 @@ Gen2Base ReadGen2Base(const AsmFile& f, const AsmConstants& c, const std::set<st
 std::string FemaleShare(const AsmFile& f, const AsmStatement& st, const std::string& g)
 {
     static const std::map<std::string, std::string> m = {
-        {"GENDER_F0", "0"},   {"GENDER_F12_5", "12.5"}, {"GENDER_F25", "25"},
-        {"GENDER_F50", "50"}, {"GENDER_F75", "75"},     {"GENDER_F100", "100"},
+        {"GENDER_F0", "0"},     {"GENDER_F12_5", "12.5"}, {"GENDER_F25", "25"},
+        {"GENDER_F50", "50"},   {"GENDER_F75", "75"},     {"GENDER_F100", "100"},
         {"GENDER_UNKNOWN", "-"}};
     auto it = m.find(g);
     if (it == m.end())
@@ -236,8 +249,8 @@ GameData LoadGameData(const std::string& gamedataDir)
     // Encyclopedia facts.
     {
         TsvTable t = src.Tsv("crystal/dex_facts.tsv");
-        int cf = t.Column("species_file"), cc = t.Column("category"),
-            ch = t.Column("height_ft_in"), cw = t.Column("weight_tenth_lb");
+        int cf = t.Column("species_file"), cc = t.Column("category"), ch = t.Column("height_ft_in"),
+            cw = t.Column("weight_tenth_lb");
         std::map<std::string, Species*> byFile;
         for (auto& s : gd.species)
             byFile[s.file] = &s;

@@ -19,25 +19,25 @@ struct LearnEntry {
 };
 
 struct Evolution {
-    int target = 0;     // species number
-    std::string method; // level, stat, stone, trade, happiness, happiness_day, happiness_night
-    int level = 0;      // level and stat
+    int target = 0;        // species number
+    std::string method;    // level, stat, stone, trade, happiness, happiness_day, happiness_night
+    int level = 0;         // level and stat
     std::string condition; // stat: atk>def, atk<def, atk=def
-    std::string stone;  // stone: Moon, Fire, Water, Leaf, Thunder, Sun
-    std::string item;   // trade: item name held, empty for none
+    std::string stone;     // stone: Moon, Fire, Water, Leaf, Thunder, Sun
+    std::string item;      // trade: item name held, empty for none
 };
 
 struct Species {
     int no = 0;
-    std::string constant; // BULBASAUR
-    std::string name;     // BULBASAUR, NIDORAN♀ (UTF-8)
-    std::string file;     // base stats file stem
+    std::string constant;       // BULBASAUR
+    std::string name;           // BULBASAUR, NIDORAN♀ (UTF-8)
+    std::string file;           // base stats file stem
     std::array<int, 6> stats{}; // HP, Attack, Defense, Speed, Sp. Attack, Sp. Defense
     std::string type1, type2;   // type names "Fire"; type2 empty for a single type
     int catchRate = 0;
-    std::string femaleShare;    // "-", "0", "12.5", "25", "50", "75", "100"
-    std::string eggGroup1, eggGroup2; // EGG_* names without prefix, e.g. MONSTER
-    std::string itemCommon, itemRare; // item names, empty for none
+    std::string femaleShare;              // "-", "0", "12.5", "25", "50", "75", "100"
+    std::string eggGroup1, eggGroup2;     // EGG_* names without prefix, e.g. MONSTER
+    std::string itemCommon, itemRare;     // item names, empty for none
     std::vector<std::string> tmhmCrystal; // labels TM01..HM07, MT01..MT03, in list order
     std::vector<std::string> tmhmGoldSilver;
     std::string category; // dex category word
@@ -52,9 +52,9 @@ struct Species {
     // First generation (species 1..151).
     int gen1Special = 0;
     std::vector<std::string> tmhmRedBlue, tmhmYellow; // labels TM01..HM05
-    std::vector<Evolution> gen1Evolutions; // of Red/Blue
-    std::array<int, 5> gen1Stats{}; // HP, Attack, Defense, Speed, Special
-    std::string gen1Type1, gen1Type2; // type2 empty for a single type
+    std::vector<Evolution> gen1Evolutions;            // of Red/Blue
+    std::array<int, 5> gen1Stats{};                   // HP, Attack, Defense, Speed, Special
+    std::string gen1Type1, gen1Type2;                 // type2 empty for a single type
     std::string gen1Category;
     int gen1Height = 0, gen1Weight = 0;
 };
@@ -66,7 +66,7 @@ struct Move {
     std::string effect;   // EFFECT_NORMAL_HIT
     std::string type;     // type name
     int power = 0, pp = 0, accuracy = 0, effectChance = 0;
-    std::string gscTmHm;  // "TM01".."HM07" or empty
+    std::string gscTmHm; // "TM01".."HM07" or empty
     bool inRby = false;
     // First-generation facts where they differ (type, power, accuracy, PP).
     std::string gen1Type;
@@ -91,8 +91,8 @@ inline constexpr std::array<const char*, 5> kEditionNames = {"Red", "Yellow", "S
                                                              "Crystal"};
 
 struct GameData {
-    std::vector<Species> species; // 251, index = number - 1
-    std::vector<Move> moves;      // 251, index = number - 1
+    std::vector<Species> species;  // 251, index = number - 1
+    std::vector<Move> moves;       // 251, index = number - 1
     std::vector<TmHmSlot> rbyTmHm; // 55
     std::vector<TmHmSlot> gscTmHm; // 57 and the 3 tutor moves
     std::array<std::string, 26> unownWords;

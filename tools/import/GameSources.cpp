@@ -16,7 +16,10 @@ const AsmFile& GameSources::File(const std::string& rel)
     return *(files_[rel] = std::move(f));
 }
 
-TsvTable GameSources::Tsv(const std::string& rel) const { return ReadTsv(root_ + "/" + rel, rel); }
+TsvTable GameSources::Tsv(const std::string& rel) const
+{
+    return ReadTsv(root_ + "/" + rel, rel);
+}
 
 std::vector<std::string> GameSources::ListDir(const std::string& rel, const std::string& ext) const
 {
@@ -26,8 +29,8 @@ std::vector<std::string> GameSources::ListDir(const std::string& rel, const std:
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(dir)) {
         std::string n = e.path().filename().string();
-        if (e.is_regular_file() && n.size() > ext.size()
-            && n.compare(n.size() - ext.size(), ext.size(), ext) == 0)
+        if (e.is_regular_file() && n.size() > ext.size() &&
+            n.compare(n.size() - ext.size(), ext.size(), ext) == 0)
             out.push_back(n);
     }
     std::sort(out.begin(), out.end());

@@ -13,7 +13,7 @@
 namespace qw::import {
 
 class GameSources {
-public:
+  public:
     explicit GameSources(std::string root) : root_(std::move(root)) {}
 
     // A listing by its path below the root ("crystal/data/moves/moves.asm"); error
@@ -28,7 +28,7 @@ public:
     std::string ItemName(const std::string& game, const std::string& constant, const AsmFile& at,
                          const AsmStatement& where);
 
-private:
+  private:
     std::string root_;
     std::map<std::string, std::unique_ptr<AsmFile>> files_;
     std::map<std::string, std::unique_ptr<AsmConstants>> constants_;

@@ -83,13 +83,23 @@ void LoadFirstGeneration(GameSources& src, GameData& gd, const std::map<std::str
             for (const auto& m : tm[0].args)
                 if (m != "UNUSED") // the padding bit after the 55 flags
                     labels.push_back(Gen1TmLabel(c, f, tm[0], m));
-            static const std::map<std::string, std::string> types = {
-                {"NORMAL", "Normal"}, {"FIRE", "Fire"},         {"WATER", "Water"},
-                {"GRASS", "Grass"},   {"ELECTRIC", "Electric"}, {"ICE", "Ice"},
-                {"FIGHTING", "Fighting"}, {"POISON", "Poison"}, {"GROUND", "Ground"},
-                {"FLYING", "Flying"}, {"PSYCHIC_TYPE", "Psychic"}, {"BUG", "Bug"},
-                {"ROCK", "Rock"},     {"GHOST", "Ghost"},       {"DRAGON", "Dragon"}};
-            if (db[2].args.size() != 2 || !types.count(db[2].args[0]) || !types.count(db[2].args[1]))
+            static const std::map<std::string, std::string> types = {{"NORMAL", "Normal"},
+                                                                     {"FIRE", "Fire"},
+                                                                     {"WATER", "Water"},
+                                                                     {"GRASS", "Grass"},
+                                                                     {"ELECTRIC", "Electric"},
+                                                                     {"ICE", "Ice"},
+                                                                     {"FIGHTING", "Fighting"},
+                                                                     {"POISON", "Poison"},
+                                                                     {"GROUND", "Ground"},
+                                                                     {"FLYING", "Flying"},
+                                                                     {"PSYCHIC_TYPE", "Psychic"},
+                                                                     {"BUG", "Bug"},
+                                                                     {"ROCK", "Rock"},
+                                                                     {"GHOST", "Ghost"},
+                                                                     {"DRAGON", "Dragon"}};
+            if (db[2].args.size() != 2 || !types.count(db[2].args[0]) ||
+                !types.count(db[2].args[1]))
                 f.Fail(db[2], "expected two first-generation types");
             std::string t1 = types.at(db[2].args[0]), t2 = types.at(db[2].args[1]);
             if (game == Game::RedBlue) {
@@ -110,8 +120,8 @@ void LoadFirstGeneration(GameSources& src, GameData& gd, const std::map<std::str
         std::set<int> learned;
         for (const auto& label : f.Labels()) {
             const std::string suffix = "EvosMoves";
-            if (label.size() <= suffix.size()
-                || label.compare(label.size() - suffix.size(), suffix.size(), suffix) != 0)
+            if (label.size() <= suffix.size() ||
+                label.compare(label.size() - suffix.size(), suffix.size(), suffix) != 0)
                 continue;
             std::string stem = label.substr(0, label.size() - suffix.size());
             if (IgnoredLabel(stem))
@@ -140,8 +150,11 @@ void LoadFirstGeneration(GameSources& src, GameData& gd, const std::map<std::str
                     e.target = SpeciesOf(f, st, a[2], byKey);
                 } else if (a[0] == "EVOLVE_ITEM" && a.size() == 4) {
                     static const std::map<std::string, std::string> stones = {
-                        {"MOON_STONE", "Moon"}, {"FIRE_STONE", "Fire"}, {"WATER_STONE", "Water"},
-                        {"LEAF_STONE", "Leaf"}, {"THUNDER_STONE", "Thunder"}};
+                        {"MOON_STONE", "Moon"},
+                        {"FIRE_STONE", "Fire"},
+                        {"WATER_STONE", "Water"},
+                        {"LEAF_STONE", "Leaf"},
+                        {"THUNDER_STONE", "Thunder"}};
                     auto it = stones.find(a[1]);
                     if (it == stones.end())
                         f.Fail(st, "unknown evolution stone " + a[1]);

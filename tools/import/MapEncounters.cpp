@@ -22,7 +22,10 @@ std::string Squeeze(const std::string& s)
 // Times of day as bits: 1 morning, 2 day, 4 night.
 constexpr int kMorn = 1, kDay = 2, kNite = 4, kAll = 7;
 
-int CodeOfMask(int mask) { return TimeCode(mask & kMorn, mask & kDay, mask & kNite); }
+int CodeOfMask(int mask)
+{
+    return TimeCode(mask & kMorn, mask & kDay, mask & kNite);
+}
 
 // Species in order of first appearance with a value per species.
 struct Tally {
@@ -60,7 +63,7 @@ std::map<std::string, std::vector<AsmStatement>> LocalBlocks(const AsmFile& f)
 }
 
 class Builder {
-public:
+  public:
     Builder(const MapIndex& maps, const PlaceTable& places) : maps_(maps), places_(places) {}
 
     void Add(const GameMap& m, const std::string& how, int species, int code, int method,
@@ -69,7 +72,8 @@ public:
         Record r;
         r.place = places_.PlaceOfLandmark(m.landmark);
         r.subLocation = SubLocation(
-            MapPart(m.constant, maps_.landmarkConstants[static_cast<std::size_t>(m.landmark)]), how);
+            MapPart(m.constant, maps_.landmarkConstants[static_cast<std::size_t>(m.landmark)]),
+            how);
         if (r.subLocation.empty())
             f.Fail(line, "the sub-location of " + m.constant + " does not fit 30 characters");
         r.species = species;
@@ -81,7 +85,7 @@ public:
     }
     std::vector<Record> out;
 
-private:
+  private:
     const MapIndex& maps_;
     const PlaceTable& places_;
 };
@@ -173,7 +177,8 @@ Species ReadSpecies(const AsmConstants& constants, const std::string& constantsF
         if (!n)
             namesAsm.Fail(st, "dname needs a quoted name");
         std::string name = *n;
-        for (auto [sign, text] : {std::pair{"\xE2\x99\x80", " F"}, std::pair{"\xE2\x99\x82", " M"}}) {
+        for (auto [sign, text] :
+             {std::pair{"\xE2\x99\x80", " F"}, std::pair{"\xE2\x99\x82", " M"}}) {
             std::size_t at;
             while ((at = name.find(sign)) != std::string::npos)
                 name.replace(at, 3, text);
@@ -231,8 +236,8 @@ std::vector<Record> WildRecords(const WildSources& src, const MapIndex& maps,
     // Grass: one record per map and species, the times it appears in combined.
     std::map<std::string, std::set<int>> grassSpecies;
     for (const AsmFile* f : {&src.johtoGrass, &src.kantoGrass})
-        for (const WildTable& t : ReadWild(*f, "def_grass_wildmons", "end_grass_wildmons", 3, 21,
-                                           maps, species)) {
+        for (const WildTable& t :
+             ReadWild(*f, "def_grass_wildmons", "end_grass_wildmons", 3, 21, maps, species)) {
             Tally tally;
             for (std::size_t i = 0; i < t.slots.size(); ++i)
                 tally[t.slots[i]] |= i < 7 ? kMorn : i < 14 ? kDay : kNite;
@@ -278,8 +283,8 @@ std::vector<Record> WildRecords(const WildSources& src, const MapIndex& maps,
 
     // Water: surfing, then fishing on the same map.
     for (const AsmFile* f : {&src.johtoWater, &src.kantoWater})
-        for (const WildTable& t : ReadWild(*f, "def_water_wildmons", "end_water_wildmons", 1, 3,
-                                           maps, species)) {
+        for (const WildTable& t :
+             ReadWild(*f, "def_water_wildmons", "end_water_wildmons", 1, 3, maps, species)) {
             Tally surf;
             for (int s : t.slots)
                 surf[s] = kAll;
@@ -289,7 +294,8 @@ std::vector<Record> WildRecords(const WildSources& src, const MapIndex& maps,
             const std::string& group = t.map->fishGroup;
             if (group == "FISHGROUP_NONE")
                 continue;
-            auto g = fishGroups.find(Squeeze(group.rfind("FISHGROUP_", 0) == 0 ? group.substr(10) : group));
+            auto g = fishGroups.find(
+                Squeeze(group.rfind("FISHGROUP_", 0) == 0 ? group.substr(10) : group));
             if (g == fishGroups.end())
                 FailAt("crystal/data/maps/maps.asm", t.map->line, "no fishing group " + group);
             // Times per rod and species.

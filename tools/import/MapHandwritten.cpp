@@ -10,7 +10,7 @@ namespace qw::import::maps {
 
 namespace {
 
-const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+const char* const kDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                              "Friday", "Saturday", "Sunday"};
 
 std::vector<std::string> Split(const std::string& s, char sep)
@@ -45,9 +45,9 @@ struct Trade {
 
 } // namespace
 
-std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath,
-                                       const WildSources& src, const MapIndex& maps,
-                                       const PlaceTable& places, const Species& species)
+std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const WildSources& src,
+                                       const MapIndex& maps, const PlaceTable& places,
+                                       const Species& species)
 {
     TsvTable t = ReadTsv(handwrittenPath, "dataset/handwritten.tsv");
     int cEvent = t.Column("event"), cSpecies = t.Column("species"), cMap = t.Column("map"),
@@ -92,8 +92,8 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath,
         std::string sub = t.Field(r, cSub);
         if (t.Field(r, cSource).empty() || t.Field(r, cSource) == "-")
             fail("every row needs a source");
-        static const char* const kEvents[] = {"gift", "egg", "static", "weekday", "roaming",
-                                              "swarm", "contest", "prize", "trade"};
+        static const char* const kEvents[] = {"gift",  "egg",     "static", "weekday", "roaming",
+                                              "swarm", "contest", "prize",  "trade"};
         if (std::find_if(std::begin(kEvents), std::end(kEvents),
                          [&](const char* e) { return event == e; }) == std::end(kEvents))
             fail("unknown event " + event);
@@ -129,9 +129,8 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath,
 
         // What the tables say about the row.
         if (event == "trade") {
-            auto tr = std::find_if(trades.begin(), trades.end(), [&](const Trade& x) {
-                return x.offered == who_[0] && !x.used;
-            });
+            auto tr = std::find_if(trades.begin(), trades.end(),
+                                   [&](const Trade& x) { return x.offered == who_[0] && !x.used; });
             if (tr == trades.end())
                 fail("no unmatched in-game trade offers " + who);
             tr->used = true;

@@ -108,17 +108,22 @@ void ImportMaps(const std::string& gamedataDir, const std::string& stagingDir)
     k.AddFile(itemConstantsFile);
     k.AddFile(tradeConstantsFile);
 
-    MapIndex mapIndex = ReadMaps(load("data/maps/maps.asm"), load("constants/map_constants.asm"),
-                                 k, landmarkConstantsFile);
+    MapIndex mapIndex = ReadMaps(load("data/maps/maps.asm"), load("constants/map_constants.asm"), k,
+                                 landmarkConstantsFile);
     PlaceTable places = ReadPlaces(load("data/maps/landmarks.asm"), k);
     Species species = ReadSpecies(k, pokemonConstantsFile.Name(), load("data/pokemon/names.asm"));
     Items items = ReadItems(load("data/items/names.asm"), load("data/items/attributes.asm"), k);
 
-    WildSources src{load("data/wild/johto_grass.asm"), load("data/wild/kanto_grass.asm"),
-                    load("data/wild/johto_water.asm"), load("data/wild/kanto_water.asm"),
-                    load("data/wild/fish.asm"),        load("data/wild/treemon_maps.asm"),
-                    load("data/wild/treemons.asm"),    load("data/wild/swarm_grass.asm"),
-                    load("data/wild/bug_contest_mons.asm"), load("data/events/npc_trades.asm"),
+    WildSources src{load("data/wild/johto_grass.asm"),
+                    load("data/wild/kanto_grass.asm"),
+                    load("data/wild/johto_water.asm"),
+                    load("data/wild/kanto_water.asm"),
+                    load("data/wild/fish.asm"),
+                    load("data/wild/treemon_maps.asm"),
+                    load("data/wild/treemons.asm"),
+                    load("data/wild/swarm_grass.asm"),
+                    load("data/wild/bug_contest_mons.asm"),
+                    load("data/events/npc_trades.asm"),
                     &k};
 
     std::vector<Record> records = WildRecords(src, mapIndex, places, species);
@@ -157,8 +162,9 @@ void ImportMaps(const std::string& gamedataDir, const std::string& stagingDir)
     WriteTsv((out / "items.tsv").string(), {"item", "name"}, rows);
 
     rows.clear();
-    auto descriptions = ItemDescriptions(
-        items, ReadItemFacts(gamedataDir, (out / "handwritten_items.tsv").string(), items, k, species));
+    auto descriptions =
+        ItemDescriptions(items, ReadItemFacts(gamedataDir, (out / "handwritten_items.tsv").string(),
+                                              items, k, species));
     for (int i = 1; i <= kOrdinaryItems; ++i) {
         const auto& [l1, l2] = descriptions[static_cast<std::size_t>(i)];
         rows.push_back({std::to_string(i), l1, l2});

@@ -33,17 +33,19 @@ Items ReadItems(const AsmFile& namesAsm, const AsmFile& attributesAsm,
         if (n > kOrdinaryItems)
             break;
         std::string name = *Unquote(st.args[0]);
-        it.names[static_cast<std::size_t>(n)] = name == kUnusedName || name == "?" ? "" : GameText(name);
+        it.names[static_cast<std::size_t>(n)] =
+            name == kUnusedName || name == "?" ? "" : GameText(name);
         if (!it.names[static_cast<std::size_t>(n)].empty())
             ++it.namedOrdinary;
     }
     if (n < kOrdinaryItems)
-        FailAt(namesAsm.Name(), 0, "only " + std::to_string(n) + " item names, expected " +
-                                       std::to_string(kOrdinaryItems) + " ordinary items");
+        FailAt(namesAsm.Name(), 0,
+               "only " + std::to_string(n) + " item names, expected " +
+                   std::to_string(kOrdinaryItems) + " ordinary items");
     if (it.namedOrdinary != kNamedOrdinaryItems)
-        FailAt(namesAsm.Name(), 0, std::to_string(it.namedOrdinary) +
-                                       " named ordinary items; the item list needs " +
-                                       std::to_string(kNamedOrdinaryItems));
+        FailAt(namesAsm.Name(), 0,
+               std::to_string(it.namedOrdinary) + " named ordinary items; the item list needs " +
+                   std::to_string(kNamedOrdinaryItems));
     auto tms = itemConstants.Find("NUM_TMS");
     auto hms = itemConstants.Find("NUM_HMS");
     if (!tms || !hms || *tms + *hms != 57)
@@ -114,8 +116,8 @@ std::vector<int> ItemOrder(const Items& items)
     for (int k = kFirstTmItem; k < kFirstTmItem + 57; ++k)
         order.push_back(k);
     if (static_cast<int>(order.size()) != kItemListCount)
-        throw ImportError("the item list has " + std::to_string(order.size()) + " entries, expected " +
-                          std::to_string(kItemListCount));
+        throw ImportError("the item list has " + std::to_string(order.size()) +
+                          " entries, expected " + std::to_string(kItemListCount));
     return order;
 }
 
@@ -141,8 +143,9 @@ std::vector<Record> ItemRecords(const std::string& mapItemsPath, const MapIndex&
         rec.item = true;
         rec.place = places.PlaceOfLandmark(m->landmark);
         rec.itemName = items.names[static_cast<std::size_t>(item)];
-        rec.subLocation = SubLocation(MapPart(m->constant, maps.landmarkConstants[static_cast<std::size_t>(m->landmark)]),
-                                      kind == "ball" ? "Item ball" : "Hidden item");
+        rec.subLocation = SubLocation(
+            MapPart(m->constant, maps.landmarkConstants[static_cast<std::size_t>(m->landmark)]),
+            kind == "ball" ? "Item ball" : "Hidden item");
         if (rec.subLocation.empty())
             FailAt(t.name, line, "the sub-location of " + m->name + " does not fit 30 characters");
         rec.map = m->constant;

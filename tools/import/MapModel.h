@@ -12,16 +12,16 @@
 
 namespace qw::import::maps {
 
-inline constexpr int kMapPositions = 95;   // region-map places
-inline constexpr int kPlaces = 103;        // places.txt lines
-inline constexpr int kMaxRecords = 1500;   // mapdata.bin records
-inline constexpr int kMaxPerObject = 100;  // records of one species or one item
+inline constexpr int kMapPositions = 95;  // region-map places
+inline constexpr int kPlaces = 103;       // places.txt lines
+inline constexpr int kMaxRecords = 1500;  // mapdata.bin records
+inline constexpr int kMaxPerObject = 100; // records of one species or one item
 inline constexpr int kMaxPokemonPerPos = 251;
 inline constexpr int kMaxSubLocation = 30;
 inline constexpr int kPlaceNameWidth = 18;
 inline constexpr int kOrdinaryItems = 189;
 inline constexpr int kNamedOrdinaryItems = 165;
-inline constexpr int kFirstTmItem = 190;   // TM01; HM01 = 240, HM07 = 246
+inline constexpr int kFirstTmItem = 190; // TM01; HM01 = 240, HM07 = 246
 inline constexpr int kItemListCount = 222;
 inline constexpr int kDescribedWidth = 20;
 
@@ -37,7 +37,7 @@ struct GameMap {
 };
 
 class MapIndex {
-public:
+  public:
     std::vector<GameMap> maps;
     std::vector<std::string> landmarkConstants; // index = landmark number
 
@@ -45,7 +45,7 @@ public:
     const GameMap* ByConstant(const std::string& constant) const;
     void Index();
 
-private:
+  private:
     std::map<std::string, std::size_t> byName_, byConstant_;
 };
 
@@ -70,10 +70,10 @@ struct Place {
 };
 
 struct PlaceTable {
-    std::vector<Place> places;      // 103, in order
+    std::vector<Place> places;       // 103, in order
     std::vector<Landmark> landmarks; // 0..95
-    int kantoFirst = 0;             // first Kanto landmark (47)
-    int otherFirst = 0;             // first landmark of neither region (95)
+    int kantoFirst = 0;              // first Kanto landmark (47)
+    int otherFirst = 0;              // first landmark of neither region (95)
     // Place of a landmark / of an off-map key; 0 when none.
     int PlaceOfLandmark(int landmark) const;
     int PlaceOfKey(const std::string& key) const;
@@ -109,12 +109,12 @@ struct Record {
     int place = 0;
     std::string subLocation;
     bool item = false;
-    int species = 0;       // Pokemon records
-    std::string itemName;  // item records
-    int day = 0;           // 0 any, 1..7 Monday..Sunday
-    int code = 0;          // encounter code, Pokemon records
-    std::string map;       // source map constant, or the hand-written table's map
-    int mapOrder = 0;      // for the stable order within a place
+    int species = 0;      // Pokemon records
+    std::string itemName; // item records
+    int day = 0;          // 0 any, 1..7 Monday..Sunday
+    int code = 0;         // encounter code, Pokemon records
+    std::string map;      // source map constant, or the hand-written table's map
+    int mapOrder = 0;     // for the stable order within a place
     int method = 0;
 };
 
@@ -134,7 +134,7 @@ struct Items {
     std::vector<std::string> names; // index 1..255; empty = unused
     struct Attr {
         long long price = 0;
-        std::string held;  // HELD_NONE ...
+        std::string held; // HELD_NONE ...
         long long param = 0;
         std::string pocket; // ITEM, KEY_ITEM, BALL
         std::string field;  // ITEMMENU_*
@@ -153,8 +153,8 @@ std::vector<int> ItemOrder(const Items& items);
 
 // Everything the encounter step reads.
 struct WildSources {
-    AsmFile johtoGrass, kantoGrass, johtoWater, kantoWater, fish, treemonMaps, treemons,
-        swarmGrass, contest, trades;
+    AsmFile johtoGrass, kantoGrass, johtoWater, kantoWater, fish, treemonMaps, treemons, swarmGrass,
+        contest, trades;
     const AsmConstants* constants = nullptr; // pokemon, treemon sets, trades
 };
 
@@ -180,9 +180,9 @@ std::vector<Record> ItemRecords(const std::string& mapItemsPath, const MapIndex&
                                 const AsmConstants& itemConstants);
 // Records of the hand-written table: gifts, one-time, weekday, roaming, swarm, Bug
 // Contest and trade encounters. Every in-game trade of npc_trades.asm must have a row.
-std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath,
-                                       const WildSources& src, const MapIndex& maps,
-                                       const PlaceTable& places, const Species& species);
+std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const WildSources& src,
+                                       const MapIndex& maps, const PlaceTable& places,
+                                       const Species& species);
 
 // Sorts records by place, Pokemon before items, map and method (stable), and checks
 // every limit: 1500 records, 100 per species or item, 251 Pokemon per map position,

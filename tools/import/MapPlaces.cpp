@@ -65,7 +65,8 @@ MapIndex ReadMaps(const AsmFile& mapsAsm, const AsmFile& mapConstants,
         index.landmarkConstants[static_cast<std::size_t>(value)] = name;
     }
     if (index.landmarkConstants.size() != kMapPositions + 1)
-        FailAt(landmarkFile.Name(), 0, "expected the landmarks 0.." + std::to_string(kMapPositions));
+        FailAt(landmarkFile.Name(), 0,
+               "expected the landmarks 0.." + std::to_string(kMapPositions));
 
     // Constants in group order.
     std::vector<std::vector<std::pair<std::string, int>>> constGroups;
@@ -91,15 +92,16 @@ MapIndex ReadMaps(const AsmFile& mapsAsm, const AsmFile& mapConstants,
         }
     }
     if (mapGroups.size() != constGroups.size())
-        FailAt(mapsAsm.Name(), 0, std::to_string(mapGroups.size()) + " map groups, but " +
-               mapConstants.Name() + " has " + std::to_string(constGroups.size()));
+        FailAt(mapsAsm.Name(), 0,
+               std::to_string(mapGroups.size()) + " map groups, but " + mapConstants.Name() +
+                   " has " + std::to_string(constGroups.size()));
     int order = 0;
     for (std::size_t g = 0; g < mapGroups.size(); ++g) {
         if (mapGroups[g].size() != constGroups[g].size())
             FailAt(mapsAsm.Name(), mapGroups[g].empty() ? 0 : mapGroups[g].front()->line,
                    "group " + std::to_string(g + 1) + " has " +
-                       std::to_string(mapGroups[g].size()) + " maps, but " +
-                       mapConstants.Name() + " lists " + std::to_string(constGroups[g].size()));
+                       std::to_string(mapGroups[g].size()) + " maps, but " + mapConstants.Name() +
+                       " lists " + std::to_string(constGroups[g].size()));
         for (std::size_t m = 0; m < mapGroups[g].size(); ++m) {
             const AsmStatement& st = *mapGroups[g][m];
             if (st.args.size() != 8)
@@ -171,8 +173,9 @@ PlaceTable ReadPlaces(const AsmFile& landmarksAsm, const AsmConstants& landmarkC
     t.kantoFirst = need("KANTO_LANDMARK");
     t.otherFirst = need("OTHER_LANDMARK");
     if (count != kMapPositions + 1)
-        FailAt(landmarksAsm.Name(), 0, "expected " + std::to_string(kMapPositions + 1) +
-                                           " landmarks, NUM_LANDMARKS is " + std::to_string(count));
+        FailAt(landmarksAsm.Name(), 0,
+               "expected " + std::to_string(kMapPositions + 1) + " landmarks, NUM_LANDMARKS is " +
+                   std::to_string(count));
 
     // Name labels and their texts.
     std::map<std::string, std::string> texts;
@@ -209,8 +212,9 @@ PlaceTable ReadPlaces(const AsmFile& landmarksAsm, const AsmConstants& landmarkC
         t.landmarks.push_back(lm);
     }
     if (static_cast<int>(t.landmarks.size()) != count)
-        FailAt(landmarksAsm.Name(), 0, std::to_string(t.landmarks.size()) + " landmarks, expected " +
-                                           std::to_string(count));
+        FailAt(landmarksAsm.Name(), 0,
+               std::to_string(t.landmarks.size()) + " landmarks, expected " +
+                   std::to_string(count));
     if (kantoAt >= 0 && kantoAt != t.kantoFirst)
         FailAt(landmarksAsm.Name(), 0, "the Kanto landmarks do not begin at KANTO_LANDMARK");
     for (const auto& [name, value] : landmarkConstants.Enumerated())
@@ -245,8 +249,9 @@ PlaceTable ReadPlaces(const AsmFile& landmarksAsm, const AsmConstants& landmarkC
             t.places.push_back(p);
         }
     if (static_cast<int>(t.places.size()) != kPlaces)
-        FailAt(landmarksAsm.Name(), 0, "the places come to " + std::to_string(t.places.size()) +
-                                           ", expected " + std::to_string(kPlaces));
+        FailAt(landmarksAsm.Name(), 0,
+               "the places come to " + std::to_string(t.places.size()) + ", expected " +
+                   std::to_string(kPlaces));
     for (std::size_t i = 0; i < t.places.size(); ++i) {
         t.places[i].number = static_cast<int>(i) + 1;
         if (t.places[i].name.empty())

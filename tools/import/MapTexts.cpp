@@ -98,8 +98,8 @@ std::string RodText(bool oldRod, bool goodRod, bool superRod)
 std::string MapPart(const std::string& mapConstant, const std::string& landmarkConstant)
 {
     std::vector<std::string> map = Words(mapConstant, '_');
-    std::string lm = landmarkConstant.rfind("LANDMARK_", 0) == 0 ? landmarkConstant.substr(9)
-                                                                : landmarkConstant;
+    std::string lm =
+        landmarkConstant.rfind("LANDMARK_", 0) == 0 ? landmarkConstant.substr(9) : landmarkConstant;
     std::vector<std::string> place = Words(lm, '_');
     // The map's words up to the last one that names the place are the place itself.
     std::size_t cut = 0;
@@ -123,10 +123,9 @@ std::string SubLocation(const std::string& part, const std::string& how)
     // Shorter forms of long words, tried one after the other until the text fits; as
     // a last resort words are dropped from the front of the part.
     static const std::pair<const char*, const char*> kShorter[] = {
-        {"Entrance", "Entr."}, {"Entrances", "Entr."}, {"Team", ""},
-        {"Side", ""},          {"Chamber", "Ch."},     {"Underground", "Undergr."},
-        {"Room", "Rm."},       {"Rooms", "Rms."},      {"Blackthorn", "B."},
-        {"Mahogany", "M."}};
+        {"Entrance", "Entr."}, {"Entrances", "Entr."},      {"Team", ""},    {"Side", ""},
+        {"Chamber", "Ch."},    {"Underground", "Undergr."}, {"Room", "Rm."}, {"Rooms", "Rms."},
+        {"Blackthorn", "B."},  {"Mahogany", "M."}};
     std::vector<std::string> words = Words(part, ' ');
     auto text = [&]() {
         std::string p;
@@ -149,21 +148,25 @@ void DescribePlaces(PlaceTable& table, const MapIndex& maps, const std::vector<R
 {
     (void)maps;
     static const std::pair<const char*, const char*> kKinds[] = {
-        {"ROUTE", "route"},     {"TOWN", "town"},        {"CITY", "city"},
-        {"ISLAND", "island"},   {"ISLANDS", "islands"},  {"CAVE", "cave"},
-        {"TUNNEL", "cave"},     {"PATH", "cave"},        {"DEN", "cave"},
-        {"WELL", "well"},       {"TOWER", "tower"},      {"LIGHTHOUSE", "lighthouse"},
-        {"FOREST", "forest"},   {"PARK", "park"},        {"LAKE", "lake"},
-        {"FALLS", "waterfall"}, {"RUINS", "ruins"},      {"PLATEAU", "plateau"},
-        {"ROAD", "cave road"},  {"PLANT", "power plant"}, {"SHIP", "ship"},
-        {"UNDERGROUND", "underground path"}, {"MANSION", "mansion"}, {"CO.", "office"},
+        {"ROUTE", "route"},     {"TOWN", "town"},
+        {"CITY", "city"},       {"ISLAND", "island"},
+        {"ISLANDS", "islands"}, {"CAVE", "cave"},
+        {"TUNNEL", "cave"},     {"PATH", "cave"},
+        {"DEN", "cave"},        {"WELL", "well"},
+        {"TOWER", "tower"},     {"LIGHTHOUSE", "lighthouse"},
+        {"FOREST", "forest"},   {"PARK", "park"},
+        {"LAKE", "lake"},       {"FALLS", "waterfall"},
+        {"RUINS", "ruins"},     {"PLATEAU", "plateau"},
+        {"ROAD", "cave road"},  {"PLANT", "power plant"},
+        {"SHIP", "ship"},       {"UNDERGROUND", "underground path"},
+        {"MANSION", "mansion"}, {"CO.", "office"},
         {"ZONE", "park"}};
     for (Place& p : table.places) {
         std::set<int> species;
         int items = 0;
         // How the Pokemon of the place are met, in a fixed order.
         static const char* const kWays[] = {"grass", "on foot", "water", "trees",
-                                            "rocks", "events", "trade"};
+                                            "rocks", "events",  "trade"};
         bool ways[7] = {};
         for (const Record& r : records) {
             if (r.place != p.number)
@@ -175,7 +178,8 @@ void DescribePlaces(PlaceTable& table, const MapIndex& maps, const std::vector<R
             species.insert(r.species);
             const std::string& sub = r.subLocation;
             if (r.method == 1)
-                ways[sub.size() >= 5 && sub.compare(sub.size() - 5, 5, "Grass") == 0 ? 0 : 1] = true;
+                ways[sub.size() >= 5 && sub.compare(sub.size() - 5, 5, "Grass") == 0 ? 0 : 1] =
+                    true;
             else if (r.method == 2 || r.method == 3)
                 ways[2] = true;
             else if (r.code == 11)
@@ -223,16 +227,16 @@ void DescribePlaces(PlaceTable& table, const MapIndex& maps, const std::vector<R
                     }
             }
             bool plural = kind.back() == 's';
-            std::string article = plural ? ""
-                                  : std::string("aeiou").find(kind[0]) != std::string::npos
-                                      ? "An "
-                                      : "A ";
+            std::string article = plural                                                    ? ""
+                                  : std::string("aeiou").find(kind[0]) != std::string::npos ? "An "
+                                                                                            : "A ";
             if (plural)
                 kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
             if (p.landmark >= table.otherFirst)
                 text = article + kind + " sailing between Johto and Kanto";
             else
-                text = article + kind + " of " + (p.landmark < table.kantoFirst ? "Johto" : "Kanto");
+                text =
+                    article + kind + " of " + (p.landmark < table.kantoFirst ? "Johto" : "Kanto");
         }
         text += '.';
         if (!found.empty())

@@ -85,13 +85,24 @@ void LoadMoves(GameSources& src, GameData& gd)
         m.constant = r.constant;
         m.name = names[static_cast<std::size_t>(i)];
         m.effect = r.effect;
-        static const std::map<std::string, std::string> types = {
-            {"NORMAL", "Normal"},     {"FIRE", "Fire"},         {"WATER", "Water"},
-            {"GRASS", "Grass"},       {"ELECTRIC", "Electric"}, {"ICE", "Ice"},
-            {"FIGHTING", "Fighting"}, {"POISON", "Poison"},     {"GROUND", "Ground"},
-            {"FLYING", "Flying"},     {"PSYCHIC_TYPE", "Psychic"}, {"BUG", "Bug"},
-            {"ROCK", "Rock"},         {"GHOST", "Ghost"},       {"DRAGON", "Dragon"},
-            {"DARK", "Dark"},         {"STEEL", "Steel"},       {"CURSE_TYPE", ""}};
+        static const std::map<std::string, std::string> types = {{"NORMAL", "Normal"},
+                                                                 {"FIRE", "Fire"},
+                                                                 {"WATER", "Water"},
+                                                                 {"GRASS", "Grass"},
+                                                                 {"ELECTRIC", "Electric"},
+                                                                 {"ICE", "Ice"},
+                                                                 {"FIGHTING", "Fighting"},
+                                                                 {"POISON", "Poison"},
+                                                                 {"GROUND", "Ground"},
+                                                                 {"FLYING", "Flying"},
+                                                                 {"PSYCHIC_TYPE", "Psychic"},
+                                                                 {"BUG", "Bug"},
+                                                                 {"ROCK", "Rock"},
+                                                                 {"GHOST", "Ghost"},
+                                                                 {"DRAGON", "Dragon"},
+                                                                 {"DARK", "Dark"},
+                                                                 {"STEEL", "Steel"},
+                                                                 {"CURSE_TYPE", ""}};
         auto t = types.find(r.type);
         if (t == types.end())
             mf.Fail(1, "unknown type " + r.type + " of " + r.constant);
@@ -114,12 +125,21 @@ void LoadMoves(GameSources& src, GameData& gd)
             FailAt("red-blue/data/moves/names.asm", 0,
                    "move " + std::to_string(i + 1) + " differs from Crystal's: " + rbyNames[i]);
         m.inRby = true;
-        static const std::map<std::string, std::string> types = {
-            {"NORMAL", "Normal"}, {"FIRE", "Fire"},         {"WATER", "Water"},
-            {"GRASS", "Grass"},   {"ELECTRIC", "Electric"}, {"ICE", "Ice"},
-            {"FIGHTING", "Fighting"}, {"POISON", "Poison"}, {"GROUND", "Ground"},
-            {"FLYING", "Flying"}, {"PSYCHIC_TYPE", "Psychic"}, {"BUG", "Bug"},
-            {"ROCK", "Rock"},     {"GHOST", "Ghost"},       {"DRAGON", "Dragon"}};
+        static const std::map<std::string, std::string> types = {{"NORMAL", "Normal"},
+                                                                 {"FIRE", "Fire"},
+                                                                 {"WATER", "Water"},
+                                                                 {"GRASS", "Grass"},
+                                                                 {"ELECTRIC", "Electric"},
+                                                                 {"ICE", "Ice"},
+                                                                 {"FIGHTING", "Fighting"},
+                                                                 {"POISON", "Poison"},
+                                                                 {"GROUND", "Ground"},
+                                                                 {"FLYING", "Flying"},
+                                                                 {"PSYCHIC_TYPE", "Psychic"},
+                                                                 {"BUG", "Bug"},
+                                                                 {"ROCK", "Rock"},
+                                                                 {"GHOST", "Ghost"},
+                                                                 {"DRAGON", "Dragon"}};
         auto t = types.find(rby[i].type);
         if (t == types.end())
             FailAt("red-blue/data/moves/moves.asm", 0, "unknown type " + rby[i].type);
@@ -138,7 +158,7 @@ void LoadMoves(GameSources& src, GameData& gd)
         int hms = static_cast<int>(c.Value("NUM_HMS", f, at));
         int mts = tutors ? static_cast<int>(c.Value("NUM_TUTORS", f, at)) : 0;
         for (int n = 1; n <= tms + hms + mts; ++n) {
-            std::string label = n <= tms        ? Label("TM", n)
+            std::string label = n <= tms         ? Label("TM", n)
                                 : n <= tms + hms ? Label("HM", n - tms)
                                                  : Label("MT", n - tms - hms);
             TmHmSlot s;

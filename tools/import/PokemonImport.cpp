@@ -10,7 +10,10 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-std::string Num(int v) { return std::to_string(v); }
+std::string Num(int v)
+{
+    return std::to_string(v);
+}
 
 std::string Join(const std::vector<std::string>& v)
 {
@@ -24,15 +27,33 @@ void WritePokemon(const GameData& gd, const std::string& dir)
 {
     Rows rows;
     for (const auto& s : gd.species)
-        rows.push_back({Num(s.no), s.name, s.type1, s.type2, Num(s.stats[0]), Num(s.stats[1]),
-                        Num(s.stats[2]), Num(s.stats[3]), Num(s.stats[4]), Num(s.stats[5]),
-                        Num(s.catchRate), s.femaleShare, s.eggGroup1, s.eggGroup2, s.itemCommon,
-                        s.itemRare, s.category, Num(s.height), Num(s.weight), s.japaneseName,
-                        Num(s.evolutionNo), s.no <= 151 ? Num(s.gen1Special) : ""});
+        rows.push_back({Num(s.no),
+                        s.name,
+                        s.type1,
+                        s.type2,
+                        Num(s.stats[0]),
+                        Num(s.stats[1]),
+                        Num(s.stats[2]),
+                        Num(s.stats[3]),
+                        Num(s.stats[4]),
+                        Num(s.stats[5]),
+                        Num(s.catchRate),
+                        s.femaleShare,
+                        s.eggGroup1,
+                        s.eggGroup2,
+                        s.itemCommon,
+                        s.itemRare,
+                        s.category,
+                        Num(s.height),
+                        Num(s.weight),
+                        s.japaneseName,
+                        Num(s.evolutionNo),
+                        s.no <= 151 ? Num(s.gen1Special) : ""});
     WriteTsv(dir + "/pokemon.tsv",
-             {"species", "name", "type1", "type2", "hp", "attack", "defense", "speed", "sp_attack",
-              "sp_defense", "catch_rate", "female_percent", "egg_group1", "egg_group2",
-              "item_common", "item_rare", "category", "height", "weight", "japanese_name",
+             {"species",      "name",           "type1",      "type2",      "hp",
+              "attack",       "defense",        "speed",      "sp_attack",  "sp_defense",
+              "catch_rate",   "female_percent", "egg_group1", "egg_group2", "item_common",
+              "item_rare",    "category",       "height",     "weight",     "japanese_name",
               "evolution_no", "gen1_special"},
              rows);
 }

@@ -75,8 +75,9 @@ TsvTable ReadTsv(const std::string& path, const std::string& displayName)
             continue;
         auto fields = SplitTabs(line);
         if (fields.size() != t.header.size())
-            FailAt(t.name, lineNo, "expected " + std::to_string(t.header.size()) + " fields, got "
-                                       + std::to_string(fields.size()));
+            FailAt(t.name, lineNo,
+                   "expected " + std::to_string(t.header.size()) + " fields, got " +
+                       std::to_string(fields.size()));
         t.rows.push_back(std::move(fields));
         t.rowLines.push_back(lineNo);
     }
@@ -91,8 +92,9 @@ void WriteTsv(const std::string& path, const std::vector<std::string>& header,
     std::ostringstream out;
     auto writeRow = [&](const std::vector<std::string>& row, std::size_t index) {
         if (row.size() != header.size())
-            FailAt(path, 0, "row " + std::to_string(index) + " has " + std::to_string(row.size())
-                                + " fields, the header " + std::to_string(header.size()));
+            FailAt(path, 0,
+                   "row " + std::to_string(index) + " has " + std::to_string(row.size()) +
+                       " fields, the header " + std::to_string(header.size()));
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (row[i].find_first_of("\t\r\n") != std::string::npos)
                 FailAt(path, 0, "row " + std::to_string(index) + " holds a tab or line break");

@@ -84,9 +84,10 @@ std::string PlaceFromCamel(const std::string& s)
         bool upper = std::isupper(static_cast<unsigned char>(ch));
         bool digit = std::isdigit(static_cast<unsigned char>(ch));
         bool prevDigit = !cur.empty() && std::isdigit(static_cast<unsigned char>(cur.back()));
-        bool floorStart = (ch == 'B' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])));
-        if (!cur.empty() && ((upper && !(prevDigit && ch == 'F')) || (digit && !prevDigit && cur != "B")
-                             || floorStart)) {
+        bool floorStart =
+            (ch == 'B' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])));
+        if (!cur.empty() && ((upper && !(prevDigit && ch == 'F')) ||
+                             (digit && !prevDigit && cur != "B") || floorStart)) {
             words.push_back(cur);
             cur.clear();
         }
@@ -102,7 +103,8 @@ bool IsConstantName(const std::string& s)
     if (s.empty())
         return false;
     for (char c : s)
-        if (!(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'))
+        if (!(std::isupper(static_cast<unsigned char>(c)) ||
+              std::isdigit(static_cast<unsigned char>(c)) || c == '_'))
             return false;
     return true;
 }
@@ -301,9 +303,12 @@ void LoadWildPlaces(GameSources& src, GameData& gd, const std::map<std::string, 
         const char* dir;
         const char* define;
         bool gen1;
-    } variants[] = {{"Red", "red-blue", "_RED", true},        {"Blue", "red-blue", "_BLUE", true},
-                    {"Yellow", "yellow", "", true},           {"Gold", "gold-silver", "_GOLD", false},
-                    {"Silver", "gold-silver", "_SILVER", false}, {"Crystal", "crystal", "", false}};
+    } variants[] = {{"Red", "red-blue", "_RED", true},
+                    {"Blue", "red-blue", "_BLUE", true},
+                    {"Yellow", "yellow", "", true},
+                    {"Gold", "gold-silver", "_GOLD", false},
+                    {"Silver", "gold-silver", "_SILVER", false},
+                    {"Crystal", "crystal", "", false}};
     for (const auto& v : variants) {
         Places p(251);
         std::set<std::string> defs;

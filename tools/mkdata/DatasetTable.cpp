@@ -51,9 +51,9 @@ DatasetTable DatasetTable::Read(const std::string& datasetDir, const std::string
         if (line.empty())
             continue;
         if (fields.size() != width)
-            throw std::runtime_error(t.name_ + ":" + std::to_string(lineNo) + ": expected "
-                                     + std::to_string(width) + " fields, got "
-                                     + std::to_string(fields.size()));
+            throw std::runtime_error(t.name_ + ":" + std::to_string(lineNo) + ": expected " +
+                                     std::to_string(width) + " fields, got " +
+                                     std::to_string(fields.size()));
         t.rows_.push_back(std::move(fields));
         t.lines_.push_back(lineNo);
     }
@@ -78,8 +78,8 @@ int DatasetTable::Number(std::size_t row, const std::string& column, int lo, int
     if (s.empty() || ec != std::errc() || p != s.data() + s.size())
         Fail(row, column + " is not a whole number: \"" + s + "\"");
     if (v < lo || v > hi)
-        Fail(row, column + " " + s + " is out of range " + std::to_string(lo) + ".."
-                      + std::to_string(hi));
+        Fail(row, column + " " + s + " is out of range " + std::to_string(lo) + ".." +
+                      std::to_string(hi));
     return v;
 }
 
@@ -106,7 +106,8 @@ std::string ToCp1252Signs(const std::string& utf8, const std::string& what,
         if (ch.isSurrogate() || ch.unicode() == 0xFFFD || !IsAnsiRepresentable(one)) {
             char buf[16];
             std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(ch.unicode()));
-            throw std::runtime_error(what + ": character " + buf + " cannot be written in Windows-1252");
+            throw std::runtime_error(what + ": character " + buf +
+                                     " cannot be written in Windows-1252");
         }
         out += ToAnsi(one);
     }
@@ -115,7 +116,8 @@ std::string ToCp1252Signs(const std::string& utf8, const std::string& what,
 
 std::string ToCp1252(const std::string& utf8, const std::string& what)
 {
-    if (utf8.find("\xE2\x99\x80") != std::string::npos || utf8.find("\xE2\x99\x82") != std::string::npos)
+    if (utf8.find("\xE2\x99\x80") != std::string::npos ||
+        utf8.find("\xE2\x99\x82") != std::string::npos)
         throw std::runtime_error(what + ": the signs of the two Nidoran belong only in names");
     return ToCp1252Signs(utf8, what, "", "");
 }
@@ -123,9 +125,9 @@ std::string ToCp1252(const std::string& utf8, const std::string& what)
 void CheckLength(const std::string& what, const std::string& text, std::size_t max)
 {
     if (text.size() > max)
-        throw std::runtime_error(what + " is " + std::to_string(text.size())
-                                 + " characters long (at most " + std::to_string(max) + "): \""
-                                 + text + "\"");
+        throw std::runtime_error(what + " is " + std::to_string(text.size()) +
+                                 " characters long (at most " + std::to_string(max) + "): \"" +
+                                 text + "\"");
 }
 
 } // namespace qw::mkdata

@@ -10,7 +10,7 @@
 namespace qw::mkdata {
 
 class DatasetTable {
-public:
+  public:
     // Reads datasetDir/fileName; fails "dataset/FILE: file not found" and the like.
     static DatasetTable Read(const std::string& datasetDir, const std::string& fileName);
 
@@ -24,7 +24,7 @@ public:
     // "FILE:LINE: what" as the message of a thrown error.
     [[noreturn]] void Fail(std::size_t row, const std::string& what) const;
 
-private:
+  private:
     std::string name_;
     std::map<std::string, std::size_t> columns_;
     std::vector<std::vector<std::string>> rows_;

@@ -22,8 +22,7 @@ std::string What(const DatasetTable& t, std::size_t row, const std::string& colu
 }
 
 // A text of the table as Windows-1252 bytes of at most max characters.
-std::string Text(const DatasetTable& t, std::size_t row, const std::string& column,
-                 std::size_t max)
+std::string Text(const DatasetTable& t, std::size_t row, const std::string& column, std::size_t max)
 {
     std::string what = What(t, row, column);
     std::string s = mkdata::ToCp1252(t.Text(row, column), what);
@@ -129,8 +128,8 @@ void FillMapData(const std::string& dir, DataSet& set)
 {
     DatasetTable t = DatasetTable::Read(dir, "mapdata.tsv");
     if (t.Rows() > static_cast<std::size_t>(kMapDataCount))
-        throw std::runtime_error(t.Name() + ": " + std::to_string(t.Rows()) +
-                                 " records, at most " + std::to_string(kMapDataCount) + " fit");
+        throw std::runtime_error(t.Name() + ": " + std::to_string(t.Rows()) + " records, at most " +
+                                 std::to_string(kMapDataCount) + " fit");
     std::map<std::string, int> itemByName;
     for (int k = 1; k <= kItemCount; ++k)
         if (!set.objnames[k].empty())

@@ -16,7 +16,8 @@ std::string Where(const DatasetTable& t, std::size_t r, const std::string& what)
     return t.Name() + ":" + std::to_string(t.Line(r)) + ": " + what;
 }
 
-int MoveOf(const MoveNumbers& moves, const DatasetTable& t, std::size_t r, const std::string& column)
+int MoveOf(const MoveNumbers& moves, const DatasetTable& t, std::size_t r,
+           const std::string& column)
 {
     auto it = moves.find(t.Text(r, column));
     if (it == moves.end())
@@ -29,7 +30,8 @@ int TmHmNumber(const std::string& label)
 {
     if (label.size() != 4 || (label.compare(0, 2, "TM") != 0 && label.compare(0, 2, "HM") != 0))
         return 0;
-    if (!std::isdigit(static_cast<unsigned char>(label[2])) || !std::isdigit(static_cast<unsigned char>(label[3])))
+    if (!std::isdigit(static_cast<unsigned char>(label[2])) ||
+        !std::isdigit(static_cast<unsigned char>(label[3])))
         return 0;
     int n = (label[2] - '0') * 10 + (label[3] - '0');
     return label[0] == 'T' ? (n >= 1 && n <= 50 ? n : 0) : (n >= 1 && n <= 7 ? 50 + n : 0);
@@ -149,7 +151,8 @@ void FillTmHm(const std::string& dir, const MoveNumbers& moves, DataSet& set)
                     auto it = tutorMove.find(l);
                     if (it == tutorMove.end())
                         t.Fail(r, "\"" + l + "\" is no tutor of tmhm.tsv");
-                    const int* col = std::find(std::begin(kTutorColumns), std::end(kTutorColumns), it->second);
+                    const int* col =
+                        std::find(std::begin(kTutorColumns), std::end(kTutorColumns), it->second);
                     if (col == std::end(kTutorColumns))
                         t.Fail(r, "tutor " + l + " teaches none of the three tutor moves");
                     set.moveTut[s][static_cast<std::size_t>(col - kTutorColumns)] = 1;
@@ -163,8 +166,8 @@ void FillTmHm(const std::string& dir, const MoveNumbers& moves, DataSet& set)
             std::sort(numbers.begin(), numbers.end());
             numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
             if (numbers.size() > static_cast<std::size_t>(kTmHmRowSize))
-                t.Fail(r, "species " + std::to_string(s) + " has "
-                              + std::to_string(numbers.size()) + " TM/HM (at most 57)");
+                t.Fail(r, "species " + std::to_string(s) + " has " +
+                              std::to_string(numbers.size()) + " TM/HM (at most 57)");
             for (std::size_t i = 0; i < numbers.size(); ++i)
                 set.gscTmHmLists[s][static_cast<long long>(i) + 1] = static_cast<Byte>(numbers[i]);
         } else if (v != "GS") {
@@ -187,8 +190,8 @@ void FillLearnsets(const std::string& dir, const MoveNumbers& moves, DataSet& se
         int m = MoveOf(moves, t, r, "move");
         int& n = used[static_cast<std::size_t>(version)][static_cast<std::size_t>(s)];
         if (n >= kLearnsetPairs)
-            t.Fail(r, "species " + std::to_string(s) + " version " + v
-                          + " has more than 20 learnset pairs");
+            t.Fail(r, "species " + std::to_string(s) + " version " + v +
+                          " has more than 20 learnset pairs");
         ++n;
         set.learnsets[version][s][n] = LearnPair{static_cast<Byte>(m), static_cast<Byte>(level)};
     }

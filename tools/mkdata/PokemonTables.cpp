@@ -15,8 +15,8 @@ namespace mkdata {
 void RequireSpeciesRows(const DatasetTable& t, int count)
 {
     if (t.Rows() != static_cast<std::size_t>(count))
-        throw std::runtime_error(t.Name() + ": expected " + std::to_string(count) + " rows, found "
-                                 + std::to_string(t.Rows()));
+        throw std::runtime_error(t.Name() + ": expected " + std::to_string(count) +
+                                 " rows, found " + std::to_string(t.Rows()));
     for (std::size_t r = 0; r < t.Rows(); ++r)
         if (t.Number(r, "species", 1, count) != static_cast<int>(r) + 1)
             t.Fail(r, "species out of order (expected " + std::to_string(r + 1) + ")");
@@ -91,7 +91,8 @@ void FillSpecies(const std::string& dir, DataSet& set)
     for (std::size_t r = 0; r < t.Rows(); ++r) {
         int s = static_cast<int>(r) + 1;
         // Names: capitals, the signs as bytes 12 (female) and 11 (male).
-        std::string name = mkdata::ToCp1252Signs(t.Text(r, "name"), Where(t, r, "name"), "\x0C", "\x0B");
+        std::string name =
+            mkdata::ToCp1252Signs(t.Text(r, "name"), Where(t, r, "name"), "\x0C", "\x0B");
         if (name.empty())
             t.Fail(r, "empty name");
         CheckLength(Where(t, r, "name"), name, 10);
@@ -109,7 +110,8 @@ void FillSpecies(const std::string& dir, DataSet& set)
         set.types[s] = {mkdata::TypeCode(t, r, "type1"), mkdata::TypeCode(t, r, "type2")};
         if (set.types[s][0] == 0)
             t.Fail(r, "type1 is empty");
-        static const char* const stats[] = {"hp", "attack", "defense", "speed", "sp_attack", "sp_defense"};
+        static const char* const stats[] = {"hp",    "attack",    "defense",
+                                            "speed", "sp_attack", "sp_defense"};
         for (std::size_t i = 0; i < 6; ++i)
             set.stats[s][i] = static_cast<Byte>(t.Number(r, stats[i], 1, 255));
         set.catchRate[s] = static_cast<Byte>(t.Number(r, "catch_rate", 0, 255));
@@ -144,9 +146,9 @@ void FillSpecies(const std::string& dir, DataSet& set)
     for (int s = 1; s <= kSpeciesCount; ++s) {
         int e = set.pokeconv[s];
         if (seen[static_cast<std::size_t>(e)])
-            throw std::runtime_error("dataset/pokemon.tsv: evolution_no " + std::to_string(e)
-                                     + " given to species " + std::to_string(seen[static_cast<std::size_t>(e)])
-                                     + " and " + std::to_string(s));
+            throw std::runtime_error(
+                "dataset/pokemon.tsv: evolution_no " + std::to_string(e) + " given to species " +
+                std::to_string(seen[static_cast<std::size_t>(e)]) + " and " + std::to_string(s));
         seen[static_cast<std::size_t>(e)] = s;
         set.sort[2][e] = static_cast<Byte>(s);
     }
@@ -185,8 +187,8 @@ void FillEncyclopedia(const std::string& dir, DataSet& set)
     for (int e = 1; e <= kEditionCount; ++e)
         for (int s = 1; s <= EditionSpeciesCount(e); ++s)
             if (!done[static_cast<std::size_t>(e)][static_cast<std::size_t>(s)])
-                throw std::runtime_error("dataset/encyclopedia.tsv: no entry of species "
-                                         + std::to_string(s) + " in " + EditionName(e));
+                throw std::runtime_error("dataset/encyclopedia.tsv: no entry of species " +
+                                         std::to_string(s) + " in " + EditionName(e));
 }
 
 void FillUnown(const std::string& dir, DataSet& set)

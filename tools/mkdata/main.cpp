@@ -46,7 +46,8 @@ int main(int argc, char** argv)
         qw::art::WritePictureArchives(*set, outDir);
 #endif
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::steady_clock::now() - start).count();
+                      std::chrono::steady_clock::now() - start)
+                      .count();
         std::cout << "quenwick-mkdata: wrote " << archive << " ("
                   << std::filesystem::file_size(archive) << " bytes) in " << ms << " ms\n";
     } catch (const std::exception& e) {

@@ -16,9 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint8_t kMethodStore = 0x30;
-constexpr std::uint8_t kUnpackVersion = 20;   // 2.0: enough to unpack stored data
+constexpr std::uint8_t kUnpackVersion = 20; // 2.0: enough to unpack stored data
 constexpr std::uint32_t kAttrFolder = 0x10;
-constexpr std::uint64_t kMaxFileSize = 0xFFFFFFFFull;   // no HIGH_SIZE fields
+constexpr std::uint64_t kMaxFileSize = 0xFFFFFFFFull; // no HIGH_SIZE fields
 constexpr std::size_t kCopyBlock = 64 * 1024;
 
 const std::array<std::uint32_t, 256>& CrcTable()
@@ -69,7 +69,7 @@ std::string Block(std::uint8_t type, std::uint16_t flags, const std::string& res
 
 std::string MainHeader()
 {
-    return Block(kTypeMain, 0, std::string(6, '\0'));   // two reserved fields
+    return Block(kTypeMain, 0, std::string(6, '\0')); // two reserved fields
 }
 
 std::string EndBlock()
@@ -90,7 +90,7 @@ struct FileFields {
 std::string FileHeader(const FileFields& f)
 {
     std::string rest;
-    Put32(rest, f.size);   // packed size: stored data is the file itself
+    Put32(rest, f.size); // packed size: stored data is the file itself
     Put32(rest, f.size);
     rest.push_back(static_cast<char>(f.hostOs));
     Put32(rest, f.crc);
@@ -200,9 +200,9 @@ void FixHeaderCrc(std::string& archive, std::size_t offset)
 
 std::uint32_t DosTime(std::time_t t)
 {
-    std::tm tm {};
+    std::tm tm{};
     if (!localtime_r(&t, &tm) || tm.tm_year < 80)
-        return (1u << 21) | (1u << 16);   // 1980-01-01 00:00:00
+        return (1u << 21) | (1u << 16); // 1980-01-01 00:00:00
     if (tm.tm_year > 80 + 127)
         tm.tm_year = 80 + 127;
     return (static_cast<std::uint32_t>(tm.tm_year - 80) << 25) |

@@ -25,7 +25,7 @@ constexpr std::uint8_t kHostWindows = 2;
 constexpr std::uint8_t kHostUnix = 3;
 
 constexpr std::uint16_t kFlagEncrypted = 0x0004;
-constexpr std::uint16_t kFlagFolder = 0x00E0;   // dictionary bits all set
+constexpr std::uint16_t kFlagFolder = 0x00E0; // dictionary bits all set
 constexpr std::uint16_t kFlagLongBlock = 0x8000;
 
 constexpr std::uint8_t kTypeMain = 0x73;
@@ -34,19 +34,19 @@ constexpr std::uint8_t kTypeEnd = 0x7B;
 
 constexpr std::size_t kSignatureSize = 7;
 constexpr std::size_t kMainHeaderSize = 13;
-constexpr std::size_t kFileHeaderFixedSize = 32;   // without the name
+constexpr std::size_t kFileHeaderFixedSize = 32; // without the name
 constexpr std::size_t kEndBlockSize = 7;
 
 // DOS date and time of 2000-01-01 00:00:00, the default of built members.
 constexpr std::uint32_t kDefaultDosTime = (20u << 25) | (1u << 21) | (1u << 16);
 
 struct Member {
-    std::string storedName;   // exactly as stored: '\' separators, raw bytes
+    std::string storedName; // exactly as stored: '\' separators, raw bytes
     std::string data;
-    bool folder = false;      // folder entry: kFlagFolder set, no data, attribute 0x10
+    bool folder = false; // folder entry: kFlagFolder set, no data, attribute 0x10
     std::uint8_t hostOs = kHostWindows;
     std::uint32_t attributes = 0x20;
-    std::uint16_t extraFlags = 0;   // OR-ed into the header flags
+    std::uint16_t extraFlags = 0; // OR-ed into the header flags
     std::uint32_t dosTime = kDefaultDosTime;
 };
 

@@ -1,7 +1,7 @@
 // The places/items/encounters import on the real sources: shapes, limits and a few
 // facts checked against the games' tables.
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,12 +25,13 @@ std::string Gamedata()
 }
 
 class RealImport : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite()
     {
         if (Gamedata().empty() || !fs::exists(fs::path(Gamedata()) / "crystal"))
             return;
-        dir_ = fs::temp_directory_path() / ("quenwick_mapimport_test_" + std::to_string(::getpid()));
+        dir_ =
+            fs::temp_directory_path() / ("quenwick_mapimport_test_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         for (const char* input : {"handwritten.tsv", "handwritten_items.tsv"})
@@ -93,9 +94,9 @@ TEST_F(RealImport, ItemsKeepTheirNumbersAndTheListHas222Entries)
     ASSERT_EQ(items.rows.size(), 255u);
     EXPECT_EQ(items.rows[0][1], "MASTER BALL");
     EXPECT_EQ(items.rows[4][1], "POK\xC3\xA9 BALL");
-    EXPECT_EQ(items.rows[5][1], "");        // unused number 6
+    EXPECT_EQ(items.rows[5][1], ""); // unused number 6
     EXPECT_EQ(items.rows[188][1], "MIRAGE MAIL");
-    EXPECT_EQ(items.rows[189][1], "TM01");  // the game's 190 is dropped
+    EXPECT_EQ(items.rows[189][1], "TM01"); // the game's 190 is dropped
     EXPECT_EQ(items.rows[238][1], "TM50");
     EXPECT_EQ(items.rows[239][1], "HM01");
     EXPECT_EQ(items.rows[245][1], "HM07");

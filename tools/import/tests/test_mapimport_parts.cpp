@@ -1,7 +1,7 @@
 // The steps of the places/items/encounters import on small listings: texts and codes,
 // the wild tables turned into records, the hand-written table and its checks.
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -79,7 +79,7 @@ TEST(MapTexts, GameTextAndMapPoints)
 
 // A tiny world: three maps of two places, a few species.
 class SmallWorld : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         maps_.landmarkConstants = {"LANDMARK_SPECIAL", "LANDMARK_ROUTE_1", "LANDMARK_BIG_CAVE"};
@@ -108,8 +108,8 @@ protected:
         roam.number = 3;
         roam.key = "Roaming";
         places_.places.push_back(roam);
-        const char* names[] = {"", "PIDGEY", "RATTATA", "ZUBAT", "MAGIKARP", "GOLDEEN",
-                               "SPEAROW", "GEODUDE", "ABRA", "RAIKOU", "DITTO"};
+        const char* names[] = {"",        "PIDGEY",  "RATTATA", "ZUBAT",  "MAGIKARP", "GOLDEEN",
+                               "SPEAROW", "GEODUDE", "ABRA",    "RAIKOU", "DITTO"};
         species_.names.assign(std::begin(names), std::end(names));
         for (int s = 1; s <= 10; ++s)
             species_.byConstant[species_.names[static_cast<std::size_t>(s)]] = s;
@@ -118,8 +118,10 @@ protected:
         constants_.Set("TREEMON_SET_ROCK", 2);
         src_.constants = &constants_;
 
-        std::string grass = "\tdef_grass_wildmons ROUTE_1\n\tdb 10 percent, 10 percent, 10 percent\n";
-        for (const char* mon : {"PIDGEY", "PIDGEY", "RATTATA", "RATTATA", "RATTATA", "RATTATA", "RATTATA"})
+        std::string grass =
+            "\tdef_grass_wildmons ROUTE_1\n\tdb 10 percent, 10 percent, 10 percent\n";
+        for (const char* mon :
+             {"PIDGEY", "PIDGEY", "RATTATA", "RATTATA", "RATTATA", "RATTATA", "RATTATA"})
             grass += std::string("\tdb 3, ") + mon + "\n"; // morning
         for (int i = 0; i < 7; ++i)
             grass += "\tdb 3, PIDGEY\n"; // day
@@ -142,32 +144,34 @@ protected:
             ".Pond_Super:\n\tdb 40 percent, GOLDEEN, 40\n\tdb 100 percent, time_group 0\n"
             "TimeFishGroups:\n\tdb GOLDEEN, 20, ABRA, 20 ; 0\n",
             "fish.asm");
-        src_.treemonMaps = AsmFile::Parse(
-            "TreeMonMaps:\n\ttreemon_map ROUTE_1, TREEMON_SET_ROUTE\n\tdb -1\n"
-            "RockMonMaps:\n\ttreemon_map BIG_CAVE_1F, TREEMON_SET_ROCK\n\tdb -1\n",
-            "treemon_maps.asm");
+        src_.treemonMaps =
+            AsmFile::Parse("TreeMonMaps:\n\ttreemon_map ROUTE_1, TREEMON_SET_ROUTE\n\tdb -1\n"
+                           "RockMonMaps:\n\ttreemon_map BIG_CAVE_1F, TREEMON_SET_ROCK\n\tdb -1\n",
+                           "treemon_maps.asm");
         src_.treemons = AsmFile::Parse(
             "TreeMons:\n\tdw TreeMonSet_None\n\tdw TreeMonSet_Route\n\tdw TreeMonSet_Rock\n"
-            "TreeMonSet_None:\nTreeMonSet_Route:\n\tdb 50, SPEAROW, 10\n\tdb 50, PIDGEY, 10\n\tdb -1\n"
+            "TreeMonSet_None:\nTreeMonSet_Route:\n\tdb 50, SPEAROW, 10\n\tdb 50, PIDGEY, 10\n\tdb "
+            "-1\n"
             "\tdb 50, PIDGEY, 10\n\tdb 50, ABRA, 10\n\tdb -1\n"
             "TreeMonSet_Rock:\n\tdb 90, GEODUDE, 15\n\tdb -1\n",
             "treemons.asm");
-        src_.swarmGrass = AsmFile::Parse(
-            "\tmap_id ROUTE_1\n\tdb 4 percent, 4 percent, 4 percent\n\tdb 3, PIDGEY\n\tdb 3, DITTO\n"
-            "\tdb -1\n",
-            "swarm_grass.asm");
+        src_.swarmGrass = AsmFile::Parse("\tmap_id ROUTE_1\n\tdb 4 percent, 4 percent, 4 "
+                                         "percent\n\tdb 3, PIDGEY\n\tdb 3, DITTO\n"
+                                         "\tdb -1\n",
+                                         "swarm_grass.asm");
         src_.contest = AsmFile::Parse(
             "ContestMons:\n\tdb 50, PIDGEY, 7, 18\n\tdb 50, ABRA, 7, 18\n\tdb -1, ZUBAT, 1, 1\n",
             "contest.asm");
-        src_.trades = AsmFile::Parse(
-            "NPCTrades:\n\tnpctrade TRADE_DIALOGSET_GIRL, ABRA, GEODUDE, \"ROCKY\", $37, $66, 0, 1, \"X\", 0\n",
-            "npc_trades.asm");
+        src_.trades = AsmFile::Parse("NPCTrades:\n\tnpctrade TRADE_DIALOGSET_GIRL, ABRA, GEODUDE, "
+                                     "\"ROCKY\", $37, $66, 0, 1, \"X\", 0\n",
+                                     "npc_trades.asm");
     }
 
     std::vector<Record> Wild() { return WildRecords(src_, maps_, places_, species_); }
     std::vector<Record> Handwritten(const std::vector<std::string>& rows)
     {
-        fs::path p = fs::temp_directory_path() / ("quenwick_handwritten_test_" + std::to_string(::getpid()) + ".tsv");
+        fs::path p = fs::temp_directory_path() /
+                     ("quenwick_handwritten_test_" + std::to_string(::getpid()) + ".tsv");
         std::ofstream out(p, std::ios::trunc);
         out << "event\tspecies\tmap\tsublocation\tdays\tsource\n";
         for (const std::string& r : rows)
@@ -208,20 +212,27 @@ TEST_F(SmallWorld, WildTablesBecomeOneRecordPerMapSpeciesAndTime)
     using T = std::tuple<int, std::string, int, int>;
     std::vector<T> expected = {
         // Grass: Pidgey morning and day (MA), Rattata morning and night (ME), Zubat night.
-        T{1, "Grass", 1, 4}, T{1, "Grass", 2, 5}, T{1, "Grass", 3, 3},
+        T{1, "Grass", 1, 4},
+        T{1, "Grass", 2, 5},
+        T{1, "Grass", 3, 3},
         // Headbutt: Spearow only in the common trees, Abra only in the rare ones.
-        T{1, "Headbutt trees", 6, 11}, T{1, "Headbutt trees", 1, 11},
+        T{1, "Headbutt trees", 6, 11},
+        T{1, "Headbutt trees", 1, 11},
         T{1, "Rare headbutt trees", 8, 11},
         // Swarm: only Ditto is new to the map.
         T{1, "Grass, swarm", 10, 8},
         // The cave's first floor: surfing (no fishing group), rock smash.
-        T{2, "1F, Surfing", 3, 7}, T{2, "1F, Smashed rocks", 7, 10},
+        T{2, "1F, Surfing", 3, 7},
+        T{2, "1F, Smashed rocks", 7, 10},
         // The lower floor: surfing, then the rods merged by time of day. Goldeen is on
         // the super rod at any time and on the good rod by morning and day; Abra comes
         // at night through the time group.
-        T{2, "B1F, Surfing", 4, 7}, T{2, "B1F, Surfing", 5, 7},
-        T{2, "B1F, Old/Good Rod", 4, 7}, T{2, "B1F, Good Rod", 5, 4},
-        T{2, "B1F, Super Rod", 5, 7}, T{2, "B1F, Good/Super Rod", 8, 3},
+        T{2, "B1F, Surfing", 4, 7},
+        T{2, "B1F, Surfing", 5, 7},
+        T{2, "B1F, Old/Good Rod", 4, 7},
+        T{2, "B1F, Good Rod", 5, 4},
+        T{2, "B1F, Super Rod", 5, 7},
+        T{2, "B1F, Good/Super Rod", 8, 3},
     };
     EXPECT_EQ(Brief(rs), expected);
 }
@@ -229,7 +240,8 @@ TEST_F(SmallWorld, WildTablesBecomeOneRecordPerMapSpeciesAndTime)
 TEST_F(SmallWorld, BrokenTablesNameTheirFileAndLine)
 {
     src_.johtoGrass = AsmFile::Parse(
-        "\tdef_grass_wildmons ROUTE_1\n\tdb 1, 1, 1\n\tdb 3, PIDGEY\n\tend_grass_wildmons\n", "grass.asm");
+        "\tdef_grass_wildmons ROUTE_1\n\tdb 1, 1, 1\n\tdb 3, PIDGEY\n\tend_grass_wildmons\n",
+        "grass.asm");
     EXPECT_EQ(Error([&] { Wild(); }), "grass.asm:4: the table of ROUTE_1 has 1 slots, expected 21");
     src_.johtoGrass = AsmFile::Parse("\tdef_grass_wildmons ROUTE_99\n", "grass.asm");
     EXPECT_EQ(Error([&] { Wild(); }), "grass.asm:1: unknown map ROUTE_99");
@@ -252,8 +264,8 @@ TEST_F(SmallWorld, HandwrittenRowsBecomeSpecialRecords)
     });
     using T = std::tuple<int, std::string, int, int>;
     std::vector<T> expected = {
-        T{2, "B1F, Surfing", 3, 8}, T{3, "All routes", 9, 8},
-        T{1, "Contest", 1, 8}, T{1, "Contest", 1, 8}, T{1, "Contest", 8, 8}, T{1, "Contest", 8, 8},
+        T{2, "B1F, Surfing", 3, 8},      T{3, "All routes", 9, 8},    T{1, "Contest", 1, 8},
+        T{1, "Contest", 1, 8},           T{1, "Contest", 8, 8},       T{1, "Contest", 8, 8},
         T{1, "A house, for ABRA", 7, 9}, T{1, "Grass, swarm", 10, 8},
     };
     EXPECT_EQ(Brief(rs), expected);
@@ -272,9 +284,12 @@ TEST_F(SmallWorld, HandwrittenRowsAreCheckedAgainstTheTables)
         {"gift\tZUBAT\tRoute1\tHere\tFunday\tknown", "handwritten.tsv:2: unknown day Funday"},
         {"gift\tZUBAT\tRoute1\tHere\t-\t-", "handwritten.tsv:2: every row needs a source"},
         {"party\tZUBAT\tRoute1\tHere\t-\tknown", "handwritten.tsv:2: unknown event party"},
-        {"gift\t*\tRoute1\tHere\t-\tknown", "handwritten.tsv:2: \"*\" stands for the contest table only"},
-        {"swarm\tZUBAT\tRoute1\tHere\t-\tknown", "handwritten.tsv:2: ZUBAT is in no swarm table of Route1"},
-        {"trade\tZUBAT\tRoute1\tHere\t-\tknown", "handwritten.tsv:2: no unmatched in-game trade offers ZUBAT"},
+        {"gift\t*\tRoute1\tHere\t-\tknown",
+         "handwritten.tsv:2: \"*\" stands for the contest table only"},
+        {"swarm\tZUBAT\tRoute1\tHere\t-\tknown",
+         "handwritten.tsv:2: ZUBAT is in no swarm table of Route1"},
+        {"trade\tZUBAT\tRoute1\tHere\t-\tknown",
+         "handwritten.tsv:2: no unmatched in-game trade offers ZUBAT"},
         {"gift\tZUBAT\tRoute1\tA sub-location of 31 characters\t-\tknown",
          "handwritten.tsv:2: the sub-location must have 1..30 characters"},
     };
@@ -297,7 +312,8 @@ TEST_F(SmallWorld, LimitsAreChecked)
     std::vector<Record> hundred(100, r);
     EXPECT_EQ(Error([&] { OrderAndCheck(hundred); }), "");
     hundred.push_back(r);
-    EXPECT_EQ(Error([&] { OrderAndCheck(hundred); }), "mapdata: species 4 has more than 100 records");
+    EXPECT_EQ(Error([&] { OrderAndCheck(hundred); }),
+              "mapdata: species 4 has more than 100 records");
 
     std::vector<Record> crowded;
     for (int i = 0; i < 252; ++i) {
@@ -318,7 +334,8 @@ TEST_F(SmallWorld, LimitsAreChecked)
 
 TEST(MapImport, MissingSourcesStopTheImportNamingTheFile)
 {
-    fs::path empty = fs::temp_directory_path() / ("quenwick_no_gamedata_" + std::to_string(::getpid()));
+    fs::path empty =
+        fs::temp_directory_path() / ("quenwick_no_gamedata_" + std::to_string(::getpid()));
     fs::create_directories(empty);
     try {
         ImportMaps(empty.string(), empty.string());

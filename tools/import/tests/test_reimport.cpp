@@ -41,7 +41,7 @@ void WriteAll(const fs::path& p, const std::string& text)
 }
 
 class ScratchDir {
-public:
+  public:
     explicit ScratchDir(const std::string& tag)
         : path_(fs::temp_directory_path() / ("qw_" + tag + "_" + std::to_string(getpid())))
     {
@@ -51,7 +51,7 @@ public:
     ~ScratchDir() { fs::remove_all(path_); }
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -107,7 +107,8 @@ TEST(Reimport, BadSourcesStopWithFileAndLineAndLeaveTheDatasetAlone)
     } cases[] = {
         {"crystal/data/moves/names.asm", "", "", "crystal/data/moves/names.asm: file not found"},
         {"crystal/data/pokemon/evos_attacks.asm", "EVOLVE_LEVEL, 16, IVYSAUR",
-         "EVOLVE_SWIM, 16, IVYSAUR", "crystal/data/pokemon/evos_attacks.asm:18: unknown evolution row"},
+         "EVOLVE_SWIM, 16, IVYSAUR",
+         "crystal/data/pokemon/evos_attacks.asm:18: unknown evolution row"},
         {"crystal/data/pokemon/base_stats/pikachu.asm", "db ELECTRIC, ELECTRIC", "db ELECTRIC",
          "crystal/data/pokemon/base_stats/pikachu.asm:6: expected 2 values (types)"},
         {"red-blue/dex_facts.tsv", "Rhydon\tDRILL\t6\t3", "Rhydon\tDRILL\t6",

@@ -38,18 +38,21 @@ std::vector<Pose> Poses()
 const std::vector<std::pair<int, int>>& Routine(int kind)
 {
     static const std::vector<std::pair<int, int>> kHops = {
-        {1, 0}, {3, 3}, {4, 6}, {5, 9}, {4, 12}, {3, 15}, {1, 17}, {3, 20},
+        {1, 0},  {3, 3},  {4, 6},  {5, 9},  {4, 12}, {3, 15}, {1, 17}, {3, 20},
         {4, 22}, {5, 24}, {4, 26}, {3, 29}, {1, 31}, {2, 34}, {1, 37}};
     static const std::vector<std::pair<int, int>> kTurn = {
-        {1, 0}, {2, 3}, {1, 6}, {6, 10}, {7, 13}, {2, 18}, {7, 21}, {6, 24},
-        {1, 27}, {3, 30}, {1, 33}, {2, 35}, {1, 38}};
+        {1, 0},  {2, 3},  {1, 6},  {6, 10}, {7, 13}, {2, 18}, {7, 21},
+        {6, 24}, {1, 27}, {3, 30}, {1, 33}, {2, 35}, {1, 38}};
     static const std::vector<std::pair<int, int>> kBlinkHop = {
-        {1, 0}, {2, 4}, {1, 7}, {2, 10}, {1, 13}, {3, 16}, {4, 18}, {5, 20},
+        {1, 0},  {2, 4},  {1, 7},  {2, 10}, {1, 13}, {3, 16}, {4, 18}, {5, 20},
         {4, 23}, {3, 26}, {1, 28}, {6, 31}, {1, 34}, {2, 36}, {1, 38}};
     switch (kind % 3) {
-    case 0: return kHops;
-    case 1: return kTurn;
-    default: return kBlinkHop;
+    case 0:
+        return kHops;
+    case 1:
+        return kTurn;
+    default:
+        return kBlinkHop;
     }
 }
 

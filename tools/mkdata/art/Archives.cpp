@@ -22,7 +22,8 @@ void WriteBytes(const fs::path& path, const std::vector<unsigned char>& bytes)
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out)
         throw std::runtime_error("cannot write " + path.string());
@@ -31,7 +32,7 @@ void WriteBytes(const fs::path& path, const std::vector<unsigned char>& bytes)
 // Writes the files (relative path, bytes) under a scratch folder and packs them in the
 // given order.
 class ArchiveBuilder {
-public:
+  public:
     ArchiveBuilder()
     {
         if (!scratch_.isValid())
@@ -45,11 +46,12 @@ public:
     void Pack(const fs::path& archive)
     {
         std::string error;
-        if (!rarpack::WriteArchive(archive.string(), scratch_.path().toStdString(), entries_, &error))
+        if (!rarpack::WriteArchive(archive.string(), scratch_.path().toStdString(), entries_,
+                                   &error))
             throw std::runtime_error("cannot write " + archive.string() + ": " + error);
     }
 
-private:
+  private:
     QTemporaryDir scratch_;
     std::vector<std::string> entries_;
 };
@@ -62,7 +64,8 @@ void AddDataPictures(DataSet& set)
     for (int i = 0; i < 30; ++i)
         set.extraFiles["Logo/" + ZeroPaddedNumber(i, 2) + ".bmp"] = ToBmp(LogoFrame(i));
     for (int s = 1; s <= kSpeciesCount; ++s)
-        set.extraFiles["Footprints/~~~~" + ZeroPaddedNumber(s, 4) + ".bmp"] = ToBmp(FootprintPicture(set, s));
+        set.extraFiles["Footprints/~~~~" + ZeroPaddedNumber(s, 4) + ".bmp"] =
+            ToBmp(FootprintPicture(set, s));
     for (int n = 1; n <= 26; ++n)
         set.extraFiles["Unown/~~~~" + ZeroPaddedNumber(n, 4) + ".bmp"] = ToBmp(UnownPicture(n));
     set.extraFiles["Pokemon.mid"] = TuneMidi();

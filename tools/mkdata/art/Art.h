@@ -29,10 +29,10 @@ void AddDataPictures(DataSet& set);
 void WritePictureArchives(const DataSet& set, const std::string& outDir);
 
 // The single pictures, for tests and for a look at them.
-QImage MapPicture(const DataSet& set);                  // 280 x 120
-QImage LogoFrame(int frame);                            // 100 x 50, frame 0..29
+QImage MapPicture(const DataSet& set);                    // 280 x 120
+QImage LogoFrame(int frame);                              // 100 x 50, frame 0..29
 QImage FootprintPicture(const DataSet& set, int species); // 16 x 16, 2 colours
-QImage UnownPicture(int letter);                        // 56 x 56, letter 1..26
+QImage UnownPicture(int letter);                          // 56 x 56, letter 1..26
 // The species picture of edition 1..5 (Red, Yellow, Silver, Gold, Crystal), 56 x 56,
 // indexed colours.
 QImage SpeciesPicture(const DataSet& set, int edition, int species);

@@ -17,7 +17,7 @@ namespace qw::art::detail {
 
 // xorshift32: the same seed gives the same pictures on every run.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint32_t seed) : state_(seed * 2654435761u + 0x9E3779B9u)
     {
         if (state_ == 0)
@@ -32,10 +32,13 @@ public:
         state_ ^= state_ << 5;
         return state_;
     }
-    int Range(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hi - lo + 1)); }
+    int Range(int lo, int hi)
+    {
+        return lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hi - lo + 1));
+    }
     double Unit() { return (Next() & 0xFFFFFF) / double(0x1000000); }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
@@ -51,7 +54,10 @@ struct Mask {
     int w = 0, h = 0;
     std::vector<std::uint8_t> on;
     Mask() = default;
-    Mask(int width, int height) : w(width), h(height), on(static_cast<std::size_t>(width * height), 0) {}
+    Mask(int width, int height)
+        : w(width), h(height), on(static_cast<std::size_t>(width * height), 0)
+    {
+    }
     bool At(int x, int y) const
     {
         return x >= 0 && y >= 0 && x < w && y < h && on[static_cast<std::size_t>(y * w + x)] != 0;
@@ -81,7 +87,7 @@ QRgb TypeColour(int type);
 // What a species' creature looks like, derived from its facts.
 struct Look {
     int type1 = 1;
-    int type2 = 0; // 0: single type
+    int type2 = 0;       // 0: single type
     double size = 0.8;   // 0.55 .. 1.0 of the box
     double aspect = 1.0; // width over height, 0.8 .. 1.25
     int eyeStyle = 0;    // 0 round, 1 tall, 2 fierce, 3 wide
@@ -97,10 +103,10 @@ Look LookOf(const DataSet& set, int species);
 
 // A pose of the creature in an animation frame.
 struct Pose {
-    double dx = 0, dy = 0;   // offset in pixels (dy < 0: up)
-    double sx = 1, sy = 1;   // squash and stretch, about the feet
-    bool mirror = false;     // faces the other way
-    bool blink = false;      // eyes shut
+    double dx = 0, dy = 0; // offset in pixels (dy < 0: up)
+    double sx = 1, sy = 1; // squash and stretch, about the feet
+    bool mirror = false;   // faces the other way
+    bool blink = false;    // eyes shut
 };
 
 struct CreatureColours {

@@ -100,9 +100,12 @@ struct Metal {
 Metal MetalOf(int edition)
 {
     switch (edition) {
-    case 3: return {Rgb(232, 236, 244), Rgb(168, 176, 196), Rgb(84, 92, 116)};  // Silver
-    case 4: return {Rgb(252, 232, 136), Rgb(220, 168, 48), Rgb(128, 88, 20)};   // Gold
-    default: return {Rgb(184, 244, 252), Rgb(80, 184, 224), Rgb(28, 88, 152)};  // Crystal
+    case 3:
+        return {Rgb(232, 236, 244), Rgb(168, 176, 196), Rgb(84, 92, 116)}; // Silver
+    case 4:
+        return {Rgb(252, 232, 136), Rgb(220, 168, 48), Rgb(128, 88, 20)}; // Gold
+    default:
+        return {Rgb(184, 244, 252), Rgb(80, 184, 224), Rgb(28, 88, 152)}; // Crystal
     }
 }
 
@@ -115,7 +118,9 @@ QImage Gen2Card(const DataSet& set, int edition, int species, const Pose& pose)
     // Normal creatures come in several coats; the others wear their type colour.
     const QRgb coats[4] = {type1, Rgb(224, 196, 148), Rgb(176, 136, 104), Rgb(232, 180, 188)};
     const QRgb coat = look.type1 == 1 ? coats[look.hue & 3] : type1;
-    const QRgb t1 = look.tone < 0 ? Mix(coat, Rgb(40, 24, 16), 0.18) : look.tone > 0 ? Mix(coat, white, 0.18) : coat;
+    const QRgb t1 = look.tone < 0   ? Mix(coat, Rgb(40, 24, 16), 0.18)
+                    : look.tone > 0 ? Mix(coat, white, 0.18)
+                                    : coat;
     const QRgb t2 = look.type2 ? TypeColour(look.type2) : type1;
 
     QImage img(kSide, kSide, QImage::Format_RGB32);
@@ -176,7 +181,8 @@ QImage Gen2Card(const DataSet& set, int edition, int species, const Pose& pose)
     // Number tab, type badges and the name plate.
     FillRect(img, 3, 3, 15, 7, metal.dark);
     DrawText(img, 5, 4, ZeroPaddedNumber(species, 3), white);
-    DrawTypeBadge(img, look.type2 ? 35 : 44, 3, 9, look.type1, type1, Mix(type1, Rgb(16, 16, 32), 0.72));
+    DrawTypeBadge(img, look.type2 ? 35 : 44, 3, 9, look.type1, type1,
+                  Mix(type1, Rgb(16, 16, 32), 0.72));
     if (look.type2)
         DrawTypeBadge(img, 44, 3, 9, look.type2, t2, Mix(t2, Rgb(16, 16, 32), 0.72));
     const QRgb plate = Mix(metal.dark, Rgb(0, 0, 0), 0.3);
@@ -193,7 +199,8 @@ QImage DrawSpeciesCard(const DataSet& set, int edition, int species, const Pose&
 {
     CheckRange(edition, 1, kEditionCount);
     CheckRange(species, 1, kSpeciesCount);
-    return edition <= 2 ? Gen1Card(set, edition, species, pose) : Gen2Card(set, edition, species, pose);
+    return edition <= 2 ? Gen1Card(set, edition, species, pose)
+                        : Gen2Card(set, edition, species, pose);
 }
 
 } // namespace qw::art::detail

@@ -10,7 +10,10 @@
 
 namespace qw::art::detail {
 
-QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }
+QRgb Rgb(int r, int g, int b)
+{
+    return qRgb(r, g, b);
+}
 
 QRgb Mix(QRgb a, QRgb b, double t)
 {
@@ -124,9 +127,16 @@ const Glyph* FindGlyph(unsigned char c)
         {3, {5, 5, 2, 2, 2}}, {3, {7, 1, 2, 4, 7}},
     }};
     static const std::array<Glyph, 10> kDigits = {{
-        {3, {7, 5, 5, 5, 7}}, {3, {2, 6, 2, 2, 7}}, {3, {6, 1, 2, 4, 7}}, {3, {6, 1, 2, 1, 6}},
-        {3, {5, 5, 7, 1, 1}}, {3, {7, 4, 6, 1, 6}}, {3, {3, 4, 6, 5, 2}}, {3, {7, 1, 2, 2, 2}},
-        {3, {2, 5, 2, 5, 2}}, {3, {2, 5, 3, 1, 6}},
+        {3, {7, 5, 5, 5, 7}},
+        {3, {2, 6, 2, 2, 7}},
+        {3, {6, 1, 2, 4, 7}},
+        {3, {6, 1, 2, 1, 6}},
+        {3, {5, 5, 7, 1, 1}},
+        {3, {7, 4, 6, 1, 6}},
+        {3, {3, 4, 6, 5, 2}},
+        {3, {7, 1, 2, 2, 2}},
+        {3, {2, 5, 2, 5, 2}},
+        {3, {2, 5, 3, 1, 6}},
     }};
     static const Glyph kDot{1, {0, 0, 0, 0, 1}};
     static const Glyph kHyphen{3, {0, 0, 7, 0, 0}};
@@ -142,13 +152,20 @@ const Glyph* FindGlyph(unsigned char c)
     if (c >= '0' && c <= '9')
         return &kDigits[c - '0'];
     switch (c) {
-    case '.': return &kDot;
-    case '-': return &kHyphen;
-    case '\'': return &kApostrophe;
-    case ' ': return &kBlank;
-    case 11: return &kMale;
-    case 12: return &kFemale;
-    default: return nullptr;
+    case '.':
+        return &kDot;
+    case '-':
+        return &kHyphen;
+    case '\'':
+        return &kApostrophe;
+    case ' ':
+        return &kBlank;
+    case 11:
+        return &kMale;
+    case 12:
+        return &kFemale;
+    default:
+        return nullptr;
     }
 }
 

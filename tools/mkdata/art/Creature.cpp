@@ -316,10 +316,13 @@ void DrawCreature(QImage& img, double cx, double groundY, double boxSize, const 
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (m.At(x, y))
-                img.setPixel(x, y, (!m.At(x + d, y + d) || !m.At(x, y + d + 1)) ? col.shade : col.body);
+                img.setPixel(x, y,
+                             (!m.At(x + d, y + d) || !m.At(x, y + d + 1)) ? col.shade : col.body);
 
     // Belly, spots or stripes, in the second colour.
-    auto inner = [&](int x, int y) { return m.At(x, y) && m.At(x + d, y + d) && m.At(x, y + d + 1); };
+    auto inner = [&](int x, int y) {
+        return m.At(x, y) && m.At(x + d, y + d) && m.At(x, y + d + 1);
+    };
     if (look.pattern == 3 || look.pattern == 1 || look.pattern == 2) {
         Mask deco(w, h);
         if (look.pattern == 3)
@@ -384,7 +387,8 @@ void DrawCreature(QImage& img, double cx, double groundY, double boxSize, const 
                 SetPixel(img, static_cast<int>(a.x() + (b.x() - a.x()) * k),
                          static_cast<int>(a.y() + (b.y() - a.y()) * k), col.outline);
             }
-            FillRect(img, static_cast<int>(b.x()) - 1, static_cast<int>(b.y()) - 1, 2, 2, col.accent);
+            FillRect(img, static_cast<int>(b.x()) - 1, static_cast<int>(b.y()) - 1, 2, 2,
+                     col.accent);
         }
     }
 
@@ -416,7 +420,8 @@ void DrawCreature(QImage& img, double cx, double groundY, double boxSize, const 
         }
         if (look.cheeks) {
             QPointF k = t.map(QPointF(look_x + side * (face.spacing + 0.22), face.eyeY + 0.28));
-            FillRect(img, static_cast<int>(k.x()) - e / 2, static_cast<int>(k.y()), std::max(2, e), 1, col.cheek);
+            FillRect(img, static_cast<int>(k.x()) - e / 2, static_cast<int>(k.y()), std::max(2, e),
+                     1, col.cheek);
         }
     }
     QPointF mc = t.map(QPointF(look_x, face.eyeY + 0.3));

@@ -69,7 +69,8 @@ QPainterPath Print(int type, Rng& rng)
     case 15: // Dragon: three long claws
         p.addPath(Oval(0, 0.45, 0.5, 0.42));
         for (double a : {-0.45, 0.0, 0.45})
-            p.addPath(Line({0.6 * std::sin(a), 0.2}, {1.05 * std::sin(a), -0.95 * std::cos(a) + 0.05}, 0.3));
+            p.addPath(Line({0.6 * std::sin(a), 0.2},
+                           {1.05 * std::sin(a), -0.95 * std::cos(a) + 0.05}, 0.3));
         break;
     case 13:
     case 9:

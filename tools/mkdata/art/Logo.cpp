@@ -52,7 +52,8 @@ QPointF Orbit(double angle)
     // A tilted ellipse around the word.
     const double rx = 46, ry = 15, tilt = -0.18;
     double x = rx * std::cos(angle), y = ry * std::sin(angle);
-    return QPointF(50 + x * std::cos(tilt) - y * std::sin(tilt), 25 + x * std::sin(tilt) + y * std::cos(tilt));
+    return QPointF(50 + x * std::cos(tilt) - y * std::sin(tilt),
+                   25 + x * std::sin(tilt) + y * std::cos(tilt));
 }
 
 void Spark(QPainter& p, QPointF at, double radius, QColor colour)
@@ -96,7 +97,8 @@ QImage LogoFrame(int frame)
             QColor c(63, 255, 255, 40 + 25 * (5 - k));
             Spark(p, Orbit(angle - 0.16 * k), 1.3 - 0.15 * k, c);
         }
-        Spark(p, Orbit(angle), behind ? 1.4 : 2.0, behind ? QColor(40, 170, 170) : QColor(200, 255, 255));
+        Spark(p, Orbit(angle), behind ? 1.4 : 2.0,
+              behind ? QColor(40, 170, 170) : QColor(200, 255, 255));
     };
     if (behind)
         drawSpark();

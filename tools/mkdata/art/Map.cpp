@@ -5,8 +5,8 @@
 // dotted course, land routes as paths. The paths join the points along the shortest
 // tree that connects them all.
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "art/Art.h"
@@ -30,7 +30,10 @@ struct Spot {
     bool Land() const { return kind != Kind::Water && kind != Kind::Islets && kind != Kind::Ship; }
 };
 
-bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
+bool Has(const std::string& s, const char* word)
+{
+    return s.find(word) != std::string::npos;
+}
 
 int RouteNumber(const std::string& name)
 {
@@ -92,13 +95,17 @@ std::vector<Spot> SpotsOf(const DataSet& set)
 
 std::uint32_t Hash(int x, int y)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     return h ^ (h >> 15);
 }
 
-double Dist(double x, double y, double ax, double ay) { return std::hypot(x - ax, y - ay); }
+double Dist(double x, double y, double ax, double ay)
+{
+    return std::hypot(x - ax, y - ay);
+}
 
 double SegDist(double x, double y, const Spot& a, const Spot& b)
 {
@@ -122,7 +129,8 @@ std::vector<std::pair<int, int>> Tree(const std::vector<Spot>& spots)
     for (int k = 0; k < n; ++k) {
         int u = -1;
         for (int i = 0; i < n; ++i)
-            if (!in[static_cast<std::size_t>(i)] && (u < 0 || best[static_cast<std::size_t>(i)] < best[static_cast<std::size_t>(u)]))
+            if (!in[static_cast<std::size_t>(i)] &&
+                (u < 0 || best[static_cast<std::size_t>(i)] < best[static_cast<std::size_t>(u)]))
                 u = i;
         in[static_cast<std::size_t>(u)] = true;
         if (from[static_cast<std::size_t>(u)] >= 0)
@@ -144,7 +152,7 @@ std::vector<std::pair<int, int>> Tree(const std::vector<Spot>& spots)
 
 // Smooth value noise in -1..1 on a grid of `cell` pixels.
 class Noise {
-public:
+  public:
     Noise(std::uint32_t seed, int cell) : cell_(cell)
     {
         detail::Rng rng(seed);
@@ -158,13 +166,15 @@ public:
         double fx = gx - ix, fy = gy - iy;
         fx = fx * fx * (3 - 2 * fx);
         fy = fy * fy * (3 - 2 * fy);
-        auto g = [&](int i, int j) { return grid_[static_cast<std::size_t>(((j & 63) * 64) + (i & 63))]; };
+        auto g = [&](int i, int j) {
+            return grid_[static_cast<std::size_t>(((j & 63) * 64) + (i & 63))];
+        };
         double top = g(ix, iy) + (g(ix + 1, iy) - g(ix, iy)) * fx;
         double bottom = g(ix, iy + 1) + (g(ix + 1, iy + 1) - g(ix, iy + 1)) * fx;
         return top + (bottom - top) * fy;
     }
 
-private:
+  private:
     int cell_;
     std::array<double, 64 * 64> grid_{};
 };
@@ -267,8 +277,12 @@ void DrawTree(Canvas& c, int x, int y)
 void DrawFeature(Canvas& c, const Spot& s)
 {
     switch (s.kind) {
-    case Kind::City: DrawHouses(c, s.x, s.y, 3); break;
-    case Kind::Town: DrawHouses(c, s.x, s.y, 2); break;
+    case Kind::City:
+        DrawHouses(c, s.x, s.y, 3);
+        break;
+    case Kind::Town:
+        DrawHouses(c, s.x, s.y, 2);
+        break;
     case Kind::Mountain:
         DrawPeak(c, s.x - 4, s.y + 3, 4, Rgb(152, 120, 88), Rgb(248, 248, 248));
         DrawPeak(c, s.x + 4, s.y + 3, 4, Rgb(152, 120, 88), Rgb(248, 248, 248));
@@ -374,7 +388,8 @@ QImage MapPicture(const DataSet& set)
         for (int x = 0; x < kW; ++x) {
             QRgb col;
             if (isLand(x, y)) {
-                bool coastPixel = !isLand(x - 1, y) || !isLand(x + 1, y) || !isLand(x, y - 1) || !isLand(x, y + 1);
+                bool coastPixel = !isLand(x - 1, y) || !isLand(x + 1, y) || !isLand(x, y - 1) ||
+                                  !isLand(x, y + 1);
                 double dep = depth[static_cast<std::size_t>(y * kW + x)];
                 double m = meadow.At(x, y);
                 col = coastPixel ? kSand : dep < -9 ? kGrassDark : m > 0.35 ? kGrassLight : kGrass;
@@ -403,7 +418,8 @@ QImage MapPicture(const DataSet& set)
             std::uint32_t h = Hash(cx + 1000, cy + 1000);
             if (h % 3 != 0)
                 continue;
-            int x = cx * 8 + static_cast<int>(h >> 4) % 5, y = cy * 6 + 1 + static_cast<int>(h >> 8) % 4;
+            int x = cx * 8 + static_cast<int>(h >> 4) % 5,
+                y = cy * 6 + 1 + static_cast<int>(h >> 8) % 4;
             if (openSea(x, y) && openSea(x + 2, y)) {
                 c.Put(x, y, kWave);
                 c.Put(x + 1, y - 1, kWave);

@@ -13,7 +13,7 @@ namespace qw::art {
 
 namespace {
 
-constexpr int kDivision = 480;        // ticks per quarter note
+constexpr int kDivision = 480; // ticks per quarter note
 constexpr int kEighth = kDivision / 2;
 constexpr int kBar = kDivision * 4;
 constexpr int kBars = 16;
@@ -25,29 +25,41 @@ struct Event {
 };
 
 class Track {
-public:
+  public:
     void Meta(int tick, unsigned char type, const std::vector<unsigned char>& data)
     {
         std::vector<unsigned char> b = {0xFF, type, static_cast<unsigned char>(data.size())};
         b.insert(b.end(), data.begin(), data.end());
         events_.push_back({tick, 1, b});
     }
-    void Name(const std::string& name) { Meta(0, 0x03, std::vector<unsigned char>(name.begin(), name.end())); }
+    void Name(const std::string& name)
+    {
+        Meta(0, 0x03, std::vector<unsigned char>(name.begin(), name.end()));
+    }
     void Program(int channel, int program)
     {
-        events_.push_back({0, 1, {static_cast<unsigned char>(0xC0 | channel), static_cast<unsigned char>(program)}});
+        events_.push_back(
+            {0,
+             1,
+             {static_cast<unsigned char>(0xC0 | channel), static_cast<unsigned char>(program)}});
     }
     void Control(int channel, int controller, int value)
     {
-        events_.push_back({0, 1, {static_cast<unsigned char>(0xB0 | channel), static_cast<unsigned char>(controller),
-                                  static_cast<unsigned char>(value)}});
+        events_.push_back(
+            {0,
+             1,
+             {static_cast<unsigned char>(0xB0 | channel), static_cast<unsigned char>(controller),
+              static_cast<unsigned char>(value)}});
     }
     void Note(int channel, int tick, int length, int note, int velocity)
     {
         if (note <= 0)
             return;
         const auto n = static_cast<unsigned char>(note);
-        events_.push_back({tick, 1, {static_cast<unsigned char>(0x90 | channel), n, static_cast<unsigned char>(velocity)}});
+        events_.push_back({tick,
+                           1,
+                           {static_cast<unsigned char>(0x90 | channel), n,
+                            static_cast<unsigned char>(velocity)}});
         events_.push_back({tick + length, 0, {static_cast<unsigned char>(0x80 | channel), n, 0}});
     }
     std::vector<unsigned char> Chunk(int endTick)
@@ -74,7 +86,7 @@ public:
             out.push_back(static_cast<unsigned char>((v >> shift) & 0xFF));
     }
 
-private:
+  private:
     static void PutVarLen(std::vector<unsigned char>& out, std::uint32_t v)
     {
         unsigned char bytes[5];
@@ -90,8 +102,19 @@ private:
 
 // Note numbers.
 enum : int {
-    R = 0, F4 = 65, G4 = 67, A4 = 69, Bb4 = 70, C5 = 72, D5 = 74, E5 = 76, F5 = 77, G5 = 79,
-    A5 = 81, Bb5 = 82, C6 = 84
+    R = 0,
+    F4 = 65,
+    G4 = 67,
+    A4 = 69,
+    Bb4 = 70,
+    C5 = 72,
+    D5 = 74,
+    E5 = 76,
+    F5 = 77,
+    G5 = 79,
+    A5 = 81,
+    Bb5 = 82,
+    C6 = 84
 };
 
 struct Step {
@@ -133,9 +156,9 @@ const std::array<Chord, kBars * 2>& Chords()
 {
     constexpr Chord F{41, false}, Dm{38, true}, Bb{46, false}, C{36, false}, Am{45, true},
         Gm{43, true};
-    static const std::array<Chord, kBars * 2> kChords = {
-        F, F, Dm, Dm, Bb, Bb, C, C, F, F, Am, Am, Bb, C, F, C,
-        Bb, Bb, C, C, Am, Am, Dm, Dm, Gm, Gm, C, C, F, F, C, C,
+    static const std::array<Chord, kBars* 2> kChords = {
+        F,  F,  Dm, Dm, Bb, Bb, C,  C,  F,  F,  Am, Am, Bb, C, F, C,
+        Bb, Bb, C,  C,  Am, Am, Dm, Dm, Gm, Gm, C,  C,  F,  F, C, C,
     };
     return kChords;
 }
@@ -149,9 +172,9 @@ std::vector<unsigned char> TuneMidi()
 
     Track conductor;
     conductor.Name("Quenwick theme");
-    conductor.Meta(0, 0x58, {4, 2, 24, 8});             // 4/4
-    conductor.Meta(0, 0x59, {0xFF, 0});                 // F major
-    conductor.Meta(0, 0x51, {0x07, 0xA1, 0x20});        // 500000 us a beat: 120 bpm
+    conductor.Meta(0, 0x58, {4, 2, 24, 8});      // 4/4
+    conductor.Meta(0, 0x59, {0xFF, 0});          // F major
+    conductor.Meta(0, 0x51, {0x07, 0xA1, 0x20}); // 500000 us a beat: 120 bpm
 
     Track lead, arp, pad, bass, drums;
     lead.Name("Lead");
@@ -204,7 +227,8 @@ std::vector<unsigned char> TuneMidi()
         for (int e = 0; e < 8; ++e) {
             const int t = t0 + e * kEighth;
             if (fill && e >= 4) {
-                drums.Note(kDrums, t, kEighth / 2, e < 6 ? 38 : (e == 6 ? 45 : 41), 70 + 8 * (e - 4));
+                drums.Note(kDrums, t, kEighth / 2, e < 6 ? 38 : (e == 6 ? 45 : 41),
+                           70 + 8 * (e - 4));
                 continue;
             }
             drums.Note(kDrums, t, kEighth / 2, 42, e % 2 == 0 ? 56 : 38); // closed hat
@@ -218,7 +242,8 @@ std::vector<unsigned char> TuneMidi()
     std::vector<unsigned char> out = {'M', 'T', 'h', 'd'};
     Track::Put32(out, 6);
     const int tracks = 6;
-    out.insert(out.end(), {0, 1, 0, static_cast<unsigned char>(tracks), kDivision >> 8, kDivision & 0xFF});
+    out.insert(out.end(),
+               {0, 1, 0, static_cast<unsigned char>(tracks), kDivision >> 8, kDivision & 0xFF});
     for (Track* t : {&conductor, &lead, &arp, &pad, &bass, &drums}) {
         std::vector<unsigned char> chunk = t->Chunk(end);
         out.insert(out.end(), chunk.begin(), chunk.end());

@@ -26,14 +26,16 @@ DataSet MakeSet()
     DataSet set;
     for (int s = 1; s <= kSpeciesCount; ++s) {
         set.names[s] = "MON" + ZeroPaddedNumber(s, 3);
-        set.types[s] = {static_cast<Byte>(s % 17 + 1), static_cast<Byte>(s % 3 == 0 ? 0 : (s * 5) % 17 + 1)};
+        set.types[s] = {static_cast<Byte>(s % 17 + 1),
+                        static_cast<Byte>(s % 3 == 0 ? 0 : (s * 5) % 17 + 1)};
         set.pgendata[s].height = static_cast<std::uint16_t>(100 + s % 12);
         set.pgendata[s].weight = static_cast<std::uint16_t>(s * 37 % 4000);
     }
     set.names[29] = std::string("NIDORAN") + char(12);
     set.names[32] = std::string("NIDORAN") + char(11);
     for (int p = 1; p <= kPlaceCount; ++p) {
-        std::string name = p % 5 == 0 ? "TOWN " + std::to_string(p) : "ROUTE " + std::to_string(p + 50);
+        std::string name =
+            p % 5 == 0 ? "TOWN " + std::to_string(p) : "ROUTE " + std::to_string(p + 50);
         name.resize(18, ' ');
         set.places[p] = name + "Somewhere.";
     }
@@ -55,7 +57,10 @@ QImage Load(const std::vector<unsigned char>& bytes)
     return img;
 }
 
-int BitsPerPixel(const std::vector<unsigned char>& bmp) { return bmp.at(28) | (bmp.at(29) << 8); }
+int BitsPerPixel(const std::vector<unsigned char>& bmp)
+{
+    return bmp.at(28) | (bmp.at(29) << 8);
+}
 
 std::set<QRgb> Colours(const QImage& img)
 {
@@ -73,8 +78,11 @@ TEST(ArtBmp, RoundTripsThroughQImageAtTheSmallestDepth)
         bool indexed;
         int bits;
     };
-    const Case cases[] = {{13, 5, 2, true, 1}, {7, 3, 16, true, 4}, {56, 56, 200, true, 8},
-                          {5, 3, 0, false, 24}, {1, 1, 1, true, 1}};
+    const Case cases[] = {{13, 5, 2, true, 1},
+                          {7, 3, 16, true, 4},
+                          {56, 56, 200, true, 8},
+                          {5, 3, 0, false, 24},
+                          {1, 1, 1, true, 1}};
     for (const Case& c : cases) {
         QImage img(c.w, c.h, c.indexed ? QImage::Format_Indexed8 : QImage::Format_RGB32);
         if (c.indexed) {
@@ -124,7 +132,8 @@ TEST(ArtDataPictures, EveryFileThereInItsSize)
         const QImage f = Load(bytes);
         ASSERT_EQ(f.size(), QSize(16, 16)) << s;
         EXPECT_EQ(Colours(f).size(), 2u) << "footprint " << s << " needs background and print";
-        EXPECT_EQ(f.pixel(0, 0), f.pixel(15, 0)) << "footprint " << s << ": corner is not background";
+        EXPECT_EQ(f.pixel(0, 0), f.pixel(15, 0))
+            << "footprint " << s << ": corner is not background";
         prints.insert(bytes);
     }
     EXPECT_GT(prints.size(), 200u) << "footprints should differ between species";
@@ -151,7 +160,8 @@ TEST(ArtMap, LandPlacesAreDrawnOnLandAtTheirShiftedPoints)
         const int x = i <= 46 ? set.coords[i].second - 84 : set.coords[i].second + 60;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                EXPECT_NE(map.pixel(x + dx, y + dy), sea) << "map position " << i << " lies in the sea";
+                EXPECT_NE(map.pixel(x + dx, y + dy), sea)
+                    << "map position " << i << " lies in the sea";
     }
 }
 
@@ -171,7 +181,9 @@ double MidiSeconds(const std::vector<unsigned char>& m)
     std::size_t at = 14;
     std::uint32_t tempo = 500000, longest = 0, found = 0;
     while (at < m.size()) {
-        EXPECT_EQ(std::string(m.begin() + static_cast<long>(at), m.begin() + static_cast<long>(at) + 4), "MTrk");
+        EXPECT_EQ(
+            std::string(m.begin() + static_cast<long>(at), m.begin() + static_cast<long>(at) + 4),
+            "MTrk");
         const std::size_t end = at + 8 + be(at + 4, 4);
         std::size_t p = at + 8;
         std::uint32_t tick = 0;
@@ -240,7 +252,8 @@ TEST(ArtAnimation, ScriptsNameTheirFramesInTimeOrderForAboutASecond)
         for (const QImage& f : a.frames)
             ASSERT_EQ(f.size(), QSize(56, 56));
         if (s == 25) {
-            EXPECT_EQ(a.frames[0], art::SpeciesPicture(set, 5, s)) << "frame 1 is the still picture";
+            EXPECT_EQ(a.frames[0], art::SpeciesPicture(set, 5, s))
+                << "frame 1 is the still picture";
         }
         int entries = 0, last = -1;
         std::size_t at = 0;
@@ -306,7 +319,8 @@ int NumberIn(const std::string& name)
 
 TEST(ArtArchives, BothArchivesInSpeciesOrderAcrossTheEditions)
 {
-    const fs::path dir = fs::temp_directory_path() / ("quenwick-art-test-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("quenwick-art-test-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const DataSet set = MakeSet();
     art::WritePictureArchives(set, dir.string());
@@ -314,7 +328,7 @@ TEST(ArtArchives, BothArchivesInSpeciesOrderAcrossTheEditions)
     const auto rom = ReadArchive(dir / "RomImages.rar", true);
     ASSERT_EQ(rom.size(), 151u * 5 + 100u * 3);
     EXPECT_LE(fs::file_size(dir / "RomImages.rar"), 8u * 1024 * 1024);
-    const char* first[] = {"Red/~~~~0001.bmp", "Yellow/~~~~0001.bmp", "Silver/~~~~0001.bmp",
+    const char* first[] = {"Red/~~~~0001.bmp",  "Yellow/~~~~0001.bmp",  "Silver/~~~~0001.bmp",
                            "Gold/~~~~0001.bmp", "Crystal/~~~~0001.bmp", "Red/~~~~0002.bmp"};
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(rom[i].name, first[i]);

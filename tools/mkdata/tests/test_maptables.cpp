@@ -1,7 +1,7 @@
 // The item and map files built from dataset/: the committed tables fill them within
 // every limit, and a bad row stops the build with its file and line.
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -76,10 +76,11 @@ TEST(MapTables, CommittedDatasetFillsEveryTable)
 
 // A copy of the dataset's map tables with one file changed.
 class BrokenDataset : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("quenwick_maptables_test_" + std::to_string(::getpid()));
+        dir_ =
+            fs::temp_directory_path() / ("quenwick_maptables_test_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         for (const char* f : {"places.tsv", "map_order.tsv", "map_points.tsv", "items.tsv",
@@ -134,32 +135,45 @@ TEST_F(BrokenDataset, BadRowsNameTheirFileAndLine)
         const char* message;
     };
     const Case cases[] = {
-        {"places.tsv", 3, "2\tA NAME OF NINETEEN!\tdesc", "dataset/places.tsv:3: name is 19 characters"},
+        {"places.tsv", 3, "2\tA NAME OF NINETEEN!\tdesc",
+         "dataset/places.tsv:3: name is 19 characters"},
         {"places.tsv", 3, "2\t   \tdesc", "dataset/places.tsv:3: a place needs a name"},
-        {"places.tsv", 3, "2\tROUTE \xE2\x82\xAC\xE2\x99\xA5\tdesc", "dataset/places.tsv:3: name: character U+2665"},
+        {"places.tsv", 3, "2\tROUTE \xE2\x82\xAC\xE2\x99\xA5\tdesc",
+         "dataset/places.tsv:3: name: character U+2665"},
         {"places.tsv", 3, "", "dataset/places.tsv: 102 rows, expected 103"},
         {"map_order.tsv", 2, "1\t104", "dataset/map_order.tsv:2: place 104 is out of range"},
         {"map_points.tsv", 47, "46\t50\t364", "dataset/map_points.tsv:47: b 364 is out of range"},
         {"map_points.tsv", 48, "47\t50\t220", "dataset/map_points.tsv:48: b 220 is out of range"},
         {"map_points.tsv", 2, "1\t160\t100", "dataset/map_points.tsv:2: a 160 is out of range"},
-        {"items.tsv", 3, "2\tMASTER BALL", "dataset/items.tsv:3: the name MASTER BALL is used twice"},
+        {"items.tsv", 3, "2\tMASTER BALL",
+         "dataset/items.tsv:3: the name MASTER BALL is used twice"},
         {"items.tsv", 3, "2\tTHIRTEEN CHAR", "dataset/items.tsv:3: name is 13 characters"},
-        {"item_descriptions.tsv", 3, "2\tBall for catching\t-ish", "dataset/item_descriptions.tsv:3: line2 may not begin"},
-        {"item_descriptions.tsv", 3, "2\tBall for catching\t", "dataset/item_descriptions.tsv:3: a named item needs two"},
-        {"item_order.tsv", 3, "2\tAMULET COIN", "dataset/item_order.tsv:3: the item AMULET COIN is listed twice"},
-        {"item_order.tsv", 3, "2\tNO SUCH", "dataset/item_order.tsv:3: no item is named \"NO SUCH\""},
-        {"mapdata.tsv", 2, "1\tSurfing\tpokemon\t252\t0\t7\tX", "dataset/mapdata.tsv:2: object 252 is out of range"},
-        {"mapdata.tsv", 2, "1\tSurfing\tpokemon\t72\t8\t7\tX", "dataset/mapdata.tsv:2: day 8 is out of range"},
-        {"mapdata.tsv", 2, "1\tSurfing\tpokemon\t72\t0\t12\tX", "dataset/mapdata.tsv:2: code 12 is out of range"},
-        {"mapdata.tsv", 2, "1\tSurfing\tegg\t72\t0\t7\tX", "dataset/mapdata.tsv:2: kind must be pokemon or item"},
-        {"mapdata.tsv", 2, "1\tSurfing\titem\tNO SUCH\t0\t0\tX", "dataset/mapdata.tsv:2: no item is named"},
+        {"item_descriptions.tsv", 3, "2\tBall for catching\t-ish",
+         "dataset/item_descriptions.tsv:3: line2 may not begin"},
+        {"item_descriptions.tsv", 3, "2\tBall for catching\t",
+         "dataset/item_descriptions.tsv:3: a named item needs two"},
+        {"item_order.tsv", 3, "2\tAMULET COIN",
+         "dataset/item_order.tsv:3: the item AMULET COIN is listed twice"},
+        {"item_order.tsv", 3, "2\tNO SUCH",
+         "dataset/item_order.tsv:3: no item is named \"NO SUCH\""},
+        {"mapdata.tsv", 2, "1\tSurfing\tpokemon\t252\t0\t7\tX",
+         "dataset/mapdata.tsv:2: object 252 is out of range"},
+        {"mapdata.tsv", 2, "1\tSurfing\tpokemon\t72\t8\t7\tX",
+         "dataset/mapdata.tsv:2: day 8 is out of range"},
+        {"mapdata.tsv", 2, "1\tSurfing\tpokemon\t72\t0\t12\tX",
+         "dataset/mapdata.tsv:2: code 12 is out of range"},
+        {"mapdata.tsv", 2, "1\tSurfing\tegg\t72\t0\t7\tX",
+         "dataset/mapdata.tsv:2: kind must be pokemon or item"},
+        {"mapdata.tsv", 2, "1\tSurfing\titem\tNO SUCH\t0\t0\tX",
+         "dataset/mapdata.tsv:2: no item is named"},
         {"mapdata.tsv", 2, "1\tA sub-location of 31 characters\tpokemon\t72\t0\t7\tX",
          "dataset/mapdata.tsv:2: sublocation is 31 characters"},
     };
     for (const Case& c : cases) {
         SetUp();
         SetLine(c.file, c.line, c.text);
-        EXPECT_NE(Error().find(c.message), std::string::npos) << c.file << ":" << c.line << " " << c.text << " -> " << Error();
+        EXPECT_NE(Error().find(c.message), std::string::npos)
+            << c.file << ":" << c.line << " " << c.text << " -> " << Error();
     }
 }
 

@@ -46,10 +46,28 @@ int MoveNo(const std::string& name)
     return -1;
 }
 
-enum Sp { kPikachu = 25, kNidoranF = 29, kNidoqueen = 31, kNidoranM = 32, kNidoking = 34,
-          kMagnemite = 81, kOnix = 95, kHitmonlee = 106, kHitmonchan = 107, kChansey = 113,
-          kStaryu = 120, kJynx = 124, kDitto = 132, kEevee = 133, kMew = 151, kPichu = 172,
-          kPolitoed = 186, kSteelix = 208, kTyrogue = 236, kHitmontop = 237 };
+enum Sp {
+    kPikachu = 25,
+    kNidoranF = 29,
+    kNidoqueen = 31,
+    kNidoranM = 32,
+    kNidoking = 34,
+    kMagnemite = 81,
+    kOnix = 95,
+    kHitmonlee = 106,
+    kHitmonchan = 107,
+    kChansey = 113,
+    kStaryu = 120,
+    kJynx = 124,
+    kDitto = 132,
+    kEevee = 133,
+    kMew = 151,
+    kPichu = 172,
+    kPolitoed = 186,
+    kSteelix = 208,
+    kTyrogue = 236,
+    kHitmontop = 237
+};
 
 } // namespace
 
@@ -65,15 +83,16 @@ TEST(PokemonTables, SpotChecksAgainstTheGames)
     EXPECT_EQ(d.gender[kTyrogue], 7);
     EXPECT_EQ(d.gender[kMagnemite], 0);
     // Chansey's Lucky Egg is its rare item: "Seldom (8%)".
-    EXPECT_EQ(d.heldobj[kChansey], (std::array<Byte, 3>{static_cast<Byte>(Item("LUCKY EGG")), 0, 0}));
+    EXPECT_EQ(d.heldobj[kChansey],
+              (std::array<Byte, 3>{static_cast<Byte>(Item("LUCKY EGG")), 0, 0}));
     EXPECT_EQ(d.names[kNidoranF], std::string("NIDORAN\x0C"));
     EXPECT_EQ(d.names[kNidoranM], std::string("NIDORAN\x0B"));
     EXPECT_EQ(d.jnames[kNidoranF], "Nidoran F");
     EXPECT_EQ(d.pgendata[kPikachu].description, "MOUSE");
     EXPECT_EQ(d.pgendata[kPikachu].height, 104);
     EXPECT_EQ(d.pgendata[kPikachu].weight, 130);
-    EXPECT_EQ(d.rbyspc[kPikachu], 1);  // Special 50 = special attack 50
-    EXPECT_EQ(d.rbyspc[kChansey], 2);  // Special 105 = special defense 105
+    EXPECT_EQ(d.rbyspc[kPikachu], 1); // Special 50 = special attack 50
+    EXPECT_EQ(d.rbyspc[kChansey], 2); // Special 105 = special defense 105
     EXPECT_EQ(d.unown[1], "ANGRY");
 }
 
@@ -90,7 +109,8 @@ TEST(PokemonTables, EvolutionsOfEveryMethod)
     for (const auto& e : d.evol[kEevee])
         eevee.emplace_back(e.method, e.param1);
     EXPECT_EQ(eevee, (std::vector<std::pair<int, int>>{{4, 5}, {4, 3}, {4, 2}, {5, 0}, {6, 0}}));
-    EXPECT_EQ(d.evol[kOnix][0], (EvolutionEntry{kSteelix, 3, static_cast<Byte>(Item("METAL COAT")), 0}));
+    EXPECT_EQ(d.evol[kOnix][0],
+              (EvolutionEntry{kSteelix, 3, static_cast<Byte>(Item("METAL COAT")), 0}));
     EXPECT_EQ(d.evol[64][0], (EvolutionEntry{65, 3, 0, 0})); // Kadabra: trade, no item
     EXPECT_EQ(d.evol[kPichu][0], (EvolutionEntry{kPikachu, 2, 0, 0}));
     for (int s = 1; s <= kSpeciesCount; ++s)
@@ -112,7 +132,9 @@ TEST(PokemonTables, OrdersArePermutationsInTheirOrder)
         std::string n = d.names[s];
         std::string out;
         for (char c : n)
-            out += c == '\x0B' ? std::string(" M") : c == '\x0C' ? std::string(" F") : std::string(1, c);
+            out += c == '\x0B'   ? std::string(" M")
+                   : c == '\x0C' ? std::string(" F")
+                                 : std::string(1, c);
         return out;
     };
     for (int p = 2; p <= kSpeciesCount; ++p)
@@ -161,7 +183,8 @@ TEST(PokemonTables, LearnsetsAndEggMoves)
 {
     const DataSet& d = Real();
     // Red/Blue's Pikachu starts with Thundershock and Growl from the base data.
-    EXPECT_EQ(d.learnsets[1][kPikachu][1], (LearnPair{static_cast<Byte>(MoveNo("THUNDERSHOCK")), 1}));
+    EXPECT_EQ(d.learnsets[1][kPikachu][1],
+              (LearnPair{static_cast<Byte>(MoveNo("THUNDERSHOCK")), 1}));
     EXPECT_EQ(d.learnsets[1][kPikachu][2], (LearnPair{static_cast<Byte>(MoveNo("GROWL")), 1}));
     EXPECT_EQ(d.learnsets[4][kPikachu][1].level, 1);
     EXPECT_EQ(d.learnsets[1][200][1].move, 0); // no first-generation learnset for 200
@@ -188,11 +211,11 @@ TEST(PokemonTables, BreedingPartnersFollowTheRules)
         int a, b;
         Byte partners;
     } cases[] = {
-        {kDitto, kPikachu, 1},     {kDitto, kDitto, 0},        {kDitto, kPichu, 0},
+        {kDitto, kPikachu, 1},     {kDitto, kDitto, 0},         {kDitto, kPichu, 0},
         {kDitto, kMagnemite, 1},   {kMagnemite, kMagnemite, 0}, {kMagnemite, 74, 0},
-        {kNidoking, kNidoranF, 1}, {kNidoking, kNidoking, 0},  {kNidoking, kNidoqueen, 0},
-        {kHitmonlee, kJynx, 1},    {kChansey, kChansey, 0},    {kPikachu, kPikachu, 1},
-        {kPikachu, kPichu, 0},     {kTyrogue, kJynx, 0},       {kNidoranM, kNidoranF, 1},
+        {kNidoking, kNidoranF, 1}, {kNidoking, kNidoking, 0},   {kNidoking, kNidoqueen, 0},
+        {kHitmonlee, kJynx, 1},    {kChansey, kChansey, 0},     {kPikachu, kPikachu, 1},
+        {kPikachu, kPichu, 0},     {kTyrogue, kJynx, 0},        {kNidoranM, kNidoranF, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(d.brdpoke(c.a, c.b), c.partners) << c.a << " with " << c.b;
@@ -205,9 +228,8 @@ TEST(PokemonTables, BreedingPartnersFollowTheRules)
 namespace {
 
 class ScratchDataset {
-public:
-    ScratchDataset()
-        : path_(fs::temp_directory_path() / ("qw_mkdata_" + std::to_string(getpid())))
+  public:
+    ScratchDataset() : path_(fs::temp_directory_path() / ("qw_mkdata_" + std::to_string(getpid())))
     {
         fs::remove_all(path_);
         fs::copy(QUENWICK_DATASET_DIR, path_, fs::copy_options::recursive);
@@ -227,7 +249,7 @@ public:
         std::ofstream(path_ / file, std::ios::binary | std::ios::trunc) << text;
     }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -249,13 +271,16 @@ TEST(PokemonTables, LimitsAreCheckedWithFileLineAndValue)
     } cases[] = {
         {"pokemon.tsv", [](std::string& t) { Replace(t, "\tBULBASAUR\t", "\tBULBASAURUS\t"); },
          "dataset/pokemon.tsv:2: name is 11 characters long (at most 10)"},
-        {"pokemon.tsv", [](std::string& t) { Replace(t, "\tPIKACHU\tElectric", "\tPIKACHU\tElectrik"); },
+        {"pokemon.tsv",
+         [](std::string& t) { Replace(t, "\tPIKACHU\tElectric", "\tPIKACHU\tElectrik"); },
          "dataset/pokemon.tsv:26: type1 \"Electrik\" is no type name"},
         {"pokemon.tsv", [](std::string& t) { Replace(t, "\tLUCKY EGG\t", "\tLUCKY EGGS\t"); },
          "item_rare \"LUCKY EGGS\" is not an item name"},
-        {"moves.tsv", [](std::string& t) { Replace(t, "A Normal attack of", "A Normal attack \xCE\xA9"); },
+        {"moves.tsv",
+         [](std::string& t) { Replace(t, "A Normal attack of", "A Normal attack \xCE\xA9"); },
          "dataset/moves.tsv:2: desc1: character U+03A9 cannot be written in Windows-1252"},
-        {"encyclopedia.tsv", [](std::string& t) { Replace(t, "The Seed Pokemon.", "The Seed Pokemon, as seen."); },
+        {"encyclopedia.tsv",
+         [](std::string& t) { Replace(t, "The Seed Pokemon.", "The Seed Pokemon, as seen."); },
          "line1 is 26 characters long (at most 20)"},
         {"learnsets.tsv",
          [](std::string& t) {
@@ -265,7 +290,8 @@ TEST(PokemonTables, LimitsAreCheckedWithFileLineAndValue)
          "species 1 version R has more than 20 learnset pairs"},
         {"pokemon_tmhm.tsv", [](std::string& t) { Replace(t, "\tC\tTM", "\tC\tTM99 TM"); },
          "\"TM99\" is not a TM/HM label"},
-        {"evolutions.tsv", [](std::string& t) { Replace(t, "\tstone\t\t\tThunder\t", "\tstone\t\t\tThunderous\t"); },
+        {"evolutions.tsv",
+         [](std::string& t) { Replace(t, "\tstone\t\t\tThunder\t", "\tstone\t\t\tThunderous\t"); },
          "stone \"Thunderous\" is not a stone name"},
         {"learnsets.tsv", [](std::string& t) { Replace(t, "\tTACKLE\n", "\tTACKLE PUNCH\n"); },
          "move \"TACKLE PUNCH\" is not a move name"},
