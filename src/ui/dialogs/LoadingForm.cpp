@@ -1,4 +1,4 @@
-#include "ui/LoadingForm.h"
+#include "ui/dialogs/LoadingForm.h"
 
 #include <QApplication>
 #include <QGuiApplication>

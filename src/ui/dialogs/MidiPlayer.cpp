@@ -1,4 +1,4 @@
-#include "ui/MidiPlayer.h"
+#include "ui/dialogs/MidiPlayer.h"
 
 #include <dlfcn.h>
 #include <fluidsynth.h>

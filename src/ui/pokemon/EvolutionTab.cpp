@@ -1,11 +1,11 @@
-#include "ui/EvolutionTab.h"
+#include "ui/pokemon/EvolutionTab.h"
 
 #include <QFrame>
 
 #include "data/Text.h"
 #include "ui/Dialogs.h"
-#include "ui/MainFormView.h"
 #include "ui/Style.h"
+#include "ui/widgets/ImageLabel.h"
 
 namespace qw {
 

@@ -3,10 +3,10 @@
 // edits and the chance with its gauge. The recomputation is qw::UpdateCatchRatio; this
 // class mirrors its state to the controls and runs the handlers.
 #include <QObject>
-#include <QSlider>
 
 #include "catch/PokeCatchRatio.h"
 #include "ui/MainContext.h"
+#include "ui/widgets/TrackBar.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -18,26 +18,6 @@ namespace qw {
 
 class ImageLabel;
 class NumericEdit;
-
-// A horizontal track bar that also shows a selection range as a highlighted stretch of
-// its channel (the HP left, from 0 to the thumb). The thumb is 17 pixels high.
-class SelectionTrackBar : public QSlider {
-    Q_OBJECT
-  public:
-    explicit SelectionTrackBar(QWidget* parent = nullptr);
-    void SetSelection(int start, int end);
-    int SelStart() const { return selStart_; }
-    int SelEnd() const { return selEnd_; }
-    // The channel's stretch that the selection covers (empty when there is none).
-    QRect SelectionRect() const;
-
-  protected:
-    void paintEvent(QPaintEvent* e) override;
-
-  private:
-    int selStart_ = 0;
-    int selEnd_ = 0;
-};
 
 class CatchRatioTab : public QObject, public InfoTabRefresher {
     Q_OBJECT

@@ -1,12 +1,12 @@
-#include "ui/BreedingTab.h"
+#include "ui/pokemon/BreedingTab.h"
 
 #include <QFrame>
 
 #include "data/Text.h"
 #include "pokemon/PokeBreed.h"
 #include "ui/Dialogs.h"
-#include "ui/MainFormView.h"
 #include "ui/Style.h"
+#include "ui/widgets/ImageLabel.h"
 
 namespace qw {
 

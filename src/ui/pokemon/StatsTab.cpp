@@ -1,4 +1,4 @@
-#include "ui/StatsTab.h"
+#include "ui/pokemon/StatsTab.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -17,10 +17,10 @@
 #include "shell/Gauge.h"
 #include "shell/MainLogic.h"
 #include "ui/Dialogs.h"
-#include "ui/MainFormView.h"
-#include "ui/NumericEdit.h"
 #include "ui/Style.h"
-#include "ui/WrapTabBar.h"
+#include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/NumericEdit.h"
+#include "ui/widgets/WrapTabBar.h"
 
 namespace qw {
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "ui/MainContext.h"
-#include "ui/PokeTabParts.h"
+#include "ui/pokemon/PokeTabParts.h"
 
 namespace qw {
 

@@ -1,4 +1,4 @@
-#include "ui/FilterTypeForm.h"
+#include "ui/dialogs/FilterTypeForm.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "ui/NumericEdit.h"
+#include "ui/widgets/NumericEdit.h"
 
 #include <algorithm>
 #include <charconv>

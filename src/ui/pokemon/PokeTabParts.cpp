@@ -1,4 +1,4 @@
-#include "ui/PokeTabParts.h"
+#include "ui/pokemon/PokeTabParts.h"
 
 #include "ui/MainContext.h"
 
@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 
 #include "data/Text.h"
-#include "ui/MainFormView.h"
+#include "ui/widgets/ImageLabel.h"
 
 namespace qw::poketab {
 

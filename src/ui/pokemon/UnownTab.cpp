@@ -1,11 +1,11 @@
-#include "ui/UnownTab.h"
+#include "ui/pokemon/UnownTab.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 
 #include "ui/Dialogs.h"
-#include "ui/MainFormView.h"
 #include "ui/Style.h"
+#include "ui/widgets/ImageLabel.h"
 
 namespace qw {
 

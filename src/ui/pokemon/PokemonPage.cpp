@@ -1,4 +1,4 @@
-#include "ui/PokemonPage.h"
+#include "ui/pokemon/PokemonPage.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,9 +21,10 @@
 #include "data/Paths.h"
 #include "data/Text.h"
 #include "ui/Dialogs.h"
-#include "ui/FilterTypeForm.h"
-#include "ui/MainFormView.h"
 #include "ui/Style.h"
+#include "ui/dialogs/FilterTypeForm.h"
+#include "ui/widgets/HotTracking.h"
+#include "ui/widgets/ImageLabel.h"
 
 namespace qw {
 namespace {

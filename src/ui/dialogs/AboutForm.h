@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/MidiPlayer.h"
+#include "ui/dialogs/MidiPlayer.h"
 
 class QFrame;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "ui/ConfigForm.h"
+#include "ui/dialogs/ConfigForm.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "ui/WrapTabBar.h"
+#include "ui/widgets/WrapTabBar.h"
 
 #include <QMouseEvent>
 #include <QStackedWidget>

@@ -1,4 +1,4 @@
-#include "ui/AnimTimer.h"
+#include "ui/pokemon/AnimTimer.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,9 +1,7 @@
 #pragma once
-// Windows whose contents come later: the map extension window. (The type filter
-// dialog TFilterTypeForm lives in ui/FilterTypeForm.h.)
+// The map extension window: a tool window beside the main window while the Map page
+// shows. It has no contents yet and so stays hidden.
 #include <QWidget>
-
-#include "ui/FilterTypeForm.h"
 
 namespace qw {
 

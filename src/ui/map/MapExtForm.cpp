@@ -1,4 +1,4 @@
-#include "ui/OtherForms.h"
+#include "ui/map/MapExtForm.h"
 
 namespace qw {
 

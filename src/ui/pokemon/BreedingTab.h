@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "ui/MainContext.h"
-#include "ui/PokeTabParts.h"
+#include "ui/pokemon/PokeTabParts.h"
 
 class QFrame;
 

@@ -1,4 +1,4 @@
-#include "ui/MiscTab.h"
+#include "ui/pokemon/MiscTab.h"
 
 #include <QFontMetrics>
 

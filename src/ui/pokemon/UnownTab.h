@@ -5,7 +5,7 @@
 
 #include "pokemon/Unown.h"
 #include "ui/MainContext.h"
-#include "ui/PokeTabParts.h"
+#include "ui/pokemon/PokeTabParts.h"
 
 class QFrame;
 
