@@ -1,12 +1,10 @@
-#include "import/Tsv.h"
+#include "tsv/Tsv.h"
 
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
-#include "import/Asm.h"
-
-namespace qw::import {
+namespace qw {
 
 namespace {
 
@@ -26,6 +24,13 @@ std::vector<std::string> SplitTabs(const std::string& line)
 }
 
 } // namespace
+
+void FailAt(const std::string& file, int line, const std::string& what)
+{
+    if (line > 0)
+        throw InputError(file + ":" + std::to_string(line) + ": " + what);
+    throw InputError(file + ": " + what);
+}
 
 int TsvTable::Column(const std::string& column) const
 {
@@ -52,6 +57,29 @@ long long TsvTable::Number(std::size_t r, int c) const
     if (f.empty() || ec != std::errc() || ptr != f.data() + f.size())
         FailAt(name, rowLines[r], header[static_cast<std::size_t>(c)] + " is not a number: " + f);
     return v;
+}
+
+const std::string& TsvTable::Text(std::size_t row, const std::string& column) const
+{
+    return Field(row, Column(column));
+}
+
+int TsvTable::Number(std::size_t row, const std::string& column, int lo, int hi) const
+{
+    const std::string& s = Text(row, column);
+    int v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || p != s.data() + s.size())
+        Fail(row, column + " is not a whole number: \"" + s + "\"");
+    if (v < lo || v > hi)
+        Fail(row, column + " " + s + " is out of range " + std::to_string(lo) + ".." +
+                      std::to_string(hi));
+    return v;
+}
+
+void TsvTable::Fail(std::size_t row, const std::string& what) const
+{
+    FailAt(name, Line(row), what);
 }
 
 TsvTable ReadTsv(const std::string& path, const std::string& displayName)
@@ -116,4 +144,4 @@ void WriteTsv(const std::string& path, const std::vector<std::string>& header,
         FailAt(path, 0, "cannot write the file");
 }
 
-} // namespace qw::import
+} // namespace qw
