@@ -8,13 +8,6 @@
 
 namespace qw::import {
 
-void FailAt(const std::string& file, int line, const std::string& what)
-{
-    if (line > 0)
-        throw ImportError(file + ":" + std::to_string(line) + ": " + what);
-    throw ImportError(file + ": " + what);
-}
-
 std::string Trim(std::string_view s)
 {
     std::size_t b = 0, e = s.size();

@@ -12,15 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "tsv/Tsv.h"
+
 namespace qw::import {
 
 // An error of the import: the message is "FILE:LINE: what is wrong" (or "FILE: ..."
-// when no line applies).
-class ImportError : public std::runtime_error {
-  public:
-    explicit ImportError(const std::string& message) : std::runtime_error(message) {}
-};
-[[noreturn]] void FailAt(const std::string& file, int line, const std::string& what);
+// when no line applies). `FailAt` (tsv/Tsv.h) throws it.
+using ImportError = InputError;
 
 // One condition of a version block: the statement is read only when `symbol` is
 // defined (defined == true) or only when it is not (defined == false).

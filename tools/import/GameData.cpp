@@ -7,7 +7,7 @@
 #include <set>
 
 #include "import/GameSources.h"
-#include "import/Tsv.h"
+#include "tsv/Tsv.h"
 
 namespace qw::import {
 
@@ -53,37 +53,45 @@ std::string TitleWords(const std::string& s)
     return out;
 }
 
-namespace {
-
-const std::map<std::string, std::string>& TypeNames()
+const std::string* TypeNameOf(const std::string& constant, bool firstGeneration)
 {
-    static const std::map<std::string, std::string> m = {{"NORMAL", "Normal"},
-                                                         {"FIRE", "Fire"},
-                                                         {"WATER", "Water"},
-                                                         {"GRASS", "Grass"},
-                                                         {"ELECTRIC", "Electric"},
-                                                         {"ICE", "Ice"},
-                                                         {"FIGHTING", "Fighting"},
-                                                         {"POISON", "Poison"},
-                                                         {"GROUND", "Ground"},
-                                                         {"FLYING", "Flying"},
-                                                         {"PSYCHIC_TYPE", "Psychic"},
-                                                         {"BUG", "Bug"},
-                                                         {"ROCK", "Rock"},
-                                                         {"GHOST", "Ghost"},
-                                                         {"DRAGON", "Dragon"},
-                                                         {"DARK", "Dark"},
-                                                         {"STEEL", "Steel"},
-                                                         {"CURSE_TYPE", ""}};
-    return m;
+    struct Type {
+        const char* constant;
+        std::string name;
+        bool firstGeneration;
+    };
+    static const Type kTypes[] = {{"NORMAL", "Normal", true},
+                                  {"FIRE", "Fire", true},
+                                  {"WATER", "Water", true},
+                                  {"GRASS", "Grass", true},
+                                  {"ELECTRIC", "Electric", true},
+                                  {"ICE", "Ice", true},
+                                  {"FIGHTING", "Fighting", true},
+                                  {"POISON", "Poison", true},
+                                  {"GROUND", "Ground", true},
+                                  {"FLYING", "Flying", true},
+                                  {"PSYCHIC_TYPE", "Psychic", true},
+                                  {"BUG", "Bug", true},
+                                  {"ROCK", "Rock", true},
+                                  {"GHOST", "Ghost", true},
+                                  {"DRAGON", "Dragon", true},
+                                  {"DARK", "Dark", false},
+                                  {"STEEL", "Steel", false},
+                                  {"CURSE_TYPE", "", false}};
+    for (const Type& t : kTypes)
+        if (constant == t.constant)
+            return firstGeneration && !t.firstGeneration ? nullptr : &t.name;
+    return nullptr;
 }
+
+namespace {
 
 std::string TypeName(const AsmFile& f, const AsmStatement& st, const std::string& constant)
 {
-    auto it = TypeNames().find(constant);
-    if (it == TypeNames().end())
+    const std::string* name = TypeNameOf(constant, false);
+    if (!name)
         f.Fail(st, "unknown type " + constant);
-    return it->second;
+    return *name;
 }
 
 std::string TmHmLabel(long long number, long long tms, long long hms)

@@ -107,6 +107,11 @@ struct GameData {
 // Reads everything; fails with "FILE:LINE: ..." on a missing file or unknown shape.
 GameData LoadGameData(const std::string& gamedataDir);
 
+// The type name of a type constant ("PSYCHIC_TYPE" -> "Psychic", "CURSE_TYPE" -> "" for
+// the Curse move's type); nullptr for a constant the generation lacks (the first has no
+// DARK, STEEL or CURSE_TYPE) or an unknown one.
+const std::string* TypeNameOf(const std::string& constant, bool firstGeneration);
+
 // Lower-case letters and digits only: "MR__MIME", "MrMime" and "mr__mime" agree.
 std::string NameKey(const std::string& s);
 // "SPROUT TOWER" -> "Sprout Tower"; "MT.MOON" -> "Mt.Moon"; digits kept.

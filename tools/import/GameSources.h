@@ -8,7 +8,7 @@
 
 #include "import/Asm.h"
 #include "import/GameData.h"
-#include "import/Tsv.h"
+#include "tsv/Tsv.h"
 
 namespace qw::import {
 

@@ -83,25 +83,13 @@ void LoadFirstGeneration(GameSources& src, GameData& gd, const std::map<std::str
             for (const auto& m : tm[0].args)
                 if (m != "UNUSED") // the padding bit after the 55 flags
                     labels.push_back(Gen1TmLabel(c, f, tm[0], m));
-            static const std::map<std::string, std::string> types = {{"NORMAL", "Normal"},
-                                                                     {"FIRE", "Fire"},
-                                                                     {"WATER", "Water"},
-                                                                     {"GRASS", "Grass"},
-                                                                     {"ELECTRIC", "Electric"},
-                                                                     {"ICE", "Ice"},
-                                                                     {"FIGHTING", "Fighting"},
-                                                                     {"POISON", "Poison"},
-                                                                     {"GROUND", "Ground"},
-                                                                     {"FLYING", "Flying"},
-                                                                     {"PSYCHIC_TYPE", "Psychic"},
-                                                                     {"BUG", "Bug"},
-                                                                     {"ROCK", "Rock"},
-                                                                     {"GHOST", "Ghost"},
-                                                                     {"DRAGON", "Dragon"}};
-            if (db[2].args.size() != 2 || !types.count(db[2].args[0]) ||
-                !types.count(db[2].args[1]))
+            const std::string* type1 =
+                db[2].args.size() == 2 ? TypeNameOf(db[2].args[0], true) : nullptr;
+            const std::string* type2 =
+                db[2].args.size() == 2 ? TypeNameOf(db[2].args[1], true) : nullptr;
+            if (!type1 || !type2)
                 f.Fail(db[2], "expected two first-generation types");
-            std::string t1 = types.at(db[2].args[0]), t2 = types.at(db[2].args[1]);
+            std::string t1 = *type1, t2 = *type2;
             if (game == Game::RedBlue) {
                 s.gen1Stats = stats;
                 s.gen1Type1 = t1;

@@ -9,7 +9,7 @@
 
 #include "import/GameData.h"
 #include "import/Texts.h"
-#include "import/Tsv.h"
+#include "tsv/Tsv.h"
 
 namespace qw::import::maps {
 

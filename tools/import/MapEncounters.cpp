@@ -10,15 +10,6 @@ namespace qw::import::maps {
 
 namespace {
 
-std::string Squeeze(const std::string& s)
-{
-    std::string out;
-    for (char c : s)
-        if (c != '_')
-            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // Times of day as bits: 1 morning, 2 day, 4 night.
 constexpr int kMorn = 1, kDay = 2, kNite = 4, kAll = 7;
 

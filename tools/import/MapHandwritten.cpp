@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "import/MapModel.h"
-#include "import/Tsv.h"
+#include "import/Texts.h"
+#include "tsv/Tsv.h"
 
 namespace qw::import::maps {
 
@@ -25,15 +26,6 @@ std::vector<std::string> Split(const std::string& s, char sep)
         b = e + 1;
     }
     return out;
-}
-
-std::size_t Chars(const std::string& s)
-{
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
 }
 
 struct Trade {
@@ -156,7 +148,7 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const
         if (event == "contest" && who != "*" &&
             std::find(contest.begin(), contest.end(), who_[0]) == contest.end())
             fail(who + " is not in the contest table");
-        if (Chars(sub) > static_cast<std::size_t>(kMaxSubLocation) || sub.empty())
+        if (CharCount(sub) > static_cast<std::size_t>(kMaxSubLocation) || sub.empty())
             fail("the sub-location must have 1..30 characters: " + sub);
         base.subLocation = sub;
 

@@ -5,7 +5,7 @@
 
 #include "import/ItemTexts.h"
 #include "import/MapModel.h"
-#include "import/Tsv.h"
+#include "tsv/Tsv.h"
 
 namespace qw::import {
 

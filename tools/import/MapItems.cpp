@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "import/MapModel.h"
-#include "import/Tsv.h"
+#include "tsv/Tsv.h"
 
 namespace qw::import::maps {
 

@@ -25,6 +25,9 @@ inline constexpr int kFirstTmItem = 190; // TM01; HM01 = 240, HM07 = 246
 inline constexpr int kItemListCount = 222;
 inline constexpr int kDescribedWidth = 20;
 
+// Upper-case letters and digits only: "UnionCaveB2F" and "UNION_CAVE_B2F" agree.
+std::string Squeeze(const std::string& s);
+
 // One map of maps.asm with its constant from map_constants.asm.
 struct GameMap {
     std::string name;        // "UnionCaveB2F"

@@ -9,9 +9,6 @@
 
 namespace qw::import::maps {
 
-namespace {
-
-// Upper-case letters and digits only: "UnionCaveB2F" and "UNION_CAVE_B2F" agree.
 std::string Squeeze(const std::string& s)
 {
     std::string out;
@@ -20,6 +17,8 @@ std::string Squeeze(const std::string& s)
             out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
+
+namespace {
 
 long long Number(const AsmFile& f, const AsmStatement& st, const std::string& arg)
 {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "import/MapModel.h"
+#include "import/Texts.h"
 
 namespace qw::import::maps {
 
@@ -26,16 +27,6 @@ std::vector<std::string> Words(const std::string& s, char sep)
     if (!cur.empty())
         out.push_back(cur);
     return out;
-}
-
-// Characters of a UTF-8 text (the dataset's texts become one byte each).
-std::size_t Chars(const std::string& s)
-{
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
 }
 
 bool SameWord(const std::string& a, const std::string& b)
@@ -134,7 +125,7 @@ std::string SubLocation(const std::string& part, const std::string& how)
                 p += (p.empty() ? "" : " ") + w;
         return p.empty() ? how : p + ", " + how;
     };
-    auto fits = [&]() { return Chars(text()) <= static_cast<std::size_t>(kMaxSubLocation); };
+    auto fits = [&]() { return CharCount(text()) <= static_cast<std::size_t>(kMaxSubLocation); };
     for (const auto& [longer, shorter] : kShorter)
         for (std::string& w : words)
             if (!fits() && w == longer)

@@ -85,28 +85,10 @@ void LoadMoves(GameSources& src, GameData& gd)
         m.constant = r.constant;
         m.name = names[static_cast<std::size_t>(i)];
         m.effect = r.effect;
-        static const std::map<std::string, std::string> types = {{"NORMAL", "Normal"},
-                                                                 {"FIRE", "Fire"},
-                                                                 {"WATER", "Water"},
-                                                                 {"GRASS", "Grass"},
-                                                                 {"ELECTRIC", "Electric"},
-                                                                 {"ICE", "Ice"},
-                                                                 {"FIGHTING", "Fighting"},
-                                                                 {"POISON", "Poison"},
-                                                                 {"GROUND", "Ground"},
-                                                                 {"FLYING", "Flying"},
-                                                                 {"PSYCHIC_TYPE", "Psychic"},
-                                                                 {"BUG", "Bug"},
-                                                                 {"ROCK", "Rock"},
-                                                                 {"GHOST", "Ghost"},
-                                                                 {"DRAGON", "Dragon"},
-                                                                 {"DARK", "Dark"},
-                                                                 {"STEEL", "Steel"},
-                                                                 {"CURSE_TYPE", ""}};
-        auto t = types.find(r.type);
-        if (t == types.end())
+        const std::string* type = TypeNameOf(r.type, false);
+        if (!type)
             mf.Fail(1, "unknown type " + r.type + " of " + r.constant);
-        m.type = t->second;
+        m.type = *type;
         m.power = r.power;
         m.pp = r.pp;
         m.accuracy = r.accuracy;
@@ -125,25 +107,10 @@ void LoadMoves(GameSources& src, GameData& gd)
             FailAt("red-blue/data/moves/names.asm", 0,
                    "move " + std::to_string(i + 1) + " differs from Crystal's: " + rbyNames[i]);
         m.inRby = true;
-        static const std::map<std::string, std::string> types = {{"NORMAL", "Normal"},
-                                                                 {"FIRE", "Fire"},
-                                                                 {"WATER", "Water"},
-                                                                 {"GRASS", "Grass"},
-                                                                 {"ELECTRIC", "Electric"},
-                                                                 {"ICE", "Ice"},
-                                                                 {"FIGHTING", "Fighting"},
-                                                                 {"POISON", "Poison"},
-                                                                 {"GROUND", "Ground"},
-                                                                 {"FLYING", "Flying"},
-                                                                 {"PSYCHIC_TYPE", "Psychic"},
-                                                                 {"BUG", "Bug"},
-                                                                 {"ROCK", "Rock"},
-                                                                 {"GHOST", "Ghost"},
-                                                                 {"DRAGON", "Dragon"}};
-        auto t = types.find(rby[i].type);
-        if (t == types.end())
+        const std::string* type = TypeNameOf(rby[i].type, true);
+        if (!type)
             FailAt("red-blue/data/moves/moves.asm", 0, "unknown type " + rby[i].type);
-        m.gen1Type = t->second;
+        m.gen1Type = *type;
         m.gen1Power = rby[i].power;
         m.gen1Accuracy = rby[i].accuracy;
         m.gen1Pp = rby[i].pp;

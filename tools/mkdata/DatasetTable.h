@@ -1,35 +1,20 @@
 #pragma once
-// Reading the dataset's tables (UTF-8, tab-separated, header line of column names) and
-// turning their texts into the data files' single-byte Windows-1252 text. Every error
-// is a std::runtime_error whose message names the file, line and value.
-#include <map>
+// Reading the dataset's tables and turning their texts into the data files' single-byte
+// Windows-1252 text. Every error is a std::runtime_error whose message names the file,
+// line and value.
 #include <stdexcept>
 #include <string>
-#include <vector>
+
+#include "tsv/Tsv.h"
 
 namespace qw::mkdata {
 
-class DatasetTable {
-  public:
-    // Reads datasetDir/fileName; fails "dataset/FILE: file not found" and the like.
-    static DatasetTable Read(const std::string& datasetDir, const std::string& fileName);
+// A dataset table, read by the reader the import writes it with.
+using DatasetTable = TsvTable;
 
-    const std::string& Name() const { return name_; }
-    std::size_t Rows() const { return rows_.size(); }
-    int Line(std::size_t row) const { return lines_[row]; }
-    // The value of a column in a row; fails when the column does not exist.
-    const std::string& Text(std::size_t row, const std::string& column) const;
-    // A whole number within [lo, hi]; fails naming file, line, column and value.
-    int Number(std::size_t row, const std::string& column, int lo, int hi) const;
-    // "FILE:LINE: what" as the message of a thrown error.
-    [[noreturn]] void Fail(std::size_t row, const std::string& what) const;
-
-  private:
-    std::string name_;
-    std::map<std::string, std::size_t> columns_;
-    std::vector<std::vector<std::string>> rows_;
-    std::vector<int> lines_;
-};
+// Reads datasetDir/fileName, named "dataset/FILE" in errors ("dataset/FILE: file not
+// found", "dataset/FILE:LINE: expected N fields, got M").
+DatasetTable ReadDataset(const std::string& datasetDir, const std::string& fileName);
 
 // The Windows-1252 bytes of a UTF-8 text; fails "WHAT: character U+XXXX cannot be
 // written in Windows-1252" for a character the code page lacks.

@@ -47,7 +47,7 @@ void ExpectNumbered(const DatasetTable& t, const std::string& column, int count)
 
 void FillPlaces(const std::string& dir, DataSet& set)
 {
-    DatasetTable t = DatasetTable::Read(dir, "places.tsv");
+    DatasetTable t = mkdata::ReadDataset(dir, "places.tsv");
     ExpectRows(t, kPlaceCount);
     ExpectNumbered(t, "place", kPlaceCount);
     for (std::size_t r = 0; r < t.Rows(); ++r) {
@@ -59,13 +59,13 @@ void FillPlaces(const std::string& dir, DataSet& set)
         set.places[static_cast<long long>(r) + 1] = name + description;
     }
 
-    DatasetTable order = DatasetTable::Read(dir, "map_order.tsv");
+    DatasetTable order = mkdata::ReadDataset(dir, "map_order.tsv");
     ExpectRows(order, kMapPosCount);
     ExpectNumbered(order, "pos", kMapPosCount);
     for (std::size_t r = 0; r < order.Rows(); ++r)
         set.maporder[static_cast<long long>(r) + 1] = order.Number(r, "place", 1, kPlaceCount);
 
-    DatasetTable points = DatasetTable::Read(dir, "map_points.tsv");
+    DatasetTable points = mkdata::ReadDataset(dir, "map_points.tsv");
     ExpectRows(points, kMapPosCount);
     ExpectNumbered(points, "pos", kMapPosCount);
     for (std::size_t r = 0; r < points.Rows(); ++r) {
@@ -80,7 +80,7 @@ void FillPlaces(const std::string& dir, DataSet& set)
 
 void FillItems(const std::string& dir, DataSet& set)
 {
-    DatasetTable names = DatasetTable::Read(dir, "items.tsv");
+    DatasetTable names = mkdata::ReadDataset(dir, "items.tsv");
     ExpectRows(names, kItemCount);
     ExpectNumbered(names, "item", kItemCount);
     std::map<std::string, int> byName;
@@ -92,7 +92,7 @@ void FillItems(const std::string& dir, DataSet& set)
         set.objnames[item] = name;
     }
 
-    DatasetTable desc = DatasetTable::Read(dir, "item_descriptions.tsv");
+    DatasetTable desc = mkdata::ReadDataset(dir, "item_descriptions.tsv");
     ExpectRows(desc, kDescribedItemCount);
     ExpectNumbered(desc, "item", kDescribedItemCount);
     for (std::size_t r = 0; r < desc.Rows(); ++r) {
@@ -109,7 +109,7 @@ void FillItems(const std::string& dir, DataSet& set)
         set.objinfo[item] = e;
     }
 
-    DatasetTable order = DatasetTable::Read(dir, "item_order.tsv");
+    DatasetTable order = mkdata::ReadDataset(dir, "item_order.tsv");
     ExpectRows(order, kItemListCount);
     ExpectNumbered(order, "pos", kItemListCount);
     std::map<int, int> listed;
@@ -126,7 +126,7 @@ void FillItems(const std::string& dir, DataSet& set)
 
 void FillMapData(const std::string& dir, DataSet& set)
 {
-    DatasetTable t = DatasetTable::Read(dir, "mapdata.tsv");
+    DatasetTable t = mkdata::ReadDataset(dir, "mapdata.tsv");
     if (t.Rows() > static_cast<std::size_t>(kMapDataCount))
         throw std::runtime_error(t.Name() + ": " + std::to_string(t.Rows()) + " records, at most " +
                                  std::to_string(kMapDataCount) + " fit");

@@ -56,7 +56,7 @@ std::vector<std::string> Words(const std::string& s)
 
 MoveNumbers FillMoves(const std::string& dir, DataSet& set)
 {
-    DatasetTable t = DatasetTable::Read(dir, "moves.tsv");
+    DatasetTable t = ReadDataset(dir, "moves.tsv");
     if (t.Rows() != static_cast<std::size_t>(kMoveCount))
         throw std::runtime_error(t.Name() + ": expected 251 rows");
     MoveNumbers numbers;
@@ -97,7 +97,7 @@ MoveNumbers FillMoves(const std::string& dir, DataSet& set)
         set.movesort[p] = static_cast<Byte>(order[static_cast<std::size_t>(p - 1)]);
 
     // The first generation's TM/HM moves.
-    DatasetTable tm = DatasetTable::Read(dir, "tmhm.tsv");
+    DatasetTable tm = ReadDataset(dir, "tmhm.tsv");
     std::set<int> rby;
     for (std::size_t r = 0; r < tm.Rows(); ++r) {
         if (tm.Text(r, "generation") != "RBY")
@@ -119,14 +119,14 @@ namespace {
 
 void FillTmHm(const std::string& dir, const MoveNumbers& moves, DataSet& set)
 {
-    DatasetTable tm = DatasetTable::Read(dir, "tmhm.tsv");
+    DatasetTable tm = ReadDataset(dir, "tmhm.tsv");
     std::map<std::string, int> tutorMove; // MT01.. -> move
     for (std::size_t r = 0; r < tm.Rows(); ++r)
         if (tm.Text(r, "generation") == "GSC" && tm.Text(r, "label").rfind("MT", 0) == 0)
             tutorMove[tm.Text(r, "label")] = MoveOf(moves, tm, r, "move");
     static const int kTutorColumns[3] = {58, 85, 53};
 
-    DatasetTable t = DatasetTable::Read(dir, "pokemon_tmhm.tsv");
+    DatasetTable t = ReadDataset(dir, "pokemon_tmhm.tsv");
     std::set<std::pair<int, std::string>> seen;
     for (std::size_t r = 0; r < t.Rows(); ++r) {
         int s = t.Number(r, "species", 1, kSpeciesCount);
@@ -178,7 +178,7 @@ void FillTmHm(const std::string& dir, const MoveNumbers& moves, DataSet& set)
 
 void FillLearnsets(const std::string& dir, const MoveNumbers& moves, DataSet& set)
 {
-    DatasetTable t = DatasetTable::Read(dir, "learnsets.tsv");
+    DatasetTable t = ReadDataset(dir, "learnsets.tsv");
     std::vector<std::vector<int>> used(kVersionCount + 1, std::vector<int>(kSpeciesCount + 1, 0));
     for (std::size_t r = 0; r < t.Rows(); ++r) {
         const std::string& v = t.Text(r, "version");
@@ -200,7 +200,7 @@ void FillLearnsets(const std::string& dir, const MoveNumbers& moves, DataSet& se
 // Egg moves as the games list them, given to every later stage of the family too.
 void FillEggMoves(const std::string& dir, const MoveNumbers& moves, DataSet& set)
 {
-    DatasetTable t = DatasetTable::Read(dir, "egg_moves.tsv");
+    DatasetTable t = ReadDataset(dir, "egg_moves.tsv");
     for (std::size_t r = 0; r < t.Rows(); ++r) {
         const std::string& v = t.Text(r, "version");
         if (v != "GS" && v != "C")
@@ -222,7 +222,7 @@ void FillEggMoves(const std::string& dir, const MoveNumbers& moves, DataSet& set
 // group that cannot breed. Genderless species so breed only with Ditto.
 void FillBreeding(const std::string& dir, DataSet& set)
 {
-    DatasetTable t = DatasetTable::Read(dir, "pokemon.tsv");
+    DatasetTable t = ReadDataset(dir, "pokemon.tsv");
     std::vector<std::set<std::string>> groups(kSpeciesCount + 1);
     for (std::size_t r = 0; r < t.Rows(); ++r)
         groups[r + 1] = {t.Text(r, "egg_group1"), t.Text(r, "egg_group2")};

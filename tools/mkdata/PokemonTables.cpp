@@ -86,7 +86,7 @@ int ItemNumber(const DataSet& set, const DatasetTable& t, std::size_t r, const s
 
 void FillSpecies(const std::string& dir, DataSet& set)
 {
-    DatasetTable t = DatasetTable::Read(dir, "pokemon.tsv");
+    DatasetTable t = mkdata::ReadDataset(dir, "pokemon.tsv");
     mkdata::RequireSpeciesRows(t, kSpeciesCount);
     for (std::size_t r = 0; r < t.Rows(); ++r) {
         int s = static_cast<int>(r) + 1;
@@ -163,7 +163,7 @@ void FillSpecies(const std::string& dir, DataSet& set)
 
 void FillEncyclopedia(const std::string& dir, DataSet& set)
 {
-    DatasetTable t = DatasetTable::Read(dir, "encyclopedia.tsv");
+    DatasetTable t = mkdata::ReadDataset(dir, "encyclopedia.tsv");
     std::vector<std::vector<bool>> done(kEditionCount + 1, std::vector<bool>(kSpeciesCount + 1));
     for (std::size_t r = 0; r < t.Rows(); ++r) {
         const std::string& edName = t.Text(r, "edition");
@@ -193,7 +193,7 @@ void FillEncyclopedia(const std::string& dir, DataSet& set)
 
 void FillUnown(const std::string& dir, DataSet& set)
 {
-    DatasetTable t = DatasetTable::Read(dir, "unown.tsv");
+    DatasetTable t = mkdata::ReadDataset(dir, "unown.tsv");
     if (t.Rows() != 26)
         throw std::runtime_error("dataset/unown.tsv: expected 26 rows");
     for (std::size_t r = 0; r < 26; ++r) {
@@ -210,7 +210,7 @@ void FillUnown(const std::string& dir, DataSet& set)
 
 void FillEvolutions(const std::string& dir, DataSet& set)
 {
-    DatasetTable t = DatasetTable::Read(dir, "evolutions.tsv");
+    DatasetTable t = mkdata::ReadDataset(dir, "evolutions.tsv");
     static const char* const kStones[] = {"Moon", "Fire", "Water", "Leaf", "Thunder", "Sun"};
     for (std::size_t r = 0; r < t.Rows(); ++r) {
         int s = t.Number(r, "species", 1, kSpeciesCount);

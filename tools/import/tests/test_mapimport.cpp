@@ -11,10 +11,12 @@
 
 #include "import/MapImport.h"
 #include "import/MapModel.h"
-#include "import/Tsv.h"
+#include "tsv/Tsv.h"
 
 namespace fs = std::filesystem;
 using namespace qw::import;
+using qw::ReadTsv;
+using qw::TsvTable;
 
 namespace {
 
