@@ -58,6 +58,8 @@ class MainContext {
 
     // Selects an item on the Items page (activating it): PokeHeldObjClick.
     virtual void ShowItemOnItemsPage(int item) = 0;
+    // Opens the Moves page on a move (alphabetical order when the move is not listed).
+    virtual void ShowMoveOnMovesPage(int move) { (void)move; }
 };
 
 // The refresh hooks of one information tab, called by the Pokemon page refresh.

@@ -22,6 +22,7 @@
 #include "ui/dialogs/FilterTypeForm.h"
 #include "ui/dialogs/LoadingForm.h"
 #include "ui/map/MapExtForm.h"
+#include "ui/moves/MovesAssembly.h"
 #include "ui/pokemon/AnimTimer.h"
 #include "ui/pokemon/BreedingTab.h"
 #include "ui/pokemon/CatchRatioTab.h"
@@ -73,6 +74,7 @@ TMainForm::~TMainForm()
     // The tabs' objects go before the controls they drive.
     delete anim;
     anim = nullptr;
+    moves_.reset();
     unownTab_.reset();
     miscTab_.reset();
     catchRatioTab_.reset();
@@ -105,10 +107,17 @@ void TMainForm::BuildPokemonPage()
     catchRatioTab_ = std::make_unique<CatchRatioTab>(*this, view.CatchRatioTab);
     miscTab_ = std::make_unique<MiscTab>(*this, view.MiscTab);
     unownTab_ = std::make_unique<UnownTab>(*this, view.UnownTab);
-    // Evolutions, moves, breeding, stats, location, egg moves, catch ratio; the moves,
-    // location and egg-moves tabs join as they arrive.
-    pokemonPage_->SetTabRefreshers({evolutionTab_.get(), nullptr, breedingTab_.get(),
-                                    statsTab_.get(), nullptr, nullptr, catchRatioTab_.get()});
+    moves_ = std::make_unique<MovesAssembly>(
+        *this, view.MovesPage, view.PokeMovesTab, view.EggMovesTab,
+        BreedingMovesMenuParts{view.BreedingMovesMenu, view.GotoMove, view.GoToMoveFinder});
+    moves_->SetRefreshGuard(&refreshGuard_);
+    // Evolutions, moves, breeding, stats, location, egg moves, catch ratio; the location
+    // tab joins as it arrives.
+    pokemonPage_->SetTabRefreshers({evolutionTab_.get(), moves_->movesTab(), breedingTab_.get(),
+                                    statsTab_.get(), nullptr, moves_->eggMovesTab(),
+                                    catchRatioTab_.get()});
+    pokemonPage_->SetChainClickHandlers([this] { moves_->eggMovesTab()->PrevChainClick(); },
+                                        [this] { moves_->eggMovesTab()->NextChainClick(); });
     pokemonPage_->SetMiscTabRefresher(miscTab_.get());
     pokemonPage_->SetUnownTabRefresher(unownTab_.get());
 
@@ -168,9 +177,10 @@ bool TMainForm::FormCreate()
         ActivateInfoTab(InfoTab::Quenwick);
         InitWorkingTables(*store_, *tables_);
         BuildPokemonPage();
-        // The move and place lists and the move finder's tables are filled here as
-        // their pages arrive.
+        moves_->FillMoveListAtStart();
+        // The place list is filled here as its page arrives.
         FillItemList();
+        moves_->PrepareMoveFinder(); // FamilyHasEggMoves reads the Crystal working copy
         startStep_ = "timers";
         UpdateTimer->start();
         anim->PrepareAnimTimer();
@@ -266,6 +276,8 @@ void TMainForm::PageRefresh()
     // Items and Map pages are attached as they arrive.
     if (ActivePage() == Page::Pokemon && pokemonPage_)
         pokemonPage_->RefreshPokemonPage();
+    else if (ActivePage() == Page::Moves && moves_)
+        moves_->page()->RefreshMovesPage();
 }
 
 void TMainForm::UpdateAll()
@@ -286,7 +298,8 @@ void TMainForm::UpdateAll()
         RedrawMessageLine(msgLine, Progress());
         ShowMsgLinePicture();
     }
-    // The moves tab's evolution marks follow here once that tab exists.
+    if (ActivePage() == Page::Pokemon && ActiveInfoTab() == InfoTab::PokeMoves && moves_)
+        moves_->movesTab()->DrawEvolutionLevelMarks();
     if (AgeMessageLine(msgLine, Progress())) {
         ShowMsgLinePicture();
         QWidget* f = Focused();
@@ -344,7 +357,9 @@ bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
         ActivateInfoTab(d.tab);
         break;
     case KeyAction::SelectCrossRefTab:
-        break; // the Moves page's cross references
+        if (moves_)
+            moves_->page()->SelectCrossRefTab(d.crossRefTab);
+        break;
     case KeyAction::None:
         break;
     }
@@ -415,6 +430,12 @@ int TMainForm::CurrentEdition() const
     return pokemonPage_ ? pokemonPage_->CurrentEdition() : 5;
 }
 void TMainForm::HistoryPush() {}
+
+void TMainForm::ShowMoveOnMovesPage(int move)
+{
+    if (moves_)
+        moves_->ShowMoveOnMovesPage(move);
+}
 
 Page TMainForm::ActivePage() const
 {

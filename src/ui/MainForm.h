@@ -23,6 +23,7 @@ class BreedingTab;
 class CatchRatioTab;
 class EvolutionTab;
 class MiscTab;
+class MovesAssembly;
 class PokemonPage;
 class StatsTab;
 class TAboutForm;
@@ -61,6 +62,8 @@ class TMainForm : public QWidget, public MainContext {
     StatsTab* statsTab() const { return statsTab_.get(); }
     CatchRatioTab* catchRatioTab() const { return catchRatioTab_.get(); }
     MiscTab* miscTab() const { return miscTab_.get(); }
+    // The Moves page with the moves and egg-moves tabs (made by the start sequence).
+    MovesAssembly* moves() const { return moves_.get(); }
 
     // The step the start sequence reached ("extract", "load", ..., "done").
     const std::string& startStep() const { return startStep_; }
@@ -97,6 +100,7 @@ class TMainForm : public QWidget, public MainContext {
     void StopSpriteAnimation() override;
     void PokemonAnim(QObject* sender) override;
     void ShowItemOnItemsPage(int item) override;
+    void ShowMoveOnMovesPage(int move) override;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -127,6 +131,7 @@ class TMainForm : public QWidget, public MainContext {
     std::unique_ptr<CatchRatioTab> catchRatioTab_;
     std::unique_ptr<MiscTab> miscTab_;
     std::unique_ptr<UnownTab> unownTab_;
+    std::unique_ptr<MovesAssembly> moves_;
     std::string startStep_;
     bool refreshGuard_ = false;
     bool forceRefresh_ = false;
