@@ -9,16 +9,16 @@
 
 #include "data/Paths.h"
 #include "fixtures/TestDir.h"
-#include "ui/BreedingTab.h"
-#include "ui/CatchRatioTab.h"
-#include "ui/EvolutionTab.h"
 #include "ui/FakeMainContext.h"
 #include "ui/MainFormView.h"
-#include "ui/MiscTab.h"
-#include "ui/PokemonPage.h"
-#include "ui/StatsTab.h"
 #include "ui/Style.h"
-#include "ui/UnownTab.h"
+#include "ui/pokemon/BreedingTab.h"
+#include "ui/pokemon/CatchRatioTab.h"
+#include "ui/pokemon/EvolutionTab.h"
+#include "ui/pokemon/MiscTab.h"
+#include "ui/pokemon/PokemonPage.h"
+#include "ui/pokemon/StatsTab.h"
+#include "ui/pokemon/UnownTab.h"
 
 namespace qw {
 namespace {

@@ -23,6 +23,13 @@ inline constexpr int kMapDataCount = 1500;
 inline constexpr int kTmHmRowSize = 57;
 inline constexpr int kLearnsetPairs = 20;
 inline constexpr int kEvolutionSlots = 10;
+inline constexpr int kRbySpeciesCount = 151; // species of the first generation
+
+// Record sizes of the files read record by record.
+inline constexpr int kNameRecordSize = 10;    // names.txt
+inline constexpr int kPgenRecordSize = 25;    // pgendata.db
+inline constexpr int kMoveRecordSize = 61;    // moves.bin, first block
+inline constexpr int kMapDataRecordSize = 36; // mapdata.bin
 
 using Byte = std::uint8_t;
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include "data/Paths.h"
@@ -124,39 +125,68 @@ std::string Keep(const std::string& s, std::size_t capacity)
     return s.substr(0, capacity);
 }
 
-template <std::size_t N>
-void CopyBytes(Table1<Byte, N>& table, const Bytes& data, std::size_t offset = 0)
+// --- Tables of bytes, filled in file order ---------------------------------------
+// A table whose cells are bytes (or groups of bytes, or tables of them) is filled from
+// a file byte by byte in memory order; its size in the file is its size in bytes.
+
+template <class T> struct FlatBytes;
+template <> struct FlatBytes<Byte> {
+    static constexpr std::size_t kSize = 1;
+    static void Fill(Byte& cell, const Byte*& p) { cell = *p++; }
+};
+template <> struct FlatBytes<LearnPair> {
+    static constexpr std::size_t kSize = 2;
+    static void Fill(LearnPair& cell, const Byte*& p)
+    {
+        cell.move = *p++;
+        cell.level = *p++;
+    }
+};
+template <class T, std::size_t N> struct FlatBytes<std::array<T, N>> {
+    static constexpr std::size_t kSize = N * FlatBytes<T>::kSize;
+    static void Fill(std::array<T, N>& cells, const Byte*& p)
+    {
+        for (T& cell : cells)
+            FlatBytes<T>::Fill(cell, p);
+    }
+};
+template <class T, std::size_t N> struct FlatBytes<Table1<T, N>> {
+    static constexpr std::size_t kSize = FlatBytes<std::array<T, N>>::kSize;
+    static void Fill(Table1<T, N>& table, const Byte*& p)
+    {
+        FlatBytes<std::array<T, N>>::Fill(table.items, p);
+    }
+};
+template <> struct FlatBytes<Matrix251> {
+    static constexpr std::size_t kSize = Matrix251::kBytes;
+    static void Fill(Matrix251& m, const Byte*& p)
+    {
+        std::memcpy(m.bytes.data(), p, kSize);
+        p += kSize;
+    }
+};
+
+template <class T> constexpr std::size_t kFileSize = FlatBytes<T>::kSize;
+
+template <class T> void FillFrom(T& table, const Bytes& data, std::size_t offset = 0)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        table.items[i] = data[offset + i];
+    const Byte* p = data.data() + offset;
+    FlatBytes<T>::Fill(table, p);
 }
 
-template <std::size_t W, std::size_t N>
-void CopyGroups(Table1<std::array<Byte, W>, N>& table, const Bytes& data)
+// A plain byte file: exactly the bytes of its table.
+template <auto Member> void ReadPlain(DataStore& ds, const char* file, const LoadPump&)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        for (std::size_t j = 0; j < W; ++j)
-            table.items[i][j] = data[i * W + j];
+    auto& table = ds.*Member;
+    FillFrom(table, ReadBlock(file, kFileSize<std::remove_reference_t<decltype(table)>>));
 }
 
-void CopyTmHmRows(TmHmLists& lists, const Bytes& data, std::size_t offset)
+void ReadNames(DataStore& ds, const char* file, const LoadPump& pump)
 {
-    for (std::size_t s = 0; s < kSpeciesCount; ++s)
-        for (std::size_t j = 0; j < kTmHmRowSize; ++j)
-            lists.items[s].items[j] = data[offset + s * kTmHmRowSize + j];
-}
-
-void CopyMatrix(Matrix251& m, const Bytes& data)
-{
-    std::memcpy(m.bytes.data(), data.data(), Matrix251::kBytes);
-}
-
-void ReadNames(DataStore& ds, const LoadPump& pump)
-{
-    Bytes data = ReadBlock("names.txt", kSpeciesCount * 10);
-    for (int s = 1; s <= kSpeciesCount; ++s) {
-        const Byte* rec = data.data() + (s - 1) * 10;
-        int len = 10;
+    Bytes data = ReadBlock(file, ds.names.size() * std::size_t{kNameRecordSize});
+    for (int s = 1; s <= ds.names.size(); ++s) {
+        const Byte* rec = data.data() + (s - 1) * kNameRecordSize;
+        int len = kNameRecordSize;
         while (len > 0 && rec[len - 1] == 0)
             --len;
         if (len == 0)
@@ -176,20 +206,21 @@ void ReadNames(DataStore& ds, const LoadPump& pump)
     }
 }
 
-void ReadEncyclopedia(DataStore& ds, int edition)
+// "Red.txt" ... "Crystal.txt": six lines for each species the edition has.
+template <int Edition> void ReadEncyclopedia(DataStore& ds, const char* file, const LoadPump&)
 {
-    TextFile f(EditionName(edition) + ".txt");
-    int count = EditionSpeciesCount(edition);
-    for (int s = 1; s <= count; ++s)
-        for (int line = 0; line < 6; ++line)
-            ds.encyclopedia[edition][s][static_cast<std::size_t>(line)] = f.ReadLine();
+    TextFile f(file);
+    auto& lines = ds.encyclopedia[Edition];
+    for (int s = 1; s <= EditionSpeciesCount(Edition); ++s)
+        for (std::string& line : lines[s])
+            line = f.ReadLine();
 }
 
-void ReadPgendata(DataStore& ds)
+void ReadPgendata(DataStore& ds, const char* file, const LoadPump&)
 {
-    Bytes data = ReadBlock("pgendata.db", kSpeciesCount * 25);
-    for (int s = 1; s <= kSpeciesCount; ++s) {
-        const Byte* rec = data.data() + (s - 1) * 25;
+    Bytes data = ReadBlock(file, ds.pgendata.size() * std::size_t{kPgenRecordSize});
+    for (int s = 1; s <= ds.pgendata.size(); ++s) {
+        const Byte* rec = data.data() + (s - 1) * kPgenRecordSize;
         PgenRecord& r = ds.pgendata[s];
         r.description = CountedText(rec, 20);
         r.height = static_cast<std::uint16_t>(rec[21] | (rec[22] << 8));
@@ -197,11 +228,15 @@ void ReadPgendata(DataStore& ds)
     }
 }
 
-void ReadMoves(DataStore& ds)
+// Three blocks: the move records, a block of the size of one learnset table that is
+// skipped, and the GSC TM/HM lists.
+void ReadMoves(DataStore& ds, const char* file, const LoadPump&)
 {
-    Bytes data = ReadBlock("moves.bin", 15311 + 10040 + 14307);
+    constexpr std::size_t kRecords = std::size_t{kMoveCount} * kMoveRecordSize;
+    constexpr std::size_t kSkipped = kFileSize<LearnsetTable>;
+    Bytes data = ReadBlock(file, kRecords + kSkipped + kFileSize<TmHmLists>);
     for (int m = 1; m <= kMoveCount; ++m) {
-        const Byte* rec = data.data() + (m - 1) * 61;
+        const Byte* rec = data.data() + (m - 1) * kMoveRecordSize;
         MoveRecord& r = ds.moves[m];
         r.name = CountedText(rec, 12);
         r.desc1 = CountedText(rec + 13, 20);
@@ -213,12 +248,12 @@ void ReadMoves(DataStore& ds)
         r.accuracy = rec[59];
         r.effectChance = rec[60];
     }
-    CopyTmHmRows(ds.gscTmHmLists, data, 15311 + 10040);
+    FillFrom(ds.gscTmHmLists, data, kRecords + kSkipped);
 }
 
-void ReadEffects(DataStore& ds, const LoadPump& pump)
+void ReadEffects(DataStore& ds, const char* file, const LoadPump& pump)
 {
-    TextFile f("effects.txt");
+    TextFile f(file);
     while (!f.Eof()) {
         std::string name = TrimRight(f.ReadLine());
         if (name.empty())
@@ -235,34 +270,33 @@ void ReadEffects(DataStore& ds, const LoadPump& pump)
     }
 }
 
-void ReadUnown(DataStore& ds)
+// A text file of one line per row of its table.
+template <auto Member> void ReadLines(DataStore& ds, const char* file, const LoadPump&)
 {
-    TextFile f("unown.txt");
-    for (int n = 1; n <= 26; ++n)
-        ds.unown[n] = f.ReadLine();
+    TextFile f(file);
+    for (std::string& line : (ds.*Member).items)
+        line = f.ReadLine();
 }
 
-void ReadPlaces(DataStore& ds)
+void ReadEvol(DataStore& ds, const char* file, const LoadPump&)
 {
-    TextFile f("places.txt");
-    for (int p = 1; p <= kPlaceCount; ++p)
-        ds.places[p] = f.ReadLine();
+    ReadEvolutionTable(ds, std::string("Data\\") + file);
 }
 
-void ReadMapOrder(DataStore& ds)
+void ReadMapOrder(DataStore& ds, const char* file, const LoadPump&)
 {
-    TextFile f("maporder.txt");
-    for (int i = 1; i <= kMapPosCount; ++i) {
+    TextFile f(file);
+    for (Byte& place : ds.maporder.items) {
         long long v = ParseIntsOfLine(f.ReadLine(), 1)[0];
         CheckRange(v, 0, 255);
-        ds.maporder[i] = static_cast<Byte>(v);
+        place = static_cast<Byte>(v);
     }
 }
 
-void ReadCoords(DataStore& ds)
+void ReadCoords(DataStore& ds, const char* file, const LoadPump&)
 {
-    TextFile f("coords.txt");
-    for (int i = 1; i <= kMapPosCount; ++i) {
+    TextFile f(file);
+    for (int i = 1; i <= ds.coords.size(); ++i) {
         std::vector<long long> v = ParseIntsOfLine(f.ReadLine(), 2);
         long long y = v[0] - 36;
         long long x = i <= 46 ? v[1] - 84 : v[1] + 60;
@@ -272,18 +306,17 @@ void ReadCoords(DataStore& ds)
     }
 }
 
-void ReadObjNames(DataStore& ds)
+void ReadObjNames(DataStore& ds, const char* file, const LoadPump&)
 {
-    TextFile f("objnames.txt");
-    for (int k = 1; k <= kItemCount; ++k)
-        ds.objnames[k] = Keep(f.ReadLine(), 12);
+    TextFile f(file);
+    for (std::string& name : ds.objnames.items)
+        name = Keep(f.ReadLine(), 12);
 }
 
-void ReadObjInfo(DataStore& ds)
+void ReadObjInfo(DataStore& ds, const char* file, const LoadPump&)
 {
-    TextFile f("objinfo.txt");
-    for (int k = 1; k <= kDescribedItemCount; ++k) {
-        ItemDescription& d = ds.objinfo[k];
+    TextFile f(file);
+    for (ItemDescription& d : ds.objinfo.items) {
         d.line1 = Keep(f.ReadLine(), 20);
         std::string second = f.ReadLine();
         if (second.empty()) {
@@ -298,11 +331,11 @@ void ReadObjInfo(DataStore& ds)
     }
 }
 
-void ReadMapData(DataStore& ds)
+void ReadMapData(DataStore& ds, const char* file, const LoadPump&)
 {
-    Bytes data = ReadBlock("mapdata.bin", kMapDataCount * 36);
-    for (int r = 1; r <= kMapDataCount; ++r) {
-        const Byte* rec = data.data() + (r - 1) * 36;
+    Bytes data = ReadBlock(file, ds.mapdata.size() * std::size_t{kMapDataRecordSize});
+    for (int r = 1; r <= ds.mapdata.size(); ++r) {
+        const Byte* rec = data.data() + (r - 1) * kMapDataRecordSize;
         MapDataRecord& m = ds.mapdata[r];
         m.place = rec[0];
         m.subLocation = CountedText(rec + 1, 30);
@@ -313,23 +346,14 @@ void ReadMapData(DataStore& ds)
     }
 }
 
-void ReadTextLines(Table1<std::string, kSpeciesCount>& table, const std::string& file)
+// The flags, then RbyTmHmLists: each row lists the TM/HM numbers whose flag is set,
+// ascending, ended by zeros; the rows of the second generation stay zero.
+void ReadRbyMvLrn(DataStore& ds, const char* file, const LoadPump& pump)
 {
-    TextFile f(file);
-    for (int s = 1; s <= kSpeciesCount; ++s)
-        table[s] = f.ReadLine();
-}
-
-void ReadRbyMvLrn(DataStore& ds)
-{
-    Bytes data = ReadBlock("RBYMvLrn.bin", 151 * kTmHmRowSize);
-    for (int s = 1; s <= 151; ++s)
-        for (int j = 1; j <= kTmHmRowSize; ++j)
-            ds.rbyMvLrn[s][j] = data[static_cast<std::size_t>((s - 1) * kTmHmRowSize + j - 1)];
-    // Each row lists the TM/HM numbers whose flag is set, ascending, ended by zeros.
-    for (int s = 1; s <= kSpeciesCount; ++s)
-        ds.rbyTmHmLists[s] = TmHmRow{};
-    for (int s = 1; s <= 151; ++s) {
+    ReadPlain<&DataStore::rbyMvLrn>(ds, file, pump);
+    for (TmHmRow& row : ds.rbyTmHmLists.items)
+        row = TmHmRow{};
+    for (int s = 1; s <= ds.rbyMvLrn.size(); ++s) {
         int count = 0;
         for (int j = 1; j <= kTmHmRowSize; ++j)
             if (ds.rbyMvLrn[s][j] != 0)
@@ -337,25 +361,79 @@ void ReadRbyMvLrn(DataStore& ds)
     }
 }
 
-void ReadLearnsets(DataStore& ds, int version)
+// One byte for each species of the first generation; the others stay zero.
+void ReadRbySpc(DataStore& ds, const char* file, const LoadPump&)
 {
-    std::string file = std::string("moves_") + VersionLetter(version) + ".bin";
-    Bytes data = ReadBlock(file, 10040);
-    for (int s = 1; s <= kSpeciesCount; ++s)
-        for (int i = 1; i <= kLearnsetPairs; ++i) {
-            std::size_t at = static_cast<std::size_t>((s - 1) * 40 + (i - 1) * 2);
-            ds.learnsets[version][s][i] = {data[at], data[at + 1]};
-        }
+    Bytes data = ReadBlock(file, kRbySpeciesCount);
+    for (int s = 1; s <= kRbySpeciesCount; ++s)
+        ds.rbyspc[s] = data[static_cast<std::size_t>(s - 1)];
 }
 
-const char* const kLoadOrder[] = {
-    "names.txt",    "Red.txt",      "Yellow.txt",    "Silver.txt",   "Gold.txt",     "Crystal.txt",
-    "pgendata.db",  "pokeconv.bin", "types.bin",     "sort.bin",     "moves.bin",    "movesort.bin",
-    "gender.bin",   "evolfrom.bin", "brdmvs_gs.bin", "brdmvs_c.bin", "brdpoke.bin",  "effects.txt",
-    "unown.txt",    "evol.bin",     "places.txt",    "maporder.txt", "coords.txt",   "stats.bin",
-    "objnames.txt", "objinfo.txt",  "objsort.bin",   "mapdata.bin",  "move_tut.bin", "rbymoves.bin",
-    "catch.bin",    "jnames.txt",   "RBYMvLrn.bin",  "RBYTmHm.bin",  "rbyspc.bin",   "moves_R.bin",
-    "moves_Y.bin",  "moves_G.bin",  "moves_C.bin",   "heldobj.bin"};
+// "moves_R.bin" ... "moves_C.bin": the learnsets of one version.
+template <int Version> void ReadLearnsets(DataStore& ds, const char* file, const LoadPump&)
+{
+    FillFrom(ds.learnsets[Version], ReadBlock(file, kFileSize<LearnsetTable>));
+}
+
+struct LoadStep {
+    const char* file;
+    void (*read)(DataStore&, const char* file, const LoadPump&);
+};
+
+// The load sequence: every data file in its fixed order, with its reader.
+const LoadStep kLoadSequence[] = {
+    {"names.txt", ReadNames},
+    {"Red.txt", ReadEncyclopedia<1>},
+    {"Yellow.txt", ReadEncyclopedia<2>},
+    {"Silver.txt", ReadEncyclopedia<3>},
+    {"Gold.txt", ReadEncyclopedia<4>},
+    {"Crystal.txt", ReadEncyclopedia<5>},
+    {"pgendata.db", ReadPgendata},
+    {"pokeconv.bin", ReadPlain<&DataStore::pokeconv>},
+    {"types.bin", ReadPlain<&DataStore::types>},
+    {"sort.bin", ReadPlain<&DataStore::sort>},
+    {"moves.bin", ReadMoves},
+    {"movesort.bin", ReadPlain<&DataStore::movesort>},
+    {"gender.bin", ReadPlain<&DataStore::gender>},
+    {"evolfrom.bin", ReadPlain<&DataStore::evolfrom>},
+    {"brdmvs_gs.bin", ReadPlain<&DataStore::brdmvsGs>},
+    {"brdmvs_c.bin", ReadPlain<&DataStore::brdmvsC>},
+    {"brdpoke.bin", ReadPlain<&DataStore::brdpoke>},
+    {"effects.txt", ReadEffects},
+    {"unown.txt", ReadLines<&DataStore::unown>},
+    {"evol.bin", ReadEvol},
+    {"places.txt", ReadLines<&DataStore::places>},
+    {"maporder.txt", ReadMapOrder},
+    {"coords.txt", ReadCoords},
+    {"stats.bin", ReadPlain<&DataStore::stats>},
+    {"objnames.txt", ReadObjNames},
+    {"objinfo.txt", ReadObjInfo},
+    {"objsort.bin", ReadPlain<&DataStore::objsort>},
+    {"mapdata.bin", ReadMapData},
+    {"move_tut.bin", ReadPlain<&DataStore::moveTut>},
+    {"rbymoves.bin", ReadPlain<&DataStore::rbymoves>},
+    {"catch.bin", ReadPlain<&DataStore::catchRate>},
+    {"jnames.txt", ReadLines<&DataStore::jnames>},
+    {"RBYMvLrn.bin", ReadRbyMvLrn},
+    {"RBYTmHm.bin", ReadPlain<&DataStore::rbyTmHm>},
+    {"rbyspc.bin", ReadRbySpc},
+    {"moves_R.bin", ReadLearnsets<1>},
+    {"moves_Y.bin", ReadLearnsets<2>},
+    {"moves_G.bin", ReadLearnsets<3>},
+    {"moves_C.bin", ReadLearnsets<4>},
+    {"heldobj.bin", ReadPlain<&DataStore::heldobj>},
+};
+
+const char* const* FileNamesInLoadOrder()
+{
+    static const auto kNames = [] {
+        std::array<const char*, std::size(kLoadSequence)> names{};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = kLoadSequence[i].file;
+        return names;
+    }();
+    return kNames.data();
+}
 
 } // namespace
 
@@ -371,8 +449,8 @@ std::vector<long long> ParseLineInts(const std::string& line, int count)
 
 const char* const* LoadOrderFileNames(int* count)
 {
-    *count = static_cast<int>(std::size(kLoadOrder));
-    return kLoadOrder;
+    *count = static_cast<int>(std::size(kLoadSequence));
+    return FileNamesInLoadOrder();
 }
 
 void ReadEvolutionTable(DataStore& ds, const std::string& programPath)
@@ -404,88 +482,11 @@ void ReadEvolutionTable(DataStore& ds, const std::string& programPath)
 
 void LoadDataStore(DataStore& ds, const LoadPump& pump)
 {
-    auto done = [&] {
+    for (const LoadStep& step : kLoadSequence) {
+        step.read(ds, step.file, pump);
         if (pump)
             pump();
-    };
-    ReadNames(ds, pump);
-    done();
-    for (int e = 1; e <= kEditionCount; ++e) {
-        ReadEncyclopedia(ds, e);
-        done();
     }
-    ReadPgendata(ds);
-    done();
-    CopyBytes(ds.pokeconv, ReadBlock("pokeconv.bin", 251));
-    done();
-    CopyGroups(ds.types, ReadBlock("types.bin", 502));
-    done();
-    {
-        Bytes data = ReadBlock("sort.bin", 753);
-        for (int o = 1; o <= 3; ++o)
-            CopyBytes(ds.sort[o], data, static_cast<std::size_t>((o - 1) * 251));
-    }
-    done();
-    ReadMoves(ds);
-    done();
-    CopyBytes(ds.movesort, ReadBlock("movesort.bin", 251));
-    done();
-    CopyBytes(ds.gender, ReadBlock("gender.bin", 251));
-    done();
-    CopyBytes(ds.evolfrom, ReadBlock("evolfrom.bin", 251));
-    done();
-    CopyMatrix(ds.brdmvsGs, ReadBlock("brdmvs_gs.bin", Matrix251::kBytes));
-    done();
-    CopyMatrix(ds.brdmvsC, ReadBlock("brdmvs_c.bin", Matrix251::kBytes));
-    done();
-    CopyMatrix(ds.brdpoke, ReadBlock("brdpoke.bin", Matrix251::kBytes));
-    done();
-    ReadEffects(ds, pump);
-    done();
-    ReadUnown(ds);
-    done();
-    ReadEvolutionTable(ds, "Data\\evol.bin");
-    done();
-    ReadPlaces(ds);
-    done();
-    ReadMapOrder(ds);
-    done();
-    ReadCoords(ds);
-    done();
-    CopyGroups(ds.stats, ReadBlock("stats.bin", 1506));
-    done();
-    ReadObjNames(ds);
-    done();
-    ReadObjInfo(ds);
-    done();
-    CopyBytes(ds.objsort, ReadBlock("objsort.bin", 222));
-    done();
-    ReadMapData(ds);
-    done();
-    CopyGroups(ds.moveTut, ReadBlock("move_tut.bin", 753));
-    done();
-    CopyBytes(ds.rbymoves, ReadBlock("rbymoves.bin", 251));
-    done();
-    CopyBytes(ds.catchRate, ReadBlock("catch.bin", 251));
-    done();
-    ReadTextLines(ds.jnames, "jnames.txt");
-    done();
-    ReadRbyMvLrn(ds);
-    done();
-    CopyBytes(ds.rbyTmHm, ReadBlock("RBYTmHm.bin", 55));
-    done();
-    {
-        Bytes data = ReadBlock("rbyspc.bin", 151);
-        for (int s = 1; s <= 151; ++s)
-            ds.rbyspc[s] = data[static_cast<std::size_t>(s - 1)];
-    }
-    done();
-    for (int v = 1; v <= kVersionCount; ++v) {
-        ReadLearnsets(ds, v);
-        done();
-    }
-    CopyGroups(ds.heldobj, ReadBlock("heldobj.bin", 753));
-    done();
 }
 
 } // namespace qw

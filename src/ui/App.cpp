@@ -2,13 +2,13 @@
 
 #include <QApplication>
 
-#include "ui/AboutForm.h"
-#include "ui/ConfigForm.h"
-#include "ui/FilterTypeForm.h"
-#include "ui/LoadingForm.h"
 #include "ui/MainForm.h"
-#include "ui/OtherForms.h"
 #include "ui/Style.h"
+#include "ui/dialogs/AboutForm.h"
+#include "ui/dialogs/ConfigForm.h"
+#include "ui/dialogs/FilterTypeForm.h"
+#include "ui/dialogs/LoadingForm.h"
+#include "ui/map/MapExtForm.h"
 
 namespace qw {
 

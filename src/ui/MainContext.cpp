@@ -5,7 +5,7 @@
 
 #include "data/Paths.h"
 #include "shell/UnRAR.h"
-#include "ui/MainFormView.h"
+#include "ui/widgets/ImageLabel.h"
 
 namespace qw {
 

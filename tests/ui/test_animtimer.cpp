@@ -10,8 +10,8 @@
 
 #include "UiTestApp.h"
 #include "fixtures/TestDir.h"
-#include "ui/AnimTimer.h"
 #include "ui/Dialogs.h"
+#include "ui/pokemon/AnimTimer.h"
 
 namespace qw {
 namespace {

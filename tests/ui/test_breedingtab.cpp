@@ -10,9 +10,9 @@
 #include "data/Text.h"
 #include "pokemon/PokeBreed.h"
 #include "shell/Gauge.h"
-#include "ui/BreedingTab.h"
 #include "ui/Dialogs.h"
-#include "ui/MainFormView.h"
+#include "ui/pokemon/BreedingTab.h"
+#include "ui/widgets/ImageLabel.h"
 
 namespace qw {
 namespace {

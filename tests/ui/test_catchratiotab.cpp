@@ -15,11 +15,11 @@
 #include "UiTestApp.h"
 #include "data/Text.h"
 #include "shell/Gauge.h"
-#include "ui/CatchRatioTab.h"
 #include "ui/Dialogs.h"
-#include "ui/MainFormView.h"
-#include "ui/NumericEdit.h"
 #include "ui/Style.h"
+#include "ui/pokemon/CatchRatioTab.h"
+#include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/NumericEdit.h"
 
 namespace qw {
 namespace {

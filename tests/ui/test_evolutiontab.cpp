@@ -10,8 +10,8 @@
 #include "UiTestApp.h"
 #include "data/Text.h"
 #include "ui/Dialogs.h"
-#include "ui/EvolutionTab.h"
-#include "ui/MainFormView.h"
+#include "ui/pokemon/EvolutionTab.h"
+#include "ui/widgets/ImageLabel.h"
 
 namespace qw {
 namespace {

@@ -13,15 +13,15 @@
 #include "shell/ImgUnp.h"
 #include "shell/MsgLine.h"
 #include "shell/UnRAR.h"
-#include "ui/AnimTimer.h"
 #include "ui/App.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
-#include "ui/MiscTab.h"
-#include "ui/PokeTabParts.h"
+#include "ui/pokemon/AnimTimer.h"
+#include "ui/pokemon/MiscTab.h"
+#include "ui/pokemon/PokeTabParts.h"
 
 #include "UiTestApp.h"
-#include "ui/PokemonPage.h"
+#include "ui/pokemon/PokemonPage.h"
 #include <QListWidget>
 
 using namespace qw;

@@ -10,9 +10,9 @@
 #include "UiTestApp.h"
 #include "data/Text.h"
 #include "ui/Dialogs.h"
-#include "ui/MainFormView.h"
-#include "ui/MiscTab.h"
-#include "ui/UnownTab.h"
+#include "ui/pokemon/MiscTab.h"
+#include "ui/pokemon/UnownTab.h"
+#include "ui/widgets/ImageLabel.h"
 
 namespace qw {
 namespace {

@@ -25,10 +25,10 @@
 #include "pokemon/FilterType.h"
 #include "shell/MsgLine.h"
 #include "ui/Dialogs.h"
-#include "ui/FilterTypeForm.h"
-#include "ui/MainFormView.h"
-#include "ui/PokemonPage.h"
 #include "ui/Style.h"
+#include "ui/dialogs/FilterTypeForm.h"
+#include "ui/pokemon/PokemonPage.h"
+#include "ui/widgets/ImageLabel.h"
 
 namespace qw {
 namespace {

@@ -13,11 +13,11 @@
 #include "UiTestApp.h"
 #include "shell/Gauge.h"
 #include "ui/Dialogs.h"
-#include "ui/MainFormView.h"
-#include "ui/NumericEdit.h"
-#include "ui/StatsTab.h"
 #include "ui/Style.h"
-#include "ui/WrapTabBar.h"
+#include "ui/pokemon/StatsTab.h"
+#include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/NumericEdit.h"
+#include "ui/widgets/WrapTabBar.h"
 
 namespace qw {
 namespace {

@@ -1,0 +1,48 @@
+#pragma once
+// The "&Evolutions" tab: what the selected Pokemon evolves from and into, the condition
+// of the chosen evolution and the target's picture; a click on a name jumps there.
+#include <QWidget>
+
+#include "pokemon/Evol.h"
+#include "ui/MainContext.h"
+#include "ui/pokemon/PokeTabParts.h"
+
+class QFrame;
+
+namespace qw {
+
+class EvolutionTab : public InfoTabRefresher {
+  public:
+    EvolutionTab(MainContext& ctx, QWidget* sheet);
+
+    // RefreshEvolutionsTab: rebuilds the tab for species s.
+    void RefreshFor(int s) override;
+    // ShowEvolutionEntry: follows the entry chosen in EvolPokeList.
+    void BetweenChanges() override { ShowEvolutionEntry(); }
+
+    // Draws the chosen entry when species, entry or edition changed since the last time.
+    void ShowEvolutionEntry();
+    // Jumps to the chosen evolution (click on EvolPokeName, double-click in the list).
+    void GoToEvolClick();
+    // Jumps to the pre-evolution and chooses there the entry that leads back.
+    void GoToFromEvolClick();
+
+    QLabel* EvolvesFromLbl = nullptr;
+    poketab::LinkLabel* EvolvesFrom = nullptr;
+    QLabel* EvolvesIntoLbl = nullptr;
+    poketab::LinkLabel* EvolPokeName = nullptr;
+    poketab::TabListBox* EvolPokeList = nullptr;
+    QLabel* EvolCond = nullptr;
+    QLabel* NoEvolveLbl = nullptr;
+    QFrame* EvolImagePanel = nullptr;
+    ImageLabel* EvolPokemonImage = nullptr;
+
+  private:
+    void ShowEvolutionControls(bool evolves);
+
+    MainContext& ctx_;
+    QWidget* sheet_;
+    EvolutionEntryMemo memo_;
+};
+
+} // namespace qw

@@ -1,0 +1,58 @@
+#include "ui/pokemon/MiscTab.h"
+
+#include <QFontMetrics>
+
+#include "data/Text.h"
+#include "pokemon/Unown.h"
+#include "ui/Dialogs.h"
+#include "ui/Style.h"
+
+namespace qw {
+
+MiscTab::MiscTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
+{
+    using namespace poketab;
+    const QFont plain = FixedFont(16);
+    const QFont bold = FixedFont(16, true);
+
+    Label3 = MakeLabel(sheet, "Label3", QStringLiteral("Japanese name:"), 20, 24, plain);
+    PokeJapName = MakeLabel(sheet, "PokeJapName", QString(), 172, 24, bold);
+    // Laid out for ten characters.
+    PokeJapName->setMinimumWidth(
+        QFontMetrics(bold).horizontalAdvance(QString(10, QLatin1Char('W'))));
+    ObjHeldLbl =
+        MakeLabel(sheet, "ObjHeldLbl", QStringLiteral("Objects held when caught:"), 20, 48, plain);
+    ObjHeld1Lbl = MakeLabel(sheet, "ObjHeld1Lbl", QStringLiteral("Seldom (8%):"), 20, 72, plain);
+    ObjHeld2Lbl = MakeLabel(sheet, "ObjHeld2Lbl", QStringLiteral("Often (25%):"), 20, 88, plain);
+    ObjHeld3Lbl = MakeLabel(sheet, "ObjHeld3Lbl", QStringLiteral("Always:"), 20, 104, plain);
+    const char* const names[3] = {"ObjHeld1", "ObjHeld2", "ObjHeld3"};
+    for (int k = 0; k < 3; ++k) {
+        ObjHeld[k] = MakeLinkLabel(sheet, names[k], 148, 72 + 16 * k, bold);
+        QObject::connect(ObjHeld[k], &LinkLabel::clicked, sheet,
+                         [this, k] { Guarded([this, k] { PokeHeldObjClick(k); }); });
+    }
+}
+
+void MiscTab::RefreshFor(int s)
+{
+    const DataStore& ds = ctx_.Store();
+    poketab::SetFittedText(PokeJapName, ds.JapaneseName(s));
+    const auto held = DescribeHeldItems(ds, s);
+    for (int k = 0; k < 3; ++k) {
+        const HeldItemView& v = held[static_cast<std::size_t>(k)];
+        items_[static_cast<std::size_t>(k)] = v.link ? v.item : 0;
+        poketab::SetFittedText(ObjHeld[k], v.text);
+        ObjHeld[k]->setCursor(v.link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+}
+
+void MiscTab::PokeHeldObjClick(int k)
+{
+    CheckRange(k, 0, 2);
+    const int item = items_[static_cast<std::size_t>(k)];
+    if (item == 0)
+        return;
+    ctx_.ShowItemOnItemsPage(item);
+}
+
+} // namespace qw
