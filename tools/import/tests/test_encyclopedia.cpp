@@ -195,12 +195,15 @@ TEST(EncyclopediaWild, CrystalLinesSayWhatTheLocationDataHolds)
             SCOPED_TRACE(name);
             EXPECT_TRUE(loc.wildAt.count({s, Upper(name)})) << text;
             int times = loc.grassTimes[{s, Upper(name)}];
-            if (tag == "in the morning")
+            if (tag == "in the morning") {
                 EXPECT_EQ(times, 1) << text;
-            if (tag == "by day")
+            }
+            if (tag == "by day") {
                 EXPECT_TRUE((times & 2) && !(times & 4)) << text;
-            if (tag == "at night")
+            }
+            if (tag == "at night") {
                 EXPECT_EQ(times, 4) << text;
+            }
         }
     }
 }
@@ -232,14 +235,18 @@ TEST(EncyclopediaWild, OtherEditionsSayWhatTheWildTablesHold)
         for (const auto& [me, them] : {std::pair{"Gold", "Silver"}, std::pair{"Silver", "Gold"}}) {
             const std::string& text = entries.at({s, me});
             SCOPED_TRACE(me);
-            if (Has(text, "Not met in the wild"))
+            if (Has(text, "Not met in the wild")) {
                 EXPECT_FALSE(met(me, s) || met(them, s)) << text;
-            if (Has(text, std::string("Not wild in ") + me))
+            }
+            if (Has(text, std::string("Not wild in ") + me)) {
                 EXPECT_TRUE(!met(me, s) && met(them, s)) << text;
-            if (Has(text, std::string("Wild only in ") + me))
+            }
+            if (Has(text, std::string("Wild only in ") + me)) {
                 EXPECT_TRUE(met(me, s) && !met(them, s)) << text;
-            if (met(me, s))
+            }
+            if (met(me, s)) {
                 EXPECT_FALSE(Has(text, "Not met in the wild") || Has(text, "Not wild in")) << text;
+            }
         }
     }
 }
