@@ -22,7 +22,7 @@
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
 #include "ui/moves/MovesAssembly.h"
-#include "ui/pokemon/PokeTabParts.h"
+#include "ui/widgets/ClickLabel.h"
 
 #include "UiTestApp.h"
 

@@ -14,6 +14,7 @@
 #include "ui/Style.h"
 #include "ui/moves/MovesPage.h"
 #include "ui/pokemon/PokeTabParts.h"
+#include "ui/widgets/Factory.h"
 
 namespace qw {
 namespace {
@@ -54,8 +55,8 @@ EggMovesTab::EggMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet,
     : ctx_(ctx), shared_(shared)
 {
     const QFont bold = FixedFont(16, true);
-    BreedingMovesLbl = poketab::MakeLabel(sheet, "BreedingMovesLbl",
-                                          QStringLiteral("Breeding moves:"), 10, 8, bold);
+    BreedingMovesLbl = MakeLabel(sheet, "BreedingMovesLbl", QRect(10, 8, 0, 0),
+                                 QStringLiteral("Breeding moves:"), bold);
     BreedGroup = new QButtonGroup(this);
     PokeBreedGSBtn =
         MakeSpeedButton(sheet, "PokeBreedGSBtn", QStringLiteral("GS"), QRect(185, 7, 22, 19),
@@ -172,29 +173,28 @@ void EggMovesTab::HideChainArea()
         w->hide();
 }
 
-void EggMovesTab::RefreshFor(int)
+void EggMovesTab::Refresh(const PokemonView& view)
 {
-    RefreshEggMovesTab(ctx_.ForceRefresh());
-}
-
-void EggMovesTab::BetweenChanges()
-{
-    if (state_.EggTabSpecies != 0 && (shown_.tmMode != shared_.state.TmMode ||
-                                      shown_.breedingVersion != shared_.state.BreedingVersion))
-        RefreshEggMovesTab(true);
+    species_ = view.species;
+    const MoveState st = shared_.state();
+    const bool versions =
+        state_.EggTabSpecies != 0 &&
+        (shown_.tmMode != st.TmMode || shown_.breedingVersion != st.BreedingVersion);
+    if (view.fullRefresh || versions)
+        RefreshEggMovesTab(ctx_.ForceRefresh() || versions);
 }
 
 void EggMovesTab::RefreshEggMovesTab(bool force)
 {
-    const int s = ctx_.SelectedSpecies();
+    const int s = species_;
     if (s == 0)
         return;
     const EggListRefresh r = RefreshEggMovesList(
         state_, ctx_.Store(), *shared_.finder, ctx_.Tables().currentEggMoveTable,
-        shared_.state.TmMode, s, force, BreedingMoves->SelectedPosition());
+        shared_.state().TmMode, s, force, BreedingMoves->SelectedPosition());
     if (!r.changed)
         return;
-    shown_ = {shared_.state.TmMode, shared_.state.BreedingVersion};
+    shown_ = {shared_.state().TmMode, shared_.state().BreedingVersion};
     BreedingMoves->SetItems(r.texts);
     BreedingMoves->SelectPosition(r.selected);
     if (!r.showList) {
@@ -214,7 +214,7 @@ void EggMovesTab::RefreshEggMovesTab(bool force)
 
 void EggMovesTab::SearchAndShowChains()
 {
-    const int target = ctx_.SelectedSpecies();
+    const int target = species_;
     const int row = BreedingMoves->SelectedPosition();
     if (target == 0 || row == 0 || row > static_cast<int>(state_.EggMoveRows.size()))
         return;
@@ -223,7 +223,7 @@ void EggMovesTab::SearchAndShowChains()
     ChainNameLbl->show();
     ChainNameLbl->repaint();
     const bool ran = shared_.finder->FindChains(
-        ctx_.Store(), ctx_.Tables().currentEggMoveTable, shared_.state.LearnsetVersion, target, m,
+        ctx_.Store(), ctx_.Tables().currentEggMoveTable, shared_.state().LearnsetVersion, target, m,
         MFSearchSketch->isChecked(), MFSearchTM->isChecked(), {&CallPump, &pump});
     if (!ran)
         return; // a search is running already; it shows its own result
@@ -254,8 +254,8 @@ void EggMovesTab::ShowChain()
     if (state_.CurrentChain < 1 || state_.CurrentChain > r.count)
         return;
     const Chain& c = r.chains[static_cast<std::size_t>(state_.CurrentChain - 1)];
-    const ChainView v = DescribeChain(ctx_.Store(), shared_.state.LearnsetVersion, c, searchedMove_,
-                                      state_.CurrentChain);
+    const ChainView v = DescribeChain(ctx_.Store(), shared_.state().LearnsetVersion, c,
+                                      searchedMove_, state_.CurrentChain);
     MFChainList->SetItems(v.names);
     CurChainNr->setText(FromAnsi(v.number));
     FirstMoveLevel->setText(FromAnsi(v.firstStep));
@@ -321,10 +321,10 @@ bool EggMovesTab::BreedingMovesContextPopup(const QPoint& pos)
         return false;
     BreedingMoves->SelectPosition(row); // starts no search
     const DataStore& ds = ctx_.Store();
-    const int move = MoveByListText(ds, shared_.state.TmMode, BreedingMoves->SelectedText());
+    const int move = MoveByListText(ds, shared_.state().TmMode, BreedingMoves->SelectedText());
     if (move == 0)
         return false;
-    const PopupCaptions c = PopupCaptionsOf(ds, move, ctx_.SelectedSpecies());
+    const PopupCaptions c = PopupCaptionsOf(ds, move, species_);
     // Menus read "&" as a mnemonic marker: the captions show it doubled.
     GotoMove->setText(FromAnsi(EscapeAmpersands(c.gotoMove)));
     GoToMoveFinder->setText(FromAnsi(EscapeAmpersands(c.findChains)));

@@ -9,6 +9,7 @@
 #include "moves/EggMoves.h"
 #include "ui/MainContext.h"
 #include "ui/moves/MoveWidgets.h"
+#include "ui/pokemon/PokemonView.h"
 
 class QAction;
 class QButtonGroup;
@@ -35,10 +36,12 @@ class EggMovesTab : public QObject, public InfoTabRefresher {
     EggMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet,
                 const BreedingMovesMenuParts& menu = {});
 
-    // RefreshEggMovesTab for the page's full refresh.
-    void RefreshFor(int s) override;
-    // A version or TM mode switched elsewhere since the list was filled redraws it.
-    void BetweenChanges() override;
+    // The page's full refresh runs RefreshEggMovesTab for the view's species; between
+    // changes, a version or TM mode switched elsewhere since the list was filled
+    // redraws it.
+    void Refresh(const PokemonView& view) override;
+    // The species the tab was handed last (0 before the first refresh).
+    int Species() const { return species_; }
     // RefreshEggMovesTab: fills the list for the selected Pokemon; searches when the
     // family changed (or force is set and the list is new to the area).
     void RefreshEggMovesTab(bool force);
@@ -95,6 +98,7 @@ class EggMovesTab : public QObject, public InfoTabRefresher {
     MovesShared& shared_;
     EggMovesTabState state_;
     int searchedMove_ = 0;
+    int species_ = 0;
     QPoint popupPos_;
     struct Shown {
         int tmMode = 0;

@@ -9,12 +9,19 @@
 #include "pokemon/PokeListLogic.h"
 #include "ui/Dialogs.h"
 #include "ui/pokemon/PokeTabParts.h"
+#include "ui/pokemon/PokemonPage.h"
 
 namespace qw {
 
+MovesAssembly::MovesAssembly(MainContext& ctx, const MainFormView& view)
+    : MovesAssembly(ctx, view.MovesPage, view.PokeMovesTab, view.EggMovesTab,
+                    {view.BreedingMovesMenu, view.GotoMove, view.GoToMoveFinder})
+{
+}
+
 MovesAssembly::MovesAssembly(MainContext& ctx, QWidget* movesPage, QWidget* pokeMovesTab,
                              QWidget* eggMovesTab, const BreedingMovesMenuParts& menu)
-    : ctx_(ctx)
+    : ctx_(ctx), shared_(ctx)
 {
     page_ = std::make_unique<MovesPage>(ctx, shared_, movesPage);
     movesTab_ = std::make_unique<PokeMovesTab>(ctx, shared_, pokeMovesTab);
@@ -42,10 +49,20 @@ MovesAssembly::MovesAssembly(MainContext& ctx, QWidget* movesPage, QWidget* poke
 
 MovesAssembly::~MovesAssembly() = default;
 
+void MovesAssembly::RegisterTabs(PokemonPage& pokemonPage)
+{
+    PokemonPage::Tabs tabs = pokemonPage.TabSlots();
+    tabs.moves = movesTab_.get();
+    tabs.eggMoves = eggTab_.get();
+    pokemonPage.SetTabs(tabs);
+    pokemonPage.SetChainClickHandlers([this] { eggTab_->PrevChainClick(); },
+                                      [this] { eggTab_->NextChainClick(); });
+}
+
 void MovesAssembly::FillMoveListAtStart()
 {
     BuildMoveLookups(ctx_.Store(), shared_.lookups);
-    shared_.state.MoveListOrder = kMoveOrderAlphabetical;
+    shared_.moveListOrder = kMoveOrderAlphabetical;
     page_->MoveAlphaSortBtn->setChecked(true);
     page_->FillMoveList(0);
     page_->SelectPosition(1);
@@ -67,7 +84,7 @@ void MovesAssembly::SearchPump()
 
 void MovesAssembly::PressVersionButtons()
 {
-    const MoveState& st = shared_.state;
+    const MoveState st = shared_.state();
     for (QButtonGroup* g : {page_->XRefVersionGroup, movesTab_->VersionGroup})
         if (QAbstractButton* b = g->button(st.LearnsetVersion))
             b->setChecked(true);
@@ -81,31 +98,33 @@ void MovesAssembly::PressVersionButtons()
 
 void MovesAssembly::MoveRomBtnClick(int tag)
 {
-    if (tag == shared_.state.LearnsetVersion) {
+    if (tag == shared_.state().LearnsetVersion) {
         PressVersionButtons();
         return;
     }
     CheckRange(tag, 1, 4);
-    shared_.state.LearnsetVersion = tag;
+    VersionsInForce v = ctx_.Versions();
+    v.learnsetVersion = tag;
+    ctx_.SetVersions(v); // and ForceRefresh
     PressVersionButtons();
-    ctx_.ForceRefresh() = true;
     eggTab_->RefreshEggMovesTab(true);
     ctx_.UpdateAll();
 }
 
 void MovesAssembly::TmHmRomBtnClick(int tag)
 {
-    if (tag == shared_.state.TmMode) {
+    if (tag == shared_.state().TmMode) {
         PressVersionButtons();
         return;
     }
     CheckRange(tag, 1, 2);
     const int sel = page_->SelectedMove();
-    shared_.state.TmMode = tag;
+    VersionsInForce v = ctx_.Versions();
+    v.tmMode = tag;
+    ctx_.SetVersions(v); // and ForceRefresh
     PressVersionButtons();
     const DataStore& ds = ctx_.Store();
     ctx_.Tables().currentTmHmLists = tag == kTmModeRby ? ds.rbyTmHmLists : ds.gscTmHmLists;
-    ctx_.ForceRefresh() = true;
     page_->FillMoveList(sel);
     eggTab_->RefreshEggMovesTab(true);
     ctx_.UpdateAll();
@@ -113,25 +132,26 @@ void MovesAssembly::TmHmRomBtnClick(int tag)
 
 void MovesAssembly::BreedRomBtnClick(int tag)
 {
-    if (tag == shared_.state.BreedingVersion) {
+    if (tag == shared_.state().BreedingVersion) {
         PressVersionButtons();
         return;
     }
     CheckRange(tag, 1, 2);
-    shared_.state.BreedingVersion = tag;
+    VersionsInForce v = ctx_.Versions();
+    v.breedingVersion = tag;
+    ctx_.SetVersions(v); // and ForceRefresh
     PressVersionButtons();
     const DataStore& ds = ctx_.Store();
     ctx_.Tables().currentEggMoveTable = tag == kBreedingGoldSilver ? ds.brdmvsGs : ds.brdmvsC;
-    ctx_.ForceRefresh() = true;
     eggTab_->RefreshEggMovesTab(true);
     ctx_.UpdateAll();
 }
 
 void MovesAssembly::ListMoveOrSwitchOrder(int move)
 {
-    if (ListPositionOfMove(ctx_.Store(), shared_.state, move) == 0)
+    if (ListPositionOfMove(ctx_.Store(), shared_.state(), move) == 0)
         page_->MoveSortBtnClick(kMoveOrderAlphabetical); // presses the button, refreshes
-    page_->MoveAlphaSortBtn->setChecked(shared_.state.MoveListOrder == kMoveOrderAlphabetical);
+    page_->MoveAlphaSortBtn->setChecked(shared_.state().MoveListOrder == kMoveOrderAlphabetical);
 }
 
 void MovesAssembly::ShowMoveOnMovesPage(int move)
@@ -139,7 +159,7 @@ void MovesAssembly::ShowMoveOnMovesPage(int move)
     CheckRange(move, 1, kMoveCount);
     ctx_.ActivatePage(Page::Moves);
     ListMoveOrSwitchOrder(move);
-    page_->SelectPosition(ListPositionOfMove(ctx_.Store(), shared_.state, move));
+    page_->SelectPosition(ListPositionOfMove(ctx_.Store(), shared_.state(), move));
     ctx_.UpdateAll();
 }
 
@@ -160,18 +180,18 @@ void MovesAssembly::MoveXRefClick()
     if (tab == kCrossRefLearn) {
         ctx_.ActivateInfoTab(InfoTab::PokeMoves);
         movesTab_->LearnedMoves->SelectPosition(
-            m == 0 ? 0 : LearnedMovesRowOf(ds, shared_.state.LearnsetVersion, s, m));
+            m == 0 ? 0 : LearnedMovesRowOf(ds, shared_.state().LearnsetVersion, s, m));
     } else if (tab == kCrossRefTmHm) {
         ctx_.ActivateInfoTab(InfoTab::PokeMoves);
         MoveListBox* list = movesTab_->LearnableMoves;
         list->SelectPosition(
-            m == 0 ? 0 : RowWithText(list->Texts(), MoveListText(ds, shared_.state.TmMode, m)));
+            m == 0 ? 0 : RowWithText(list->Texts(), MoveListText(ds, shared_.state().TmMode, m)));
     } else {
         // The chains shown are those of the automatic search of the refresh above.
         ctx_.ActivateInfoTab(InfoTab::EggMoves);
         MoveListBox* list = eggTab_->BreedingMoves;
         list->SelectPosition(
-            m == 0 ? 0 : RowWithText(list->Texts(), MoveListText(ds, shared_.state.TmMode, m)));
+            m == 0 ? 0 : RowWithText(list->Texts(), MoveListText(ds, shared_.state().TmMode, m)));
     }
     xref->ClearSelection();
     ctx_.UpdateAll();
@@ -182,13 +202,13 @@ void MovesAssembly::MovesTabJump(MoveListBox* list)
     const int row = list->SelectedPosition();
     if (row == 0)
         return;
-    const int s = ctx_.SelectedSpecies();
+    const int s = movesTab_->ShownSpecies();
     if (s == 0)
         return;
     ctx_.HistoryPush();
     ctx_.ActivatePage(Page::Moves);
     const DataStore& ds = ctx_.Store();
-    const MoveState& st = shared_.state;
+    const MoveState st = shared_.state();
     int move = 0;
     if (list == movesTab_->LearnedMoves)
         move = LearnedMoveAt(ds, st.LearnsetVersion, s, row);
@@ -200,7 +220,7 @@ void MovesAssembly::MovesTabJump(MoveListBox* list)
         return;
     if (list != movesTab_->LearnableMoves)
         ListMoveOrSwitchOrder(move);
-    page_->SelectPosition(ListPositionOfMove(ds, shared_.state, move));
+    page_->SelectPosition(ListPositionOfMove(ds, shared_.state(), move));
     list->ClearSelection();
     ctx_.UpdateAll();
 }
@@ -212,12 +232,12 @@ void MovesAssembly::BreedingMovesClick()
         return;
     ctx_.HistoryPush();
     const DataStore& ds = ctx_.Store();
-    const int move = MoveByListText(ds, shared_.state.TmMode, list->SelectedText());
+    const int move = MoveByListText(ds, shared_.state().TmMode, list->SelectedText());
     if (move == 0)
         return;
     ListMoveOrSwitchOrder(move);
     ctx_.ActivatePage(Page::Moves);
-    page_->SelectPosition(ListPositionOfMove(ds, shared_.state, move));
+    page_->SelectPosition(ListPositionOfMove(ds, shared_.state(), move));
     list->ClearSelection();
     ctx_.UpdateAll();
 }

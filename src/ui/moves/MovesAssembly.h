@@ -3,25 +3,28 @@
 // over one shared move state, with the handlers that reach across them (the version,
 // TM-mode and breeding-version buttons and their twins, the jumps between the pages).
 // The main window, the benchmarks and the widget tests all build it this way:
-//   MovesAssembly moves(ctx, view.MovesPage, view.PokeMovesTab, view.EggMovesTab,
-//                       {view.BreedingMovesMenu, view.GotoMove, view.GoToMoveFinder});
+//   MovesAssembly moves(ctx, view);
 //   moves.FillMoveListAtStart();   // the start sequence, after the tables are read
 //   moves.PrepareMoveFinder();     // after the working copies are made
-// then page.SetTabRefreshers({..., moves.movesTab(), ..., moves.eggMovesTab(), ...}),
-// RefreshMovesPage() from the page refresh, DrawEvolutionLevelMarks() from UpdateAll.
+//   moves.RegisterTabs(pokemonPage); // the moves and egg-moves slots, the chain keys
+// then Refresh() from the page refresh and DrawEvolutionLevelMarks() from UpdateAll.
 #include <QObject>
 #include <memory>
 
 #include "ui/MainContext.h"
+#include "ui/MainFormView.h"
 #include "ui/moves/EggMovesTab.h"
 #include "ui/moves/MovesPage.h"
 #include "ui/moves/PokeMovesTab.h"
 
 namespace qw {
 
+class PokemonPage;
+
 class MovesAssembly : public QObject {
     Q_OBJECT
   public:
+    MovesAssembly(MainContext& ctx, const MainFormView& view);
     MovesAssembly(MainContext& ctx, QWidget* movesPage, QWidget* pokeMovesTab, QWidget* eggMovesTab,
                   const BreedingMovesMenuParts& menu = {});
     ~MovesAssembly() override;
@@ -30,7 +33,15 @@ class MovesAssembly : public QObject {
     PokeMovesTab* movesTab() const { return movesTab_.get(); }
     EggMovesTab* eggMovesTab() const { return eggTab_.get(); }
     MovesShared& shared() { return shared_; }
-    const MoveState& state() const { return shared_.state; }
+    MoveState state() const { return shared_.state(); }
+
+    // PageRefresh of the Moves page.
+    void Refresh() { page_->RefreshMovesPage(); }
+    // UpdateAll's step for the moves tab (while the Pokemon page and the tab show).
+    void DrawEvolutionLevelMarks() { movesTab_->DrawEvolutionLevelMarks(); }
+    // Puts the two tabs into the Pokemon page's slots and gives its list's Left and
+    // Right to the chain paging.
+    void RegisterTabs(PokemonPage& pokemonPage);
 
     // ---- The start sequence
     // The lookups of the TM/HM numbers, the list in alphabetical order, first row.

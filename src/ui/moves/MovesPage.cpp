@@ -17,6 +17,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
 #include "ui/pokemon/PokeTabParts.h"
+#include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/HotTracking.h"
 
 namespace qw {
@@ -130,13 +131,13 @@ void MovesPage::BuildDetails(QWidget* page)
     CurMoveName->setAlignment(Qt::AlignCenter);
     CurMoveName->setFont(FixedFont(40, true));
 
-    TMHM = new poketab::LinkLabel(page);
+    TMHM = new ClickLabel(page);
     TMHM->setObjectName(QStringLiteral("TMHM"));
     TMHM->setFont(FixedFont(13, true));
     TMHM->setAlignment(Qt::AlignCenter);
     TMHM->setGeometry(392, 66, 97, 19);
     TMHM->setCursor(Qt::PointingHandCursor);
-    connect(TMHM, &poketab::LinkLabel::clicked, this, [this] {
+    connect(TMHM, &ClickLabel::clicked, this, [this] {
         Guarded([this] {
             if (TMHMClick)
                 TMHMClick();
@@ -266,7 +267,7 @@ void MovesPage::BuildCrossRefs(QWidget* page)
 
 void MovesPage::FillMoveList(int sel)
 {
-    const MoveListFill fill = qw::FillMoveList(ctx_.Store(), shared_.state, sel);
+    const MoveListFill fill = qw::FillMoveList(ctx_.Store(), shared_.state(), sel);
     MoveList->SetItems(fill.texts);
     MoveList->SelectPosition(fill.selected);
 }
@@ -274,7 +275,7 @@ void MovesPage::FillMoveList(int sel)
 int MovesPage::SelectedMove() const
 {
     const int p = MoveList->SelectedPosition();
-    return p == 0 ? 0 : MoveAtListPosition(ctx_.Store(), shared_.state, p);
+    return p == 0 ? 0 : MoveAtListPosition(ctx_.Store(), shared_.state(), p);
 }
 
 void MovesPage::SelectPosition(int position)
@@ -284,7 +285,7 @@ void MovesPage::SelectPosition(int position)
 
 void MovesPage::MoveSortBtnClick(int tag)
 {
-    if (tag == shared_.state.MoveListOrder)
+    if (tag == shared_.state().MoveListOrder)
         return;
     SetListOrder(tag);
     ctx_.UpdateAll();
@@ -294,10 +295,10 @@ void MovesPage::SetListOrder(int order)
 {
     if (QAbstractButton* b = SortGroup->button(order))
         b->setChecked(true);
-    if (order == shared_.state.MoveListOrder)
+    if (order == shared_.state().MoveListOrder)
         return;
     const int sel = SelectedMove();
-    shared_.state.MoveListOrder = order;
+    shared_.moveListOrder = order;
     FillMoveList(sel);
 }
 
@@ -310,7 +311,7 @@ void MovesPage::RefreshMovesPage()
     if (p == 0)
         return;
     const DataStore& ds = ctx_.Store();
-    const MoveState& st = shared_.state;
+    const MoveState st = shared_.state();
     const int m = MoveAtListPosition(ds, st, p);
     const Shown now{m, st.TmMode, st.LearnsetVersion, st.BreedingVersion};
     if (now.move == shown_.move && now.tmMode == shown_.tmMode &&

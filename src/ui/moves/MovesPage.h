@@ -19,15 +19,22 @@ class QTabBar;
 
 namespace qw {
 
-namespace poketab {
-class LinkLabel;
-}
+class ClickLabel;
 
-// The move state and the tables every part of the moves subsystem reads.
+// The move state and the tables every part of the moves subsystem reads. The version
+// choices live in the window (MainContext::Versions); the list order is the Moves
+// page's own.
 struct MovesShared {
-    MoveState state;
+    explicit MovesShared(MainContext& c) : ctx(c) {}
+    MainContext& ctx;
+    int moveListOrder = kMoveOrderAlphabetical;
     MoveLookups lookups;
     std::unique_ptr<MoveFinder> finder = std::make_unique<MoveFinder>();
+    MoveState state() const
+    {
+        const VersionsInForce v = ctx.Versions();
+        return {v.tmMode, moveListOrder, v.learnsetVersion, v.breedingVersion};
+    }
 };
 
 class MovesPage : public QObject {
@@ -58,7 +65,7 @@ class MovesPage : public QObject {
     void SelectCrossRefTab(int tab);
 
     // ---- What the navigation history reads and restores
-    int ListOrder() const { return shared_.state.MoveListOrder; }
+    int ListOrder() const { return shared_.moveListOrder; }
     // Switches the list order as the sort buttons do, without a refresh.
     void SetListOrder(int order);
     int SelectedIndex() const { return MoveList->SelectedPosition(); }
@@ -85,7 +92,7 @@ class MovesPage : public QObject {
     QLineEdit* MoveQSearchBox = nullptr;
     MoveListBox* MoveList = nullptr;
     QLabel* CurMoveName = nullptr;
-    poketab::LinkLabel* TMHM = nullptr;
+    ClickLabel* TMHM = nullptr;
     QLabel* MoveDesc1 = nullptr;
     QLabel* MoveDesc2 = nullptr;
     QCheckBox* MoveRBYBox = nullptr;

@@ -8,18 +8,19 @@
 #include "ui/Style.h"
 #include "ui/moves/MovesPage.h"
 #include "ui/pokemon/PokeTabParts.h"
+#include "ui/widgets/Factory.h"
 
 namespace qw {
 
 PokeMovesTab::PokeMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet)
     : ctx_(ctx), shared_(shared)
 {
-    using poketab::MakeLabel;
     const QFont bold = FixedFont(16, true);
-    Label1 = MakeLabel(sheet, "Label1", QStringLiteral("Learns:"), 10, 0, bold);
-    Label2 = MakeLabel(sheet, "Label2", QStringLiteral("At:"), 200, 0, bold);
-    Label4 = MakeLabel(sheet, "Label4", QStringLiteral("Can learn:"), 330, 0, bold);
-    Label13 = MakeLabel(sheet, "Label13", QStringLiteral("Move tutor:"), 10, 167, bold);
+    Label1 = MakeLabel(sheet, "Label1", QRect(10, 0, 0, 0), QStringLiteral("Learns:"), bold);
+    Label2 = MakeLabel(sheet, "Label2", QRect(200, 0, 0, 0), QStringLiteral("At:"), bold);
+    Label4 = MakeLabel(sheet, "Label4", QRect(330, 0, 0, 0), QStringLiteral("Can learn:"), bold);
+    Label13 =
+        MakeLabel(sheet, "Label13", QRect(10, 167, 0, 0), QStringLiteral("Move tutor:"), bold);
 
     // The "None" panel lies under the tutor list and shows while the list is hidden.
     NoMoveTutor = new QFrame(sheet);
@@ -71,7 +72,7 @@ PokeMovesTab::PokeMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet
 
 void PokeMovesTab::RefreshFor(int s)
 {
-    const MoveState& st = shared_.state;
+    const MoveState st = shared_.state();
     const PokeMovesLists l = PokeMovesListsOf(ctx_.Store(), ctx_.Tables().currentTmHmLists, st, s);
     LearnedMoves->SetItems(l.learned);
     LearnableMoves->SetItems(l.learnable);
@@ -81,25 +82,25 @@ void PokeMovesTab::RefreshFor(int s)
     shown_ = {s, st.TmMode, st.LearnsetVersion};
 }
 
-void PokeMovesTab::BetweenChanges()
+void PokeMovesTab::Refresh(const PokemonView& view)
 {
-    const MoveState& st = shared_.state;
-    if (shown_.species != 0 &&
-        (shown_.tmMode != st.TmMode || shown_.learnsetVersion != st.LearnsetVersion))
-        RefreshFor(shown_.species);
+    const MoveState st = shared_.state();
+    if (view.fullRefresh || shown_.species != view.species || shown_.tmMode != st.TmMode ||
+        shown_.learnsetVersion != st.LearnsetVersion)
+        RefreshFor(view.species);
 }
 
 void PokeMovesTab::DrawEvolutionLevelMarks()
 {
-    const int s = ctx_.SelectedSpecies();
+    const int s = shown_.species;
     if (s == 0)
         return;
-    const VersionButtonRule rule = VersionButtonRuleOf(s, shared_.state.LearnsetVersion);
+    const VersionButtonRule rule = VersionButtonRuleOf(s, shared_.state().LearnsetVersion);
     PokeMoveRBBtn->setEnabled(rule.rbyButtonsEnabled);
     PokeMoveYBtn->setEnabled(rule.rbyButtonsEnabled);
     if (rule.switchToCrystal && moveRomBtnClick)
         moveRomBtnClick(kVersionCrystal);
-    const EvolutionMarks marks = EvolutionMarksOf(ctx_.Store(), shared_.state.LearnsetVersion, s);
+    const EvolutionMarks marks = EvolutionMarksOf(ctx_.Store(), shared_.state().LearnsetVersion, s);
     LearnedMoves->SetMarks(marks.red, marks.blue);
 }
 

@@ -9,6 +9,7 @@
 #include "moves/PokeMoves.h"
 #include "ui/MainContext.h"
 #include "ui/moves/MoveWidgets.h"
+#include "ui/pokemon/PokemonView.h"
 
 class QButtonGroup;
 class QFrame;
@@ -23,11 +24,11 @@ class PokeMovesTab : public QObject, public InfoTabRefresher {
   public:
     PokeMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet);
 
+    // A full refresh rebuilds the lists for the view's species; between changes, a
+    // version or TM mode switched elsewhere since the lists were filled redraws them.
+    void Refresh(const PokemonView& view) override;
     // RefreshPokemonMovesTab: the three lists for species s.
-    void RefreshFor(int s) override;
-    // Every tick while the Pokemon page shows: a version or TM mode switched elsewhere
-    // since the lists were filled redraws them.
-    void BetweenChanges() override;
+    void RefreshFor(int s);
     // Version-button rule and the evolution marks (UpdateAll, while the tab shows).
     void DrawEvolutionLevelMarks();
 

@@ -6,7 +6,9 @@
 #include "pokemon/PokeBreed.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 
@@ -39,7 +41,7 @@ BreedingTab::BreedingTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(s
     Bevel2->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     Bevel2->setGeometry(244, 7, 3, 218);
 
-    GenderLbl = MakeLabel(sheet, "GenderLbl", QStringLiteral("Gender:"), 346, 8, bold);
+    GenderLbl = MakeLabel(sheet, "GenderLbl", QRect(346, 8, 0, 0), QStringLiteral("Gender:"), bold);
 
     MaleS = new ImageLabel(sheet);
     MaleS->setObjectName(QStringLiteral("MaleS"));
@@ -86,7 +88,14 @@ BreedingTab::BreedingTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(s
     };
 }
 
-void BreedingTab::RefreshFor(int s)
+void BreedingTab::Refresh(const PokemonView& view)
+{
+    view_ = view;
+    if (view.fullRefresh)
+        RefreshBreedingTab(view.species);
+}
+
+void BreedingTab::RefreshBreedingTab(int s)
 {
     const DataStore& ds = ctx_.Store();
     BreedingCompat->SetItems(BreedingCompatNames(ds, s));
@@ -111,7 +120,7 @@ void BreedingTab::RefreshFor(int s)
 
 void BreedingTab::BreedingCompatClick()
 {
-    const std::string left = ctx_.Store().SpeciesName(ctx_.SelectedSpecies());
+    const std::string left = ctx_.Store().SpeciesName(view_.species);
     if (BreedingCompat->SelectedPosition() == 0)
         return;
     ctx_.HistoryPush();

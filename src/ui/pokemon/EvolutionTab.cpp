@@ -5,7 +5,9 @@
 #include "data/Text.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 
@@ -15,13 +17,15 @@ EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_
     const QFont plain = FixedFont(16);
     const QFont bold = FixedFont(16, true);
 
-    EvolvesFromLbl =
-        MakeLabel(sheet, "EvolvesFromLbl", QStringLiteral("Evolves from:"), 20, 24, plain);
-    EvolvesFrom = MakeLinkLabel(sheet, "EvolvesFrom", 164, 24, bold);
+    EvolvesFromLbl = MakeLabel(sheet, "EvolvesFromLbl", QRect(20, 24, 0, 0),
+                               QStringLiteral("Evolves from:"), plain);
+    EvolvesFrom =
+        MakeLabel<ClickLabel>(sheet, "EvolvesFrom", QRect(164, 24, 0, 0), QString(), bold);
     EvolvesFrom->setCursor(Qt::PointingHandCursor);
-    EvolvesIntoLbl =
-        MakeLabel(sheet, "EvolvesIntoLbl", QStringLiteral("Evolves into:"), 20, 56, plain);
-    EvolPokeName = MakeLinkLabel(sheet, "EvolPokeName", 164, 56, bold);
+    EvolvesIntoLbl = MakeLabel(sheet, "EvolvesIntoLbl", QRect(20, 56, 0, 0),
+                               QStringLiteral("Evolves into:"), plain);
+    EvolPokeName =
+        MakeLabel<ClickLabel>(sheet, "EvolPokeName", QRect(164, 56, 0, 0), QString(), bold);
     EvolPokeName->setCursor(Qt::PointingHandCursor);
 
     EvolPokeList = new TabListBox(sheet, 15);
@@ -35,8 +39,8 @@ EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_
     EvolCond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EvolCond->setGeometry(164, 79, 165, 89);
 
-    NoEvolveLbl = MakeLabel(sheet, "NoEvolveLbl", QStringLiteral("This Pokemon does not evolve."),
-                            120, 104, bold);
+    NoEvolveLbl = MakeLabel(sheet, "NoEvolveLbl", QRect(120, 104, 0, 0),
+                            QStringLiteral("This Pokemon does not evolve."), bold);
     NoEvolveLbl->hide();
 
     const PicturePanel panel =
@@ -45,11 +49,11 @@ EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_
     EvolPokemonImage = panel.image;
 
     // User actions only: a click on a name, a double-click in the list.
-    QObject::connect(EvolPokeName, &LinkLabel::clicked, sheet,
+    QObject::connect(EvolPokeName, &ClickLabel::clicked, sheet,
                      [this] { Guarded([this] { GoToEvolClick(); }); });
     QObject::connect(EvolPokeList, &QListWidget::itemDoubleClicked, sheet,
                      [this] { Guarded([this] { GoToEvolClick(); }); });
-    QObject::connect(EvolvesFrom, &LinkLabel::clicked, sheet,
+    QObject::connect(EvolvesFrom, &ClickLabel::clicked, sheet,
                      [this] { Guarded([this] { GoToFromEvolClick(); }); });
 }
 
@@ -63,7 +67,16 @@ void EvolutionTab::ShowEvolutionControls(bool evolves)
     NoEvolveLbl->setVisible(!evolves);
 }
 
-void EvolutionTab::RefreshFor(int s)
+void EvolutionTab::Refresh(const PokemonView& view)
+{
+    view_ = view;
+    if (view.fullRefresh)
+        RefreshEvolutionsTab(view.species);
+    else
+        ShowEvolutionEntry();
+}
+
+void EvolutionTab::RefreshEvolutionsTab(int s)
 {
     const EvolutionOverview o = DescribeEvolutions(ctx_.Store(), s);
     EvolPokeList->SetItems(o.targets);
@@ -82,12 +95,12 @@ void EvolutionTab::ShowEvolutionEntry()
 {
     if (!NoEvolveLbl->isHidden())
         return;
-    const int s = ctx_.SelectedSpecies();
+    const int s = view_.species;
     const int i = EvolPokeList->SelectedPosition();
     // A list the user has emptied of its selection has nothing to draw.
     if (i == 0)
         return;
-    const int edition = ctx_.CurrentEdition();
+    const int edition = view_.edition;
     if (!memo_.Changed(s, i, edition))
         return;
     const EvolutionEntryView v = DescribeEvolutionEntry(ctx_.Store(), s, i, edition);
@@ -105,7 +118,7 @@ void EvolutionTab::ShowEvolutionEntry()
 
 void EvolutionTab::GoToEvolClick()
 {
-    const int s = ctx_.SelectedSpecies();
+    const int s = view_.species;
     const int i = EvolPokeList->SelectedPosition();
     if (i == 0)
         return;
@@ -119,7 +132,7 @@ void EvolutionTab::GoToFromEvolClick()
 {
     ctx_.HistoryPush();
     // The species being left: after the jump, the evolution leading back to it is chosen.
-    const std::string left = ctx_.Store().SpeciesName(ctx_.SelectedSpecies());
+    const std::string left = ctx_.Store().SpeciesName(view_.species);
     ctx_.SelectSpeciesByName(ToAnsi(EvolvesFrom->text()), true);
     poketab::FocusPokemonList(sheet_);
     ctx_.UpdateAll();

@@ -1,7 +1,5 @@
 #include "ui/pokemon/PokeTabParts.h"
 
-#include "ui/MainContext.h"
-
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,24 +8,9 @@
 
 #include "data/Text.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw::poketab {
-
-void LinkLabel::mousePressEvent(QMouseEvent* e)
-{
-    pressed_ = e->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(e);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool click =
-        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    QLabel::mouseReleaseEvent(e);
-    if (click)
-        Q_EMIT clicked();
-}
 
 WrapLabel::WrapLabel(const QString& text, QWidget* parent, int linePitch)
     : QLabel(text, parent), pitch_(linePitch)
@@ -124,27 +107,6 @@ void TabListBox::keyPressEvent(QKeyEvent* e)
     QListWidget::keyPressEvent(e);
     if (keyboardSelectionChanged && SelectedPosition() != before)
         keyboardSelectionChanged();
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
-                  const QFont& font)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-LinkLabel* MakeLinkLabel(QWidget* parent, const char* name, int x, int y, const QFont& font)
-{
-    auto* label = new LinkLabel(parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
 }
 
 void SetFittedText(QLabel* label, const std::string& ansiText)

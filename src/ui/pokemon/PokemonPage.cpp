@@ -1,7 +1,6 @@
 #include "ui/pokemon/PokemonPage.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFileInfo>
@@ -20,11 +19,15 @@
 
 #include "data/Paths.h"
 #include "data/Text.h"
+#include "pokemon/PokeButtons.h"
 #include "ui/Dialogs.h"
+#include "ui/Keys.h"
 #include "ui/Style.h"
 #include "ui/dialogs/FilterTypeForm.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/HotTracking.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 namespace {
@@ -59,23 +62,6 @@ QFont SansFont(int pixelSize, bool bold)
     return f;
 }
 
-template <class W> W* Make(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometry);
-    return w;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = Make<QLabel>(parent, name, geometry);
-    l->setFont(font);
-    l->setAlignment(align);
-    return l;
-}
-
 QToolButton* SpeedButton(QWidget* parent, const char* name, int x, const char* hint,
                          const QImage& picture)
 {
@@ -92,108 +78,15 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, int x, const char* h
 } // namespace
 
 // ---------------------------------------------------------------------------------
-// Button pictures
-
-namespace {
-
-constexpr QRgb kInk = qRgb(0, 0, 128);
-
-// A 3 x 5 pattern ('#' = ink) drawn at twice its size.
-void DrawPattern(QImage& img, int x0, int y0, const char* const rows[5])
-{
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 3; ++x)
-            if (rows[y][x] == '#')
-                for (int dy = 0; dy < 2; ++dy)
-                    for (int dx = 0; dx < 2; ++dx)
-                        img.setPixel(x0 + 2 * x + dx, y0 + 2 * y + dy, kInk);
-}
-
-QImage Blank()
-{
-    QImage img(24, 24, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-void FillBox(QImage& img, int x0, int y0, int x1, int y1)
-{
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            img.setPixel(x, y, kInk);
-}
-
-} // namespace
-
-QImage SortButtonPicture(int order)
-{
-    static const char* const kOne[5] = {".#.", "##.", ".#.", ".#.", "###"};
-    static const char* const kTwo[5] = {"##.", "..#", ".#.", "#..", "###"};
-    static const char* const kThree[5] = {"##.", "..#", ".#.", "..#", "##."};
-    static const char* const kA[5] = {".#.", "#.#", "###", "#.#", "#.#"};
-    static const char* const kZ[5] = {"###", "..#", ".#.", "#..", "###"};
-    QImage img = Blank();
-    switch (order) {
-    case kOrderOfficial: // 1 2 3
-        DrawPattern(img, 1, 7, kOne);
-        DrawPattern(img, 9, 7, kTwo);
-        DrawPattern(img, 17, 7, kThree);
-        break;
-    case kOrderEvolution: // three growing figures on one ground line
-        FillBox(img, 1, 16, 4, 19);
-        FillBox(img, 7, 13, 12, 19);
-        FillBox(img, 15, 9, 22, 19);
-        FillBox(img, 5, 11, 5, 11); // little steps between them
-        FillBox(img, 13, 7, 13, 7);
-        FillBox(img, 0, 21, 23, 21);
-        break;
-    case kOrderAlphabetical: { // A over Z beside a downward arrow
-        DrawPattern(img, 2, 1, kA);
-        DrawPattern(img, 2, 13, kZ);
-        FillBox(img, 15, 2, 16, 15);
-        for (int row = 0; row < 6; ++row)
-            FillBox(img, 11 + row, 16 + row, 20 - row, 16 + row);
-        break;
-    }
-    default:
-        RangeError();
-    }
-    return img;
-}
-
-QImage FilterButtonPicture()
-{
-    // A funnel.
-    QImage img = Blank();
-    for (int row = 0; row < 8; ++row)
-        FillBox(img, 2 + row, 3 + row, 21 - row, 3 + row);
-    FillBox(img, 10, 11, 13, 20);
-    return img;
-}
-
-// ---------------------------------------------------------------------------------
 // Construction
 
 PokemonPage::PokemonPage(MainContext& ctx, QWidget* page, QWidget* quenwickTab,
-                         const PokeFilterMenuParts& menu)
-    : ctx_(ctx), quenwickTab_(quenwickTab)
+                         const PokeFilterMenuParts& menu, TFilterTypeForm* filterForm)
+    : ctx_(ctx), quenwickTab_(quenwickTab), filterForm_(filterForm)
 {
     PokeFilterMenu = menu.menu;
     PokeNoFilter = menu.noFilter;
     PokeFilterByType = menu.byType;
-    if (!PokeFilterMenu || !PokeNoFilter || !PokeFilterByType) {
-        PokeFilterMenu = new QMenu(page);
-        PokeFilterMenu->setObjectName("PokeFilterMenu");
-        auto* group = new QActionGroup(PokeFilterMenu);
-        PokeNoFilter = PokeFilterMenu->addAction("No filter (all Pokemon)");
-        PokeFilterByType = PokeFilterMenu->addAction("Filter by type");
-        PokeNoFilter->setObjectName("PokeNoFilter");
-        PokeFilterByType->setObjectName("PokeFilterByType");
-        for (QAction* a : {PokeNoFilter, PokeFilterByType}) {
-            a->setCheckable(true);
-            group->addAction(a);
-        }
-    }
     BuildPage(page);
     BuildEncyclopediaTab(quenwickTab);
 
@@ -231,28 +124,30 @@ void PokemonPage::BuildPage(QWidget* page)
     PokemonList->setSelectionMode(QAbstractItemView::SingleSelection);
 
     // Header.
-    PokemonName =
-        Label(page, "PokemonName", QRect(136, 12, 529, 49), CellFont(50), Qt::AlignCenter);
+    PokemonName = MakeLabel(page, "PokemonName", QRect(136, 12, 529, 49), QString(), CellFont(50),
+                            Qt::AlignCenter);
     PokemonName->setText("NAME");
-    PokemonNr = Label(page, "PokemonNr", QRect(136, 16, 60, 16), SansFont(15, true));
+    PokemonNr = MakeLabel(page, "PokemonNr", QRect(136, 16, 60, 16), QString(), SansFont(15, true));
     PokemonNr->setToolTip("Official number");
-    EvolNr = Label(page, "EvolNr", QRect(624, 20, 41, 16), SansFont(15, true),
-                   Qt::AlignRight | Qt::AlignVCenter);
+    EvolNr = MakeLabel(page, "EvolNr", QRect(624, 20, 41, 16), QString(), SansFont(15, true),
+                       Qt::AlignRight | Qt::AlignVCenter);
     EvolNr->setToolTip("Evolution number");
-    Diz = Label(page, "Diz", QRect(268, 66, 264, 19), CellFont(19), Qt::AlignCenter);
-    PokemonType =
-        Label(page, "PokemonType", QRect(268, 91, 264, 19), CellFont(19), Qt::AlignCenter);
-    HeightLabel = Label(page, "HeightLabel", QRect(136, 46, 60, 16), SansFont(13, false));
+    Diz = MakeLabel(page, "Diz", QRect(268, 66, 264, 19), QString(), CellFont(19), Qt::AlignCenter);
+    PokemonType = MakeLabel(page, "PokemonType", QRect(268, 91, 264, 19), QString(), CellFont(19),
+                            Qt::AlignCenter);
+    HeightLabel =
+        MakeLabel(page, "HeightLabel", QRect(136, 46, 60, 16), QString(), SansFont(13, false));
     HeightLabel->setText("Height:");
-    WeightLabel = Label(page, "WeightLabel", QRect(619, 46, 60, 16), SansFont(13, false));
+    WeightLabel =
+        MakeLabel(page, "WeightLabel", QRect(619, 46, 60, 16), QString(), SansFont(13, false));
     WeightLabel->setText("Weight:");
     const QFont values = FixedFont(16, true);
-    HeightGB = Label(page, "HeightGB", QRect(136, 64, 130, 16), values);
-    HeightEu = Label(page, "HeightEu", QRect(136, 80, 130, 16), values);
-    WeightGB =
-        Label(page, "WeightGB", QRect(528, 69, 136, 16), values, Qt::AlignRight | Qt::AlignVCenter);
-    WeightEu =
-        Label(page, "WeightEu", QRect(528, 86, 136, 16), values, Qt::AlignRight | Qt::AlignVCenter);
+    HeightGB = MakeLabel(page, "HeightGB", QRect(136, 64, 130, 16), QString(), values);
+    HeightEu = MakeLabel(page, "HeightEu", QRect(136, 80, 130, 16), QString(), values);
+    WeightGB = MakeLabel(page, "WeightGB", QRect(528, 69, 136, 16), QString(), values,
+                         Qt::AlignRight | Qt::AlignVCenter);
+    WeightEu = MakeLabel(page, "WeightEu", QRect(528, 86, 136, 16), QString(), values,
+                         Qt::AlignRight | Qt::AlignVCenter);
     // The name spans the header: the number beside it stays readable above it.
     PokemonNr->raise();
     EvolNr->raise();
@@ -293,14 +188,15 @@ void PokemonPage::BuildEncyclopediaTab(QWidget* tab)
     const QFont lineFont = CellFont(19);
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "Line" + QByteArray::number(i + 1);
-        Line[i] = Label(tab, name.constData(), QRect(288, 16 + 32 * i, 220, 19), lineFont);
+        Line[i] =
+            MakeLabel(tab, name.constData(), QRect(288, 16 + 32 * i, 220, 19), QString(), lineFont);
     }
 
     ImagePanel = Make<QFrame>(tab, "ImagePanel", QRect(38, 22, 174, 174));
     ImagePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ImagePanel->setLineWidth(3);
-    ImagePanelCaption =
-        Label(ImagePanel, "ImagePanelCaption", ImagePanel->rect(), DefaultFont(), Qt::AlignCenter);
+    ImagePanelCaption = MakeLabel(ImagePanel, "ImagePanelCaption", ImagePanel->rect(), QString(),
+                                  DefaultFont(), Qt::AlignCenter);
     ImagePanelCaption->setText("Image not available...");
     PokemonImage = Make<ImageLabel>(ImagePanel, "PokemonImage", QRect(3, 3, 168, 168));
     PokemonImage->setCursor(Qt::PointingHandCursor);
@@ -324,28 +220,6 @@ void PokemonPage::LayOutRomTabs()
     RomTabs->setGeometry(2, sheet.height() - barHeight, sheet.width() - 4, barHeight);
     RomTabsPane->setGeometry(0, 0, sheet.width(), sheet.height() - barHeight + 1);
     RomTabsPane->lower();
-}
-
-void PokemonPage::SetTabRefreshers(std::vector<InfoTabRefresher*> inOrder)
-{
-    tabs_ = std::move(inOrder);
-}
-
-void PokemonPage::SetFilterTypeForm(TFilterTypeForm* form)
-{
-    filterForm_ = form;
-    if (filterForm_)
-        filterForm_->SetStore(&ctx_.Store());
-}
-
-TFilterTypeForm* PokemonPage::FilterTypeForm()
-{
-    if (!filterForm_) {
-        if (!ownFilterForm_)
-            ownFilterForm_ = new TFilterTypeForm(ctx_.Store(), PokemonList->window());
-        return ownFilterForm_;
-    }
-    return filterForm_;
 }
 
 void PokemonPage::SetChainClickHandlers(std::function<void()> prev, std::function<void()> next)
@@ -639,23 +513,31 @@ void PokemonPage::RefreshPokemonPage()
         ctx_.SetUnownTabVisible(unownShown == 1);
         unownTabShown_ = unownShown;
     }
-    if (s == kUnownSpecies && unown_)
-        unown_->RefreshFor(s);
+    PokemonView v;
+    v.species = s;
+    v.edition = state_.CurrentEdition;
+    v.versions = ctx_.Versions();
+    v.fullRefresh = s != 0 && NeedsFullRefresh(state_, s, ctx_.ForceRefresh());
+    if (s == kUnownSpecies && tabs_.unown)
+        tabs_.unown->Refresh(v);
     if (s == 0)
         return; // nothing selected: nothing to show
-    if (NeedsFullRefresh(state_, s, ctx_.ForceRefresh()))
-        FullRefresh(s);
+    view_ = v;
+    if (v.fullRefresh)
+        FullRefresh(v);
     else
-        BetweenChanges(s);
+        BetweenChanges(v);
 }
 
-void PokemonPage::FullRefresh(int s)
+void PokemonPage::FullRefresh(const PokemonView& v)
 {
+    const int s = v.species;
     const DataStore& store = ctx_.Store();
     ctx_.StopSpriteAnimation();
-    for (InfoTabRefresher* tab : tabs_)
+    for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
+                                  tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
         if (tab)
-            tab->RefreshFor(s);
+            tab->Refresh(v);
 
     if (EditionTabsChange(s, state_.LastShownSpecies)) {
         const EditionTabs tabs = RebuildEditionTabs(s, state_.CurrentEdition);
@@ -687,8 +569,8 @@ void PokemonPage::FullRefresh(int s)
 
     LoadImageFile(SpeciesPicturePath(state_.CurrentEdition, s), PokemonImage);
     ShowFootprint(s);
-    if (misc_)
-        misc_->RefreshFor(s);
+    if (tabs_.misc)
+        tabs_.misc->Refresh(v);
     ctx_.PokemonAnim(nullptr);
 }
 
@@ -710,13 +592,15 @@ void PokemonPage::ShowFootprint(int s)
     Footprint->show();
 }
 
-void PokemonPage::BetweenChanges(int s)
+void PokemonPage::BetweenChanges(const PokemonView& v)
 {
+    const int s = v.species;
     // ShowEvolutionEntry and ShowPokemonLocation follow their lists; the other tabs'
     // follow-ups do nothing.
-    for (InfoTabRefresher* tab : tabs_)
+    for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
+                                  tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
         if (tab)
-            tab->BetweenChanges();
+            tab->Refresh(v);
     // A picture extracted after the species was selected shows up by itself.
     if (PokemonImage->isHidden())
         LoadImageFile(SpeciesPicturePath(state_.CurrentEdition, s), PokemonImage);

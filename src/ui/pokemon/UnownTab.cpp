@@ -5,7 +5,9 @@
 
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 
@@ -21,8 +23,9 @@ UnownTab::UnownTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
         letters.push_back(UnownLetter(n));
     UnownList->SetItems(letters);
 
-    UnownCapital = MakeLabel(sheet, "UnownCapital", QString(), 104, 16, FixedFont(27, true));
-    UnownName = MakeLabel(sheet, "UnownName", QString(), 121, 22, FixedFont(19));
+    UnownCapital =
+        MakeLabel(sheet, "UnownCapital", QRect(104, 16, 0, 0), QString(), FixedFont(27, true));
+    UnownName = MakeLabel(sheet, "UnownName", QRect(121, 22, 0, 0), QString(), FixedFont(19));
 
     const PicturePanel panel =
         MakePicturePanel(sheet, "UnownImagePanel", "UnownImage", 86, 46, 174, 174);
@@ -48,15 +51,9 @@ void UnownTab::RefreshUnownTab()
     poketab::SetFittedText(UnownName, UnownWordText(ctx_.Store(), n));
 }
 
-void UnownTab::RefreshFor(int s)
+void UnownTab::Refresh(const PokemonView& view)
 {
-    if (s == kUnownSpecies)
-        RefreshUnownTab();
-}
-
-void UnownTab::BetweenChanges()
-{
-    if (ctx_.SelectedSpecies() == kUnownSpecies)
+    if (view.species == kUnownSpecies)
         RefreshUnownTab();
 }
 
