@@ -42,8 +42,6 @@ class PokemonAssembly {
     CatchRatioTab catchRatio;
     MiscTab misc;
     UnownTab unown;
-    // The moves, location and egg-moves tabs join here as they arrive, and in the
-    // constructor's SetTabs.
 };
 
 } // namespace qw
