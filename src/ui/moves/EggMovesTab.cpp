@@ -139,12 +139,12 @@ EggMovesTab::EggMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet,
         Guarded([&] { taken = BreedingMovesContextPopup(pos); });
         return taken;
     };
-    BreedingMoves->keyDown = [this](QKeyEvent* e) {
+    BreedingMoves->onKey = [this](QKeyEvent* e) {
         bool swallow = false;
         Guarded([&] { swallow = OnMFListKeyDown(e); });
         return swallow ? MoveListBox::KeyOutcome::Swallow : MoveListBox::KeyOutcome::Pass;
     };
-    MFChainList->keyDown = [this](QKeyEvent* e) {
+    MFChainList->onKey = [this](QKeyEvent* e) {
         bool swallow = false;
         Guarded([&] { swallow = OnMFListKeyDown(e) || OnMFListKeyPress(e); });
         return swallow ? MoveListBox::KeyOutcome::Swallow : MoveListBox::KeyOutcome::Pass;

@@ -17,46 +17,14 @@
 namespace qw {
 
 MoveListBox::MoveListBox(QWidget* parent, const char* name, const QRect& geometry, int rowHeight)
-    : QListWidget(parent), rowHeight_(rowHeight)
+    : ListBox(parent, rowHeight), rowHeight_(rowHeight)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
     setFont(FixedFont(15, true));
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformItemSizes(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
-    setContextMenuPolicy(Qt::DefaultContextMenu);
-}
-
-void MoveListBox::SetItems(const std::vector<std::string>& texts)
-{
-    const QSignalBlocker block(this);
-    const QSignalBlocker blockSelection(selectionModel());
-    setUpdatesEnabled(false);
-    clear();
-    for (const std::string& t : texts) {
-        auto* item = new QListWidgetItem(FromAnsi(t), this);
-        item->setSizeHint(QSize(0, rowHeight_));
-    }
-    setUpdatesEnabled(true);
-}
-
-void MoveListBox::SelectPosition(int position)
-{
-    const QSignalBlocker block(this);
-    const QSignalBlocker blockSelection(selectionModel());
-    if (position < 1 || position > count()) {
-        clearSelection();
-        setCurrentRow(-1);
-        viewport()->update();
-        return;
-    }
-    setCurrentRow(position - 1, QItemSelectionModel::ClearAndSelect);
-    scrollToItem(item(position - 1));
-    viewport()->update();
 }
 
 int MoveListBox::SelectedPosition() const
@@ -100,7 +68,7 @@ void MoveListBox::SetMarks(int red, int blue)
 
 void MoveListBox::keyPressEvent(QKeyEvent* e)
 {
-    const KeyOutcome outcome = keyDown ? keyDown(e) : KeyOutcome::Pass;
+    const KeyOutcome outcome = onKey ? onKey(e) : KeyOutcome::Pass;
     if (outcome == KeyOutcome::Swallow) {
         e->accept();
         return;

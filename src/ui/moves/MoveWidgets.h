@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QImage>
 #include <QListWidget>
+
+#include "ui/widgets/ListBox.h"
 #include <QToolButton>
 #include <functional>
 #include <string>
@@ -17,18 +19,17 @@ namespace qw {
 
 class ImageLabel;
 
-class MoveListBox : public QListWidget {
+// The program's list box (a click never takes the selection away) with what the move
+// lists add: 15-pixel rows in the bold fixed-pitch font, click hooks, a key hook that
+// can share a key with the list, and the evolution marks.
+class MoveListBox : public ListBox {
     Q_OBJECT
   public:
-    // Rows of rowHeight pixels, bold fixed-pitch 15-pixel font, single selection.
     MoveListBox(QWidget* parent, const char* name, const QRect& geometry, int rowHeight = 15);
 
-    // Replaces the rows without any signal; nothing is selected afterwards.
-    void SetItems(const std::vector<std::string>& texts);
-    // Selects the 1-based position (0: none) without any signal and scrolls it into view.
-    void SelectPosition(int position);
     void ClearSelection() { SelectPosition(0); }
-    // 1-based position of the selected row, 0 when none.
+    // 1-based position of the selected row, 0 when none (read from the selection
+    // model: the refresh asks every tick).
     int SelectedPosition() const;
     std::string SelectedText() const;
     std::vector<std::string> Texts() const;
@@ -42,13 +43,12 @@ class MoveListBox : public QListWidget {
     int RedMark() const { return red_; }
     int BlueMark() const { return blue_; }
 
-    // Hooks. keyDown sees every key first: Swallow takes it from the list, Shared lets
+    // Hooks. onKey sees every key first: Swallow takes it from the list, Shared lets
     // the list have it too and then accepts it (so no parent runs it a second time),
-    // Pass leaves it to the list and its parents. keyboardSelectionChanged runs when a
-    // key moved the selection (never for a change by code or mouse).
+    // Pass leaves it to the list and its parents. keyboardSelectionChanged (the base's)
+    // runs when a key moved the selection.
     enum class KeyOutcome { Pass, Shared, Swallow };
-    std::function<KeyOutcome(QKeyEvent*)> keyDown;
-    std::function<void()> keyboardSelectionChanged;
+    std::function<KeyOutcome(QKeyEvent*)> onKey;
     // A left click on a row (the row selected first), a double click, a context request
     // (position in the viewport; true when it was taken).
     std::function<void()> clicked;

@@ -100,7 +100,7 @@ void MovesPage::BuildList(QWidget* page)
 
     MoveList = new MoveListBox(page, "MoveList", QRect(0, 64, 199, 319));
     MoveList->setFocusPolicy(Qt::StrongFocus);
-    MoveList->keyDown = [this](QKeyEvent* e) {
+    MoveList->onKey = [this](QKeyEvent* e) {
         auto outcome = MoveListBox::KeyOutcome::Pass;
         Guarded([&] {
             // GenericKeyDown: the program-wide keys first, and the list has the key too;
