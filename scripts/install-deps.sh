@@ -6,7 +6,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
 qt6-base-dev qt6-qpa-plugins libgl-dev
 libarchive-dev libfluidsynth-dev timgm6mb-soundfont fonts-dejavu-core
 libgtest-dev libgmock-dev googletest libbenchmark-dev
-xvfb x11-apps imagemagick xauth clang-format"
+xvfb x11-apps imagemagick xauth clang-format clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
