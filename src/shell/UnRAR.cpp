@@ -143,9 +143,15 @@ class WindowReader {
     std::size_t size_ = 0;
 };
 
-// The data CRC of each file entry, in archive order; nothing where an entry has none
-// (a folder, a RAR 5 entry whose header carries no CRC).
-using EntryCrcs = std::vector<std::optional<std::uint32_t>>;
+// What the file headers of an archive say of each entry, in archive order: the CRC of
+// its data (none for a RAR 5 entry whose header carries none), and whether its header
+// marks it as something that is never extracted (a link or an encrypted entry that
+// libarchive would pass on as a plain file).
+struct EntryFact {
+    std::optional<std::uint32_t> crc;
+    bool refused = false;
+};
+using EntryCrcs = std::vector<EntryFact>;
 
 // The CRC32 fields of the file headers of a RAR 4 archive, in archive order. Walks
 // the blocks: a 7-byte base (CRC, type, flags, size), then for long blocks the size
@@ -175,7 +181,7 @@ EntryCrcs Rar4FileCrcs(int fd)
         if (p[2] == kFileBlock) {
             if (got < 20)
                 break;
-            crcs.push_back(Le(p + 16, 4));
+            crcs.push_back({Le(p + 16, 4)});
             if ((flags & kHighSizes) && got >= 36)
                 data |= static_cast<std::uint64_t>(Le(p + 32, 4)) << 32;
         }
@@ -202,9 +208,11 @@ bool ReadVint(const unsigned char* p, std::size_t size, std::size_t& at, std::ui
 // The data CRCs of the file headers of a RAR 5 archive, in archive order. libarchive
 // 3.6 checks the CRC of compressed RAR 5 data but not of stored data, so they are
 // taken from the headers here. A block is: CRC32, header size (vint), then the header
-// (type, flags, [extra size], [data size], ...) and its data. A file header holds file
-// flags (bit 2: a CRC32 follows the optional time), the unpacked size and the
-// attributes. Stops at the end block, at encrypted headers, or where the bytes end.
+// (type, flags, [extra size], [data size], fields, extra area) and its data. A file
+// header's fields are its flags (bit 2: a CRC32 follows the optional time), the
+// unpacked size and the attributes; its extra area holds records (size, type, data),
+// of which type 1 marks an encrypted entry and type 5 a link of any kind. Stops at the
+// end block, at encrypted headers, or where the bytes end.
 EntryCrcs Rar5FileCrcs(int fd)
 {
     constexpr std::uint64_t kFileHeader = 2;
@@ -212,6 +220,7 @@ EntryCrcs Rar5FileCrcs(int fd)
     constexpr std::uint64_t kEndHeader = 5;
     constexpr std::uint64_t kHasExtra = 0x0001, kHasData = 0x0002;
     constexpr std::uint64_t kFileTime = 0x0002, kFileCrc = 0x0004;
+    constexpr std::uint64_t kEncryptionRecord = 1, kRedirectionRecord = 5;
     constexpr std::size_t kSignature = 8;
     EntryCrcs crcs;
     WindowReader in(fd);
@@ -220,13 +229,14 @@ EntryCrcs Rar5FileCrcs(int fd)
         std::memcmp(p, "Rar!\x1A\x07\x01\x00", kSignature) != 0)
         return crcs;
     for (std::uint64_t pos = kSignature;;) {
-        // Enough for the fields read here: the CRC, eight numbers and two words.
-        const std::size_t got = in.At(pos, 4 + 10 * 8 + 8, p);
+        std::size_t got = in.At(pos, 16, p);
         std::size_t at = 4;
         std::uint64_t headerSize = 0, type = 0, flags = 0, extra = 0, data = 0;
-        if (!ReadVint(p, got, at, headerSize) || headerSize == 0 || headerSize > (1u << 21))
+        if (!ReadVint(p, got, at, headerSize) || headerSize == 0 || headerSize > kReadBlock - 16)
             break;
-        const std::uint64_t headerStart = at;
+        const std::size_t headerStart = at;
+        const std::size_t headerEnd = headerStart + static_cast<std::size_t>(headerSize);
+        got = std::min(in.At(pos, headerEnd, p), headerEnd); // the whole header
         if (!ReadVint(p, got, at, type) || !ReadVint(p, got, at, flags))
             break;
         if (type == kEndHeader || type == kEncryptionHeader)
@@ -236,6 +246,7 @@ EntryCrcs Rar5FileCrcs(int fd)
         if ((flags & kHasData) && !ReadVint(p, got, at, data))
             break;
         if (type == kFileHeader) {
+            EntryFact fact;
             std::uint64_t fileFlags = 0, unpacked = 0, attributes = 0;
             if (!ReadVint(p, got, at, fileFlags) || !ReadVint(p, got, at, unpacked) ||
                 !ReadVint(p, got, at, attributes))
@@ -245,12 +256,31 @@ EntryCrcs Rar5FileCrcs(int fd)
             if (fileFlags & kFileCrc) {
                 if (at + 4 > got)
                     break;
-                crcs.push_back(Le(p + at, 4));
-            } else {
-                crcs.push_back(std::nullopt);
+                fact.crc = Le(p + at, 4);
             }
+            if (extra > headerSize || got < headerEnd) {
+                fact.refused = true; // an extra area that does not fit its header
+            } else {
+                for (std::size_t r = headerEnd - static_cast<std::size_t>(extra); r < headerEnd;) {
+                    std::uint64_t recordSize = 0, recordType = 0;
+                    std::size_t typeAt = r;
+                    if (!ReadVint(p, headerEnd, typeAt, recordSize) || recordSize == 0 ||
+                        recordSize > headerEnd - typeAt) {
+                        fact.refused = true;
+                        break;
+                    }
+                    const std::size_t recordEnd = typeAt + static_cast<std::size_t>(recordSize);
+                    if (!ReadVint(p, recordEnd, typeAt, recordType) ||
+                        recordType == kEncryptionRecord || recordType == kRedirectionRecord) {
+                        fact.refused = true;
+                        break;
+                    }
+                    r = recordEnd;
+                }
+            }
+            crcs.push_back(fact);
         }
-        const std::uint64_t next = pos + headerStart + headerSize + data;
+        const std::uint64_t next = pos + headerEnd + data;
         if (next <= pos || data > (std::uint64_t{1} << 62))
             break;
         pos = next;
@@ -576,7 +606,8 @@ int ExtractArchive(const std::string& archivePath, const MessagePump& pump)
             failed = true;
             break;
         }
-        if (!ExtractEntry(reader.get(), target, entry, name, (*crcs)[index], budget)) {
+        const EntryFact& fact = (*crcs)[index];
+        if (fact.refused || !ExtractEntry(reader.get(), target, entry, name, fact.crc, budget)) {
             failed = true;
             break;
         }

@@ -2,7 +2,10 @@
 // reading conventions, and the errors of bad files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "data/Load.h"
 #include "data/Paths.h"
@@ -363,6 +366,55 @@ TEST_F(DataStoreTest, OverLongCountedTextsKeepTheirFieldAndUnusedMapRecordsAreSk
     EXPECT_EQ(ds->MapRecord(1500).object, 7);
     EXPECT_EQ(ds->MapRecord(1500).kind, 1);
     EXPECT_EQ(ds->MapRecord(1401), MapDataRecord{});
+}
+
+// Every file 600 MB longer than its layout (a sparse tail of zero bytes) loads as
+// before: byte files are read only as far as their layout reaches and text files up
+// to kTextFileLimit. effects.txt, read to its end, then meets the tail's line and
+// fails with its own error. A data file that is no regular file is not found, and a
+// FIFO is never waited on.
+TEST_F(DataStoreTest, FilesAreReadOnlyAsFarAsTheirLayoutAndMustBeRegular)
+{
+    Write();
+    int count = 0;
+    const char* const* files = LoadOrderFileNames(&count);
+    for (int i = 0; i < count; ++i)
+        if (std::string(files[i]) != "effects.txt") {
+            const std::string path = ToFsPath(std::string("Data\\") + files[i]);
+            std::filesystem::resize_file(path, std::filesystem::file_size(path) + (600u << 20));
+        }
+    EXPECT_EQ(LoadError(), "no error");
+    const std::string effects = ReadFileBytes("Data/effects.txt");
+    std::filesystem::resize_file("Data/effects.txt", effects.size() + (600u << 20));
+    EXPECT_EQ(LoadError(), "Range check error");
+    std::filesystem::remove_all("Data");
+    Write();
+
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"a FIFO", "names.txt",
+         [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", "stats.bin",
+         [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a text file's folder", "jnames.txt",
+         [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a device", "mapdata.bin",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = std::string("Data/") + c.file;
+        const std::string original = ReadFileBytes(path);
+        std::filesystem::remove(path);
+        c.make(path);
+        EXPECT_EQ(LoadError(), "File not found");
+        std::filesystem::remove(path);
+        WriteFileBytes(path, original);
+    }
+    EXPECT_EQ(LoadError(), "no error");
 }
 
 TEST(DataVocabulary, NamesAndPaths)
