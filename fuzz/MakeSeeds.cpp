@@ -12,6 +12,7 @@
 #include "data/DataStore.h"
 #include "data/Load.h"
 #include "fixtures/Fixture.h"
+#include "fixtures/Rar5Writer.h"
 #include "shell/UnRAR.h"
 
 namespace fs = std::filesystem;
@@ -87,6 +88,19 @@ void AddDataFolder(Seeds& seeds, const fs::path& data)
     folder.folder = true;
     seeds.Add("extract", rarpack::BuildArchive({folder, Member("Anim\\sub\\unown.txt",
                                                                ReadFile(data / "unown.txt"))}));
+
+    namespace rar5 = qw::test::rar5;
+    std::vector<rar5::Entry> entries5;
+    for (const char* name : {"names.txt", "types.bin", "evol.bin"})
+        entries5.push_back({name, ReadFile(data / name)});
+    seeds.Add("extract", rar5::Build(entries5));
+    rar5::Entry folder5{"Anim", ""};
+    folder5.folder = true;
+    rar5::Entry link5{"Anim/link", ""};
+    link5.link = rar5::Link::UnixSymlink;
+    link5.linkTarget = "../names.txt";
+    seeds.Add("extract", rar5::Build({folder5, {"Anim/unown.txt", ReadFile(data / "unown.txt")}}));
+    seeds.Add("extract", rar5::Build({folder5, link5}));
 
     int scripts = 0;
     std::error_code ec;
