@@ -77,4 +77,16 @@ std::string UpperAscii(std::string s)
     return s;
 }
 
+char FoldAnsiCase(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    if (b == 0x9A || b == 0x9C || b == 0x9E)
+        return static_cast<char>(b - 0x10); // š œ ž
+    if (b == 0xFF)
+        return static_cast<char>(0x9F); // ÿ
+    if (b >= 0xE0 && b <= 0xFE && b != 0xF7)
+        return static_cast<char>(b - 0x20); // à..þ, not ÷
+    return c;
+}
+
 } // namespace qw

@@ -14,5 +14,8 @@ bool IsAnsiRepresentable(const QString& text);
 
 std::string TrimRight(const std::string& s); // removes trailing characters <= ' '
 std::string UpperAscii(std::string s);
+// The capital of a Windows-1252 letter above ASCII (0xE9 'é' -> 0xC9 'É', 0x9A 'š' ->
+// 0x8A 'Š', 0xFF 'ÿ' -> 0x9F 'Ÿ'); any other byte, ASCII included, is returned as it is.
+char FoldAnsiCase(char c);
 
 } // namespace qw

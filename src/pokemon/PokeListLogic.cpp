@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "data/Text.h"
 #include "shell/MsgLine.h"
 
 namespace qw {
@@ -106,7 +107,7 @@ bool QuickSearchSelect(const std::vector<std::string>& entries, std::string_view
         const std::string& e = entries[i];
         const std::size_t n = std::min(e.size(), query.size());
         std::size_t l = 0;
-        while (l < n && e[l] == query[l])
+        while (l < n && FoldAnsiCase(e[l]) == FoldAnsiCase(query[l]))
             ++l;
         if (l > bestLength) {
             best = static_cast<int>(i) + 1;

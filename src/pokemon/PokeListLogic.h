@@ -62,9 +62,10 @@ ListUpdate SortPokemonList(PokemonListState& state, const DataStore& store, int 
                            int selected);
 
 // Longest-common-beginning search over a list's entry texts (byte by byte,
-// case-sensitive). The first entry, in list order, with the longest common beginning
-// (at least one character) becomes selected; otherwise selected stays. True when the
-// whole query is the beginning of the selected entry.
+// case-sensitive for ASCII, which the search boxes type as capitals; the letters above
+// ASCII compare without regard to case, so a typed "POKÉ" finds "POKé BALL"). The first entry, in
+// list order, with the longest common beginning (at least one character) becomes selected;
+// otherwise selected stays. True when the whole query is the beginning of the selected entry.
 bool QuickSearchSelect(const std::vector<std::string>& entries, std::string_view query,
                        int& selected);
 

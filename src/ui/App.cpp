@@ -2,13 +2,12 @@
 
 #include <QApplication>
 
-#include "ui/AboutForm.h"
-#include "ui/ConfigForm.h"
-#include "ui/FilterTypeForm.h"
-#include "ui/LoadingForm.h"
 #include "ui/MainForm.h"
-#include "ui/OtherForms.h"
 #include "ui/Style.h"
+#include "ui/dialogs/AboutForm.h"
+#include "ui/dialogs/ConfigForm.h"
+#include "ui/dialogs/LoadingForm.h"
+#include "ui/map/MapExtForm.h"
 
 namespace qw {
 
@@ -30,11 +29,9 @@ std::unique_ptr<AppWindows> StartProgram()
     w->MainForm = std::make_unique<TMainForm>();
     w->started = w->MainForm->FormCreate();
     w->MapExtForm = std::make_unique<TMapExtForm>();
-    w->AboutForm = std::make_unique<TAboutForm>(w->MainForm.get());
-    w->FilterTypeForm = std::make_unique<TFilterTypeForm>(w->MainForm->Store(), w->MainForm.get());
-    w->ConfigForm = std::make_unique<TConfigForm>(w->MainForm.get());
-    w->MainForm->SetOtherWindows(w->MapExtForm.get(), w->AboutForm.get(), w->FilterTypeForm.get(),
-                                 w->ConfigForm.get());
+    w->AboutForm = new TAboutForm(w->MainForm.get());
+    w->ConfigForm = new TConfigForm(w->MainForm.get());
+    w->MainForm->SetOtherWindows(w->MapExtForm.get(), w->AboutForm, w->ConfigForm);
     splash.reset();
     if (w->started)
         w->MainForm->show();
@@ -45,14 +42,7 @@ void StopProgram(std::unique_ptr<AppWindows> windows)
 {
     if (windows && windows->MainForm)
         windows->MainForm->FormDestroy();
-    if (windows) {
-        // The dialogs are children of the main window: free them first.
-        windows->ConfigForm.reset();
-        windows->FilterTypeForm.reset();
-        windows->AboutForm.reset();
-        windows->MapExtForm.reset();
-        windows->MainForm.reset();
-    }
+    windows.reset();
 }
 
 int RunQuenwick(int argc, char** argv)

@@ -15,21 +15,14 @@
 #include "data/Text.h"
 #include "shell/ImgUnp.h"
 #include "shell/UnRAR.h"
-#include "ui/AboutForm.h"
-#include "ui/AnimTimer.h"
-#include "ui/BreedingTab.h"
-#include "ui/CatchRatioTab.h"
-#include "ui/ConfigForm.h"
 #include "ui/Dialogs.h"
-#include "ui/EvolutionTab.h"
-#include "ui/FilterTypeForm.h"
-#include "ui/LoadingForm.h"
-#include "ui/MiscTab.h"
-#include "ui/OtherForms.h"
-#include "ui/PokemonPage.h"
-#include "ui/StatsTab.h"
+#include "ui/Keys.h"
 #include "ui/Style.h"
-#include "ui/UnownTab.h"
+#include "ui/dialogs/AboutForm.h"
+#include "ui/dialogs/ConfigForm.h"
+#include "ui/dialogs/LoadingForm.h"
+#include "ui/map/MapExtForm.h"
+#include "ui/pokemon/PokemonAssembly.h"
 
 namespace qw {
 namespace {
@@ -55,9 +48,10 @@ TMainForm::TMainForm()
 {
     setObjectName("MainForm");
     setWindowTitle("Quenwick");
-    setFixedSize(688, 477);
+    setFixedSize(kMainClientSize);
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(688 / 2, 477 / 2));
+        move(screen->availableGeometry().center() -
+             QPoint(kMainClientSize.width() / 2, kMainClientSize.height() / 2));
     BuildMainFormView(this, view);
 
     UpdateTimer = new QTimer(this);
@@ -70,59 +64,23 @@ TMainForm::TMainForm()
 TMainForm::~TMainForm()
 {
     FormDestroy();
-    // The tabs' objects go before the controls they drive.
-    delete anim;
-    anim = nullptr;
-    unownTab_.reset();
-    miscTab_.reset();
-    catchRatioTab_.reset();
-    statsTab_.reset();
-    breedingTab_.reset();
-    evolutionTab_.reset();
-    pokemonPage_.reset();
 }
 
-void TMainForm::SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TFilterTypeForm* filter,
-                                TConfigForm* config)
+void TMainForm::SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TConfigForm* config)
 {
     mapExt_ = mapExt;
     about_ = about;
     config_ = config;
-    if (pokemonPage_ && filter)
-        pokemonPage_->SetFilterTypeForm(filter);
 }
 
-// The Pokemon page with its list (built in the official order, first entry
-// selected) and the information tabs in the order the full refresh calls them.
-void TMainForm::BuildPokemonPage()
+PokemonPage* TMainForm::pokemonPage() const
 {
-    pokemonPage_ = std::make_unique<PokemonPage>(
-        *this, view.PokemonPage, view.QuenwickTab,
-        PokeFilterMenuParts{view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType});
-    evolutionTab_ = std::make_unique<EvolutionTab>(*this, view.EvolutionTab);
-    breedingTab_ = std::make_unique<BreedingTab>(*this, view.BreedingTab);
-    statsTab_ = std::make_unique<StatsTab>(*this, view.StatsTab);
-    catchRatioTab_ = std::make_unique<CatchRatioTab>(*this, view.CatchRatioTab);
-    miscTab_ = std::make_unique<MiscTab>(*this, view.MiscTab);
-    unownTab_ = std::make_unique<UnownTab>(*this, view.UnownTab);
-    // Evolutions, moves, breeding, stats, location, egg moves, catch ratio; the moves,
-    // location and egg-moves tabs join as they arrive.
-    pokemonPage_->SetTabRefreshers({evolutionTab_.get(), nullptr, breedingTab_.get(),
-                                    statsTab_.get(), nullptr, nullptr, catchRatioTab_.get()});
-    pokemonPage_->SetMiscTabRefresher(miscTab_.get());
-    pokemonPage_->SetUnownTabRefresher(unownTab_.get());
+    return pokemon_ ? &pokemon_->page : nullptr;
+}
 
-    ImageLabel* picture = pokemonPage_->PokemonImage;
-    anim = new AnimTimer(picture, this);
-    anim->SetClickStarts(false); // the page routes the picture's clicks
-    anim->SetFrameSink([picture](const QImage& frame) { picture->setImage(frame); });
-    anim->SetSource([this] {
-        AnimSource s;
-        s.unpackFinished = UnpackFinished && AnimationArchiveFound;
-        s.romTab = EditionName(CurrentEdition());
-        s.species = SelectedSpecies();
-        return s;
-    });
+AnimTimer* TMainForm::anim() const
+{
+    return pokemon_ ? &pokemon_->anim : nullptr;
 }
 
 void TMainForm::ConnectHandlers()
@@ -159,7 +117,7 @@ bool TMainForm::FormCreate()
         Map2 = LoadDataPicture("Data\\Map2.bmp");
         startStep_ = "logo";
         OrqLogoImages.clear();
-        for (int i = 0; i <= 29; ++i)
+        for (int i = 0; i < kLogoFrameCount; ++i)
             OrqLogoImages.push_back(
                 LoadDataPicture("Data\\Logo\\" + ZeroPaddedNumber(i, 2) + ".bmp"));
         StartupStatusText = "Initializing...";
@@ -167,13 +125,11 @@ bool TMainForm::FormCreate()
         ActivatePage(Page::Pokemon);
         ActivateInfoTab(InfoTab::Quenwick);
         InitWorkingTables(*store_, *tables_);
-        BuildPokemonPage();
-        // The move and place lists and the move finder's tables are filled here as
-        // their pages arrive.
+        pokemon_ = std::make_unique<PokemonAssembly>(*this, view);
         FillItemList();
         startStep_ = "timers";
         UpdateTimer->start();
-        anim->PrepareAnimTimer();
+        pokemon_->anim.PrepareAnimTimer();
         ShowMessageLine("quenwick", kReadyText);
         ShowLogoFrame({0, LogoImage::OrqCurFrame});
         StartUnpacker();
@@ -214,8 +170,8 @@ void TMainForm::FormDestroy()
     destroyed_ = true;
     CancelExtraction = true;
     UpdateTimer->stop();
-    if (anim)
-        anim->StopAnimTimer();
+    if (pokemon_)
+        pokemon_->anim.StopAnimTimer();
     TLoadingForm splash;
     splash.Label1->setText("Shutting down...");
     splash.ShowAndPaint();
@@ -262,10 +218,9 @@ void TMainForm::ShowLogoFrame(const LogoStep& step)
 
 void TMainForm::PageRefresh()
 {
-    // Each page's refresh compares its inputs with what it showed last; the Moves,
-    // Items and Map pages are attached as they arrive.
-    if (ActivePage() == Page::Pokemon && pokemonPage_)
-        pokemonPage_->RefreshPokemonPage();
+    // The active page's refresh; it compares its inputs with what it showed last.
+    if (ActivePage() == Page::Pokemon && pokemon_)
+        pokemon_->Refresh();
 }
 
 void TMainForm::UpdateAll()
@@ -286,7 +241,6 @@ void TMainForm::UpdateAll()
         RedrawMessageLine(msgLine, Progress());
         ShowMsgLinePicture();
     }
-    // The moves tab's evolution marks follow here once that tab exists.
     if (AgeMessageLine(msgLine, Progress())) {
         ShowMsgLinePicture();
         QWidget* f = Focused();
@@ -395,25 +349,26 @@ void TMainForm::ConfigButtonClick()
 
 int TMainForm::SelectedSpecies() const
 {
-    return pokemonPage_ ? pokemonPage_->SelectedSpecies() : 0;
+    return pokemon_ ? pokemon_->page.SelectedSpecies() : 0;
 }
 
 void TMainForm::SelectSpecies(int s, bool force)
 {
-    if (pokemonPage_)
-        pokemonPage_->SelectSpecies(s, force);
+    if (pokemon_)
+        pokemon_->page.SelectSpecies(s, force);
 }
 
 void TMainForm::SelectSpeciesByName(const std::string& name, bool force)
 {
-    if (pokemonPage_)
-        pokemonPage_->SelectSpeciesByName(name, force);
+    if (pokemon_)
+        pokemon_->page.SelectSpeciesByName(name, force);
 }
 
 int TMainForm::CurrentEdition() const
 {
-    return pokemonPage_ ? pokemonPage_->CurrentEdition() : 5;
+    return pokemon_ ? pokemon_->page.CurrentEdition() : kEditionCrystal;
 }
+
 void TMainForm::HistoryPush() {}
 
 Page TMainForm::ActivePage() const
@@ -464,14 +419,14 @@ void TMainForm::FillItemList()
 
 void TMainForm::StopSpriteAnimation()
 {
-    if (anim)
-        anim->StopAnimTimer();
+    if (pokemon_)
+        pokemon_->anim.StopAnimTimer();
 }
 
 void TMainForm::PokemonAnim(QObject* sender)
 {
-    if (anim)
-        anim->PokemonAnim(sender);
+    if (pokemon_)
+        pokemon_->anim.PokemonAnim(sender);
 }
 
 // PokeHeldObjClick's jump: the Items page becomes active and its list selects the

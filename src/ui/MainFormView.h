@@ -3,9 +3,13 @@
 // class holds a MainFormView and wires the handlers; nothing here decides behaviour.
 #include <QImage>
 #include <QLabel>
+#include <QSize>
 #include <QToolButton>
 
-#include "ui/WrapTabBar.h"
+#include "ui/widgets/GlyphButton.h"
+#include "ui/widgets/HotTracking.h"
+#include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/WrapTabBar.h"
 
 class QAction;
 class QActionGroup;
@@ -16,57 +20,6 @@ class QTabBar;
 class QTabWidget;
 
 namespace qw {
-
-// An image control: shows a QImage stretched to its own size without smoothing, and
-// reports a left click (press and release inside it).
-class ImageLabel : public QLabel {
-    Q_OBJECT
-  public:
-    explicit ImageLabel(QWidget* parent = nullptr);
-    void setImage(const QImage& image);
-    void clearImage();
-    const QImage& image() const { return image_; }
-
-  Q_SIGNALS:
-    void clicked();
-
-  protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
-  private:
-    void showStretched();
-    QImage image_;
-    bool pressed_ = false;
-};
-
-// Hot tracking for a tab bar: the caption under the mouse takes the hot-track colour.
-// The tracker is owned by the bar.
-void InstallHotTracking(QTabBar* bar);
-
-// The three states a button glyph is drawn in.
-enum class GlyphState { Up, Disabled, Down };
-
-// The arrow glyphs of the Back and Forward buttons (our own drawing, 11 x 10 pixels on a
-// transparent ground).
-QImage NavigationGlyph(bool forward, GlyphState state);
-
-// A small button that shows one of its three glyphs: Disabled while disabled, Down
-// while pressed (one pixel lower and to the right), Up otherwise.
-class GlyphButton : public QToolButton {
-    Q_OBJECT
-  public:
-    explicit GlyphButton(QWidget* parent = nullptr);
-    void setGlyphs(const QImage& up, const QImage& disabled, const QImage& down);
-    const QImage& glyph(GlyphState state) const;
-
-  protected:
-    void paintEvent(QPaintEvent* e) override;
-
-  private:
-    QImage glyphs_[3];
-};
 
 struct MainFormView {
     // Banner with the message line; the caption shows until the first picture.
@@ -118,7 +71,10 @@ struct MainFormView {
     QAction* GoToMoveFinder = nullptr;
 };
 
-// Creates every control as a child of client (a 688 x 477 client area) at its place,
+// The main window's client area.
+inline constexpr QSize kMainClientSize(688, 477);
+
+// Creates every control as a child of client (a kMainClientSize client area) at its place,
 // with the Pokemon page and the encyclopedia tab current and UnownTab hidden. The
 // client's own size, caption and window flags are left to the window.
 void BuildMainFormView(QWidget* client, MainFormView& view);

@@ -12,8 +12,8 @@
 
 #include "UiTestApp.h"
 #include "fixtures/TestDir.h"
-#include "ui/AboutForm.h"
 #include "ui/Dialogs.h"
+#include "ui/dialogs/AboutForm.h"
 
 namespace qw {
 namespace {

@@ -7,7 +7,7 @@
 #include "fixtures/TestDir.h"
 #include "shell/UnRAR.h"
 #include "ui/MainContext.h"
-#include "ui/MainFormView.h"
+#include "ui/widgets/ImageLabel.h"
 
 using namespace qw;
 

@@ -7,7 +7,7 @@
 
 #include "UiTestApp.h"
 #include "shell/MainLogic.h"
-#include "ui/NumericEdit.h"
+#include "ui/widgets/NumericEdit.h"
 
 namespace qw {
 namespace {

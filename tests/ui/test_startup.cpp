@@ -13,8 +13,8 @@
 #include "shell/UnRAR.h"
 #include "ui/App.h"
 #include "ui/Dialogs.h"
-#include "ui/LoadingForm.h"
 #include "ui/MainForm.h"
+#include "ui/dialogs/LoadingForm.h"
 
 using namespace qw;
 namespace fs = std::filesystem;

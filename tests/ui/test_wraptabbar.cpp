@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/Style.h"
-#include "ui/WrapTabBar.h"
+#include "ui/widgets/WrapTabBar.h"
 
 namespace qw {
 namespace {

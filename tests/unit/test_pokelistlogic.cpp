@@ -276,3 +276,31 @@ TEST(SearchBoxTest, KeysTypedInTheList)
         EXPECT_EQ(ListKeyPressText(c.key, c.box), c.text);
     }
 }
+
+TEST(QuickSearchTest, LettersAboveAsciiCompareWithoutRegardToCase)
+{
+    const std::vector<std::string> list = {"POKE FLUTE", "POK\xE9 BALL",
+                                           "\x9A"
+                                           "ABC",
+                                           "\xFF"};
+    struct Case {
+        const char* query;
+        int after;
+        bool whole;
+    } cases[] = {
+        {"POK\xC9 B", 2, true},
+        {"POK\xE9", 2, true},
+        {"\x8A"
+         "AB",
+         3, true},
+        {"\x9F", 4, true},
+        {"POKE", 1, true},
+        {"POK\xD7", 1, false}, // x is no letter
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        int selected = 1;
+        EXPECT_EQ(QuickSearchSelect(list, c.query, selected), c.whole);
+        EXPECT_EQ(selected, c.after);
+    }
+}

@@ -1,0 +1,173 @@
+#include "map/Obj.h"
+
+#include "map/Map.h"
+#include "pokemon/PokeListLogic.h"
+#include "shell/MsgLine.h"
+
+namespace qw {
+
+int GscMoveOfTmHm(const DataStore& store, int number)
+{
+    int found = 0;
+    for (int m = 1; m <= kMoveCount; ++m)
+        if (store.Move(m).gscTmHm == number)
+            found = m;
+    return found;
+}
+
+std::vector<int> LocationRecords(const DataStore& store, int kind, int object)
+{
+    std::vector<int> out;
+    for (int r = 1; r <= kMapDataCount; ++r) {
+        const MapDataRecord& m = store.MapRecord(r);
+        if (m.kind != kind || m.object != object)
+            continue;
+        if (static_cast<int>(out.size()) >= kMaxLocations)
+            RangeError();
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<std::string> LocationEntries(const DataStore& store, const std::vector<int>& records)
+{
+    std::vector<std::string> out;
+    out.reserve(records.size());
+    for (int r : records)
+        out.push_back(store.PlaceListText(store.MapRecord(r).place));
+    return out;
+}
+
+namespace {
+
+// The number in characters 3 and 4 of a "TMnn" or "HMnn" name.
+int TmHmDigits(const std::string& name)
+{
+    const std::optional<long long> n = WholeNumberOf(name.substr(2, 2));
+    if (!n)
+        Fail(kInvalidNumeric);
+    return static_cast<int>(*n);
+}
+
+} // namespace
+
+ItemView RefreshItemsPage(ItemsPageState& state, const DataStore& store, int listPos)
+{
+    ItemView view;
+    if (listPos == 0)
+        return view;
+    const int item = store.ItemAtListPosition(listPos);
+    if (item == state.shownItem)
+        return view;
+    // Counted as shown before anything is read.
+    state.shownItem = item;
+    state.shownLocation = 0;
+    state.locationsShown = false;
+    state.ItemLocations.clear();
+    state.ItemMove = 0;
+
+    view.name = store.NameOfItem(item);
+    if (item <= kDescribedItemCount) {
+        const auto [d1, d2] = store.ItemDescriptionLines(item);
+        view.desc1 = d1;
+        view.desc2 = d2;
+    } else if (view.name.rfind("TM", 0) == 0 || view.name.rfind("HM", 0) == 0) {
+        const int n = TmHmDigits(view.name) + (view.name[0] == 'H' ? 50 : 0);
+        const MoveRecord& move = store.Move(GscMoveOfTmHm(store, n));
+        state.ItemMove = GscMoveOfTmHm(store, n);
+        view.desc1 = move.desc1;
+        view.desc2 = move.desc2;
+        view.moveNameVisible = true;
+        view.moveName = move.name;
+    }
+    // Any other item above 189 has no description of its own: empty lines, no move.
+
+    std::vector<int> records = LocationRecords(store, 2, item);
+    view.locations = LocationEntries(store, records);
+    view.locationsVisible = !records.empty();
+    state.ItemLocations = std::move(records);
+    state.locationsShown = view.locationsVisible;
+    view.changed = true;
+    return view;
+}
+
+LocationView ShowItemLocation(ItemsPageState& state, const DataStore& store, const QImage& map,
+                              int locPos)
+{
+    LocationView view;
+    if (!state.locationsShown || locPos == 0)
+        return view;
+    CheckRange(locPos, 1, static_cast<long long>(state.ItemLocations.size()));
+    const int r = state.ItemLocations[static_cast<std::size_t>(locPos - 1)];
+    if (r == state.shownLocation && state.shownLocation != 0)
+        return view;
+    state.shownLocation = r;
+    view.changed = true;
+
+    const MapDataRecord& rec = store.MapRecord(r);
+    view.place = store.PlaceListText(rec.place);
+    view.subLocation = rec.subLocation;
+    const int pos = store.MapPosOfPlace(rec.place);
+    if (pos != 0) {
+        view.mapVisible = true;
+        view.placeClickable = true;
+        view.map = map.copy();
+        for (int i = 1; i <= kMapDataCount; ++i) {
+            const MapDataRecord& m = store.MapRecord(i);
+            if (m.kind != 2 || m.object != state.shownItem)
+                continue;
+            if (i == r)
+                DrawMapMarker(store, pos, view.map, false, MapMarker::Cross);
+            else
+                DrawMapMarker(store, store.MapPosOfPlace(m.place), view.map, false,
+                              MapMarker::SmallCross);
+        }
+    }
+    if (rec.day != 0) {
+        view.dayVisible = true;
+        view.day = DayName(rec.day);
+    }
+    return view;
+}
+
+int LocationMapPos(const DataStore& store, const std::vector<int>& records, int locPos)
+{
+    if (locPos < 1 || locPos > static_cast<int>(records.size()))
+        return 0;
+    return store.MapPosOfPlace(
+        store.MapRecord(records[static_cast<std::size_t>(locPos - 1)]).place);
+}
+
+ItemSearchOutcome ItemSearchChange(const std::vector<std::string>& entries, const std::string& text,
+                                   int selected)
+{
+    ItemSearchOutcome out;
+    out.position = selected;
+    if (text.empty()) {
+        out.message = kReadyText;
+        return out;
+    }
+    const bool whole = QuickSearchSelect(entries, text, out.position);
+    out.message = (whole ? "&gsearching for &y" : "&gsearching for &r") + text;
+    return out;
+}
+
+std::optional<std::string> ItemListKeyPressText(char key)
+{
+    if (key >= 'a' && key <= 'z')
+        key = static_cast<char>(key - 'a' + 'A');
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        return std::string(1, key);
+    return std::nullopt;
+}
+
+std::optional<std::string> TmHmLabelItem(const std::string& label)
+{
+    if (label.rfind("RBY ", 0) == 0)
+        return std::nullopt;
+    if (label.size() == 4)
+        return label;
+    return label.size() > 4 ? label.substr(4, 4) : std::string();
+}
+
+} // namespace qw

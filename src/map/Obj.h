@@ -1,0 +1,85 @@
+#pragma once
+// The Items page without its controls: the item's title, description lines and taught
+// move, its locations, the chosen location with the small map of crosses, the quick
+// search and the TM/HM label of the Moves page that leads here.
+#include <QImage>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/DataStore.h"
+
+namespace qw {
+
+// The move a TM or HM number teaches in the Gold/Silver/Crystal numbering: the last
+// move whose record holds that number; 0 when none does.
+int GscMoveOfTmHm(const DataStore& store, int number);
+
+// The location records of an item (kind 2) or a species (kind 1), in file order.
+// More than 100: "Range check error".
+std::vector<int> LocationRecords(const DataStore& store, int kind, int object);
+// The list texts of those records (PlaceListText of each record's place).
+std::vector<std::string> LocationEntries(const DataStore& store, const std::vector<int>& records);
+
+struct ItemsPageState {
+    int shownItem = 0;
+    std::vector<int> ItemLocations; // parallel to ItemLocList
+    bool locationsShown = false;    // ItemLocList shows the shown item's locations
+    int shownLocation = 0;          // 0: the next ShowItemLocation draws
+    int ItemMove = 0;               // the move the shown TM/HM teaches, else 0
+};
+
+struct ItemView {
+    bool changed = false; // false: the item is the one shown, nothing to redraw
+    std::string name;
+    std::string desc1, desc2;
+    bool moveNameVisible = false;
+    std::string moveName;
+    std::vector<std::string> locations; // entries of ItemLocList
+    bool locationsVisible = false;      // the list, its labels and the map
+};
+
+// RefreshItemsPage for the item at list position listPos (0 = nothing selected, which
+// shows nothing). A new item counts as shown before anything is read, so a bad record
+// raises its error once.
+ItemView RefreshItemsPage(ItemsPageState& state, const DataStore& store, int listPos);
+
+struct LocationView {
+    bool changed = false;
+    std::string place;       // PlaceListText of the record's place
+    std::string subLocation; //
+    bool mapVisible = false; // the place is on the map
+    QImage map;              // a copy of the map picture with the markers
+    bool placeClickable = false;
+    bool dayVisible = false;
+    std::string day;
+};
+
+// ShowItemLocation for the entry at locPos of ItemLocList (0 = none: nothing).
+LocationView ShowItemLocation(ItemsPageState& state, const DataStore& store, const QImage& map,
+                              int locPos);
+
+// The map position of the location at locPos of a location list; 0 when nothing is
+// selected or the place is not on the map.
+int LocationMapPos(const DataStore& store, const std::vector<int>& records, int locPos);
+
+// ItemQSearchBoxChange: the second text of the message line and the entry to select.
+struct ItemSearchOutcome {
+    std::string message;
+    int position = 0;
+};
+ItemSearchOutcome ItemSearchChange(const std::vector<std::string>& entries, const std::string& text,
+                                   int selected);
+
+// ItemListKeyPress: a digit or letter (made a capital) starts a new search with that
+// one character; any other key is left to the list.
+std::optional<std::string> ItemListKeyPressText(char key);
+
+// TMHMClick on the Moves page's TM/HM label: nothing when the label names the RBY
+// numbering (the "Sorry" box), else the ItemList entry to select.
+std::optional<std::string> TmHmLabelItem(const std::string& label);
+
+inline constexpr const char* kNoMapDataText =
+    "Sorry, map data is available only for Crystal for now.";
+
+} // namespace qw

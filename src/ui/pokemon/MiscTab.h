@@ -1,0 +1,39 @@
+#pragma once
+// The "Misc" tab: the Japanese name and the items a wild Pokemon can hold when caught;
+// a click on an item shows it on the Items page.
+#include <QWidget>
+#include <array>
+
+#include "ui/MainContext.h"
+#include "ui/pokemon/PokeTabParts.h"
+#include "ui/pokemon/PokemonView.h"
+
+namespace qw {
+
+class MiscTab : public InfoTabRefresher {
+  public:
+    MiscTab(MainContext& ctx, QWidget* sheet);
+
+    // A full refresh runs RefreshMiscTab.
+    void Refresh(const PokemonView& view) override;
+    // Fills the tab for species s.
+    void RefreshMiscTab(int s);
+
+    // A click on held-item label k (0..2): nothing for "-", else the item on the Items
+    // page (no history entry).
+    void PokeHeldObjClick(int k);
+
+    QLabel* Label3 = nullptr;
+    QLabel* PokeJapName = nullptr;
+    QLabel* ObjHeldLbl = nullptr;
+    QLabel* ObjHeld1Lbl = nullptr;
+    QLabel* ObjHeld2Lbl = nullptr;
+    QLabel* ObjHeld3Lbl = nullptr;
+    std::array<ClickLabel*, 3> ObjHeld{}; // ObjHeld1, ObjHeld2, ObjHeld3
+
+  private:
+    MainContext& ctx_;
+    std::array<int, 3> items_{}; // the item each label shows, 0 for none
+};
+
+} // namespace qw

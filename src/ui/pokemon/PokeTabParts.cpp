@@ -1,0 +1,144 @@
+#include "ui/pokemon/PokeTabParts.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include "data/Text.h"
+#include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
+
+namespace qw::poketab {
+
+WrapLabel::WrapLabel(const QString& text, QWidget* parent, int linePitch)
+    : QLabel(text, parent), pitch_(linePitch)
+{
+    setWordWrap(true);
+}
+
+void WrapLabel::paintEvent(QPaintEvent*)
+{
+    // Greedy word wrap: as many words on a line as its width holds; a word wider than
+    // the label gets a line of its own.
+    const QFontMetrics fm(font());
+    const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList lines;
+    QString line;
+    for (const QString& w : words) {
+        const QString longer = line.isEmpty() ? w : line + QLatin1Char(' ') + w;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width()) {
+            lines.push_back(line);
+            line = w;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines.push_back(line);
+
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    // The glyph box centred on each line's pitch.
+    const int baseline = (pitch_ + fm.ascent() - fm.descent()) / 2;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int w = fm.horizontalAdvance(lines[i]);
+        int x = 0;
+        if (alignment() & Qt::AlignHCenter)
+            x = (width() - w) / 2;
+        else if (alignment() & Qt::AlignRight)
+            x = width() - w;
+        p.drawText(QPoint(x, i * pitch_ + baseline), lines[i]);
+    }
+}
+
+TabListBox::TabListBox(QWidget* parent, int itemHeight)
+    : QListWidget(parent), itemHeight_(itemHeight)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TabListBox::SetItems(const std::vector<std::string>& texts)
+{
+    const QSignalBlocker block(this);
+    const QSignalBlocker blockSelection(selectionModel());
+    clear();
+    for (const std::string& t : texts) {
+        auto* item = new QListWidgetItem(FromAnsi(t), this);
+        item->setSizeHint(QSize(0, itemHeight_));
+    }
+}
+
+void TabListBox::SelectPosition(int position)
+{
+    const QSignalBlocker block(this);
+    const QSignalBlocker blockSelection(selectionModel());
+    if (position < 1 || position > count()) {
+        setCurrentRow(-1);
+        clearSelection();
+        return;
+    }
+    setCurrentRow(position - 1);
+    item(position - 1)->setSelected(true);
+}
+
+int TabListBox::SelectedPosition() const
+{
+    return qw::SelectedPosition(this);
+}
+
+std::string TabListBox::SelectedText() const
+{
+    const int p = SelectedPosition();
+    return p == 0 ? std::string() : ToAnsi(item(p - 1)->text());
+}
+
+void TabListBox::keyPressEvent(QKeyEvent* e)
+{
+    if (keyDown && keyDown(e)) {
+        e->accept();
+        return;
+    }
+    const int before = SelectedPosition();
+    QListWidget::keyPressEvent(e);
+    if (keyboardSelectionChanged && SelectedPosition() != before)
+        keyboardSelectionChanged();
+}
+
+void SetFittedText(QLabel* label, const std::string& ansiText)
+{
+    label->setText(FromAnsi(ansiText));
+    label->adjustSize();
+}
+
+PicturePanel MakePicturePanel(QWidget* parent, const char* panelName, const char* imageName, int x,
+                              int y, int w, int h)
+{
+    PicturePanel p;
+    p.panel = new QFrame(parent);
+    p.panel->setObjectName(panelName);
+    p.panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    p.panel->setLineWidth(1);
+    p.panel->setGeometry(x, y, w, h);
+    auto* caption = new QLabel(QStringLiteral("Image not available..."), p.panel);
+    caption->setObjectName(QString::fromLatin1(panelName) + QStringLiteral("Caption"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setGeometry(1, 1, w - 2, h - 2);
+    p.image = new ImageLabel(p.panel);
+    p.image->setObjectName(imageName);
+    p.image->setGeometry(3, 3, w - 6, h - 6);
+    return p;
+}
+
+void FocusPokemonList(QWidget* anyWidgetOfTheWindow)
+{
+    if (auto* list =
+            anyWidgetOfTheWindow->window()->findChild<QWidget*>(QStringLiteral("PokemonList")))
+        list->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace qw::poketab

@@ -1,0 +1,609 @@
+#include "ui/pokemon/PokemonPage.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QToolButton>
+#include <QValidator>
+
+#include "data/Paths.h"
+#include "data/Text.h"
+#include "pokemon/PokeButtons.h"
+#include "ui/Dialogs.h"
+#include "ui/Keys.h"
+#include "ui/Style.h"
+#include "ui/dialogs/FilterTypeForm.h"
+#include "ui/widgets/Factory.h"
+#include "ui/widgets/HotTracking.h"
+#include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
+
+namespace qw {
+namespace {
+
+// Every typed or pasted letter becomes a capital.
+class UpperCaseValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+// The largest fixed-pitch font whose line fits a label of the given height.
+QFont CellFont(int cellHeight, bool bold = false)
+{
+    for (int size = cellHeight; size > 6; --size) {
+        QFont f = FixedFont(size, bold);
+        if (QFontMetrics(f).height() <= cellHeight)
+            return f;
+    }
+    return FixedFont(6, bold);
+}
+
+QFont SansFont(int pixelSize, bool bold)
+{
+    QFont f = DefaultFont();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+QToolButton* SpeedButton(QWidget* parent, const char* name, int x, const char* hint,
+                         const QImage& picture)
+{
+    auto* b = Make<QToolButton>(parent, name, QRect(x, 6, 32, 32));
+    b->setToolTip(QString::fromLatin1(hint));
+    b->setAutoRaise(true);
+    b->setCheckable(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setIcon(QIcon(QPixmap::fromImage(picture)));
+    b->setIconSize(picture.size());
+    return b;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------
+// Construction
+
+PokemonPage::PokemonPage(MainContext& ctx, QWidget* page, QWidget* quenwickTab,
+                         const PokeFilterMenuParts& menu, TFilterTypeForm* filterForm)
+    : ctx_(ctx), quenwickTab_(quenwickTab), filterForm_(filterForm)
+{
+    PokeFilterMenu = menu.menu;
+    PokeNoFilter = menu.noFilter;
+    PokeFilterByType = menu.byType;
+    BuildPage(page);
+    BuildEncyclopediaTab(quenwickTab);
+
+    // The start: official order, no filter, the first entry selected.
+    BuildPokemonList();
+    SelectPosition(list_.PokemonListCount > 0 ? 1 : 0);
+}
+
+PokemonPage::~PokemonPage() = default;
+
+void PokemonPage::BuildPage(QWidget* page)
+{
+    PokeOffSortBtn = SpeedButton(page, "PokeOffSortBtn", 1, "Sort by official number",
+                                 SortButtonPicture(kOrderOfficial));
+    PokeEvolSortBtn = SpeedButton(page, "PokeEvolSortBtn", 33, "Sort by evolution number",
+                                  SortButtonPicture(kOrderEvolution));
+    PokeAlphaSortBtn = SpeedButton(page, "PokeAlphaSortBtn", 65, "Sort alphabetically",
+                                   SortButtonPicture(kOrderAlphabetical));
+    PokeFilterBtn = SpeedButton(page, "PokeFilterBtn", 97, "Filter...", FilterButtonPicture());
+    SortButtons = new QButtonGroup(this);
+    SortButtons->setExclusive(true);
+    SortButtons->addButton(PokeOffSortBtn, kOrderOfficial);
+    SortButtons->addButton(PokeEvolSortBtn, kOrderEvolution);
+    SortButtons->addButton(PokeAlphaSortBtn, kOrderAlphabetical);
+    PokeOffSortBtn->setChecked(true);
+
+    PokeQSearchBox = Make<QLineEdit>(page, "PokeQSearchBox", QRect(0, 40, 113, 23));
+    PokeQSearchBox->setFont(FixedFont(15, true));
+    PokeQSearchBox->setMaxLength(10);
+    PokeQSearchBox->setValidator(new UpperCaseValidator(PokeQSearchBox));
+
+    PokemonList = Make<QListWidget>(page, "PokemonList", QRect(0, 65, 129, 319));
+    PokemonList->setFont(FixedFont(15, true));
+    PokemonList->setUniformItemSizes(true);
+    PokemonList->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    // Header.
+    PokemonName = MakeLabel(page, "PokemonName", QRect(136, 12, 529, 49), QString(), CellFont(50),
+                            Qt::AlignCenter);
+    PokemonName->setText("NAME");
+    PokemonNr = MakeLabel(page, "PokemonNr", QRect(136, 16, 60, 16), QString(), SansFont(15, true));
+    PokemonNr->setToolTip("Official number");
+    EvolNr = MakeLabel(page, "EvolNr", QRect(624, 20, 41, 16), QString(), SansFont(15, true),
+                       Qt::AlignRight | Qt::AlignVCenter);
+    EvolNr->setToolTip("Evolution number");
+    Diz = MakeLabel(page, "Diz", QRect(268, 66, 264, 19), QString(), CellFont(19), Qt::AlignCenter);
+    PokemonType = MakeLabel(page, "PokemonType", QRect(268, 91, 264, 19), QString(), CellFont(19),
+                            Qt::AlignCenter);
+    HeightLabel =
+        MakeLabel(page, "HeightLabel", QRect(136, 46, 60, 16), QString(), SansFont(13, false));
+    HeightLabel->setText("Height:");
+    WeightLabel =
+        MakeLabel(page, "WeightLabel", QRect(619, 46, 60, 16), QString(), SansFont(13, false));
+    WeightLabel->setText("Weight:");
+    const QFont values = FixedFont(16, true);
+    HeightGB = MakeLabel(page, "HeightGB", QRect(136, 64, 130, 16), QString(), values);
+    HeightEu = MakeLabel(page, "HeightEu", QRect(136, 80, 130, 16), QString(), values);
+    WeightGB = MakeLabel(page, "WeightGB", QRect(528, 69, 136, 16), QString(), values,
+                         Qt::AlignRight | Qt::AlignVCenter);
+    WeightEu = MakeLabel(page, "WeightEu", QRect(528, 86, 136, 16), QString(), values,
+                         Qt::AlignRight | Qt::AlignVCenter);
+    // The name spans the header: the number beside it stays readable above it.
+    PokemonNr->raise();
+    EvolNr->raise();
+
+    // Handlers: user-only signals; the page's own writes never run them.
+    connect(SortButtons, &QButtonGroup::idClicked, this,
+            [this](int id) { Guarded([this, id] { PokeSortBtnClick(id); }); });
+    connect(PokeFilterBtn, &QToolButton::clicked, this,
+            [this] { Guarded([this] { PokeFilterBtnClick(); }); });
+    connect(PokeNoFilter, &QAction::triggered, this,
+            [this] { Guarded([this] { PokeNoFilterClick(); }); });
+    connect(PokeFilterByType, &QAction::triggered, this,
+            [this] { Guarded([this] { PokeFilterTypeClick(); }); });
+    // The box's change handler runs on every change of its text, by typing or by code.
+    connect(PokeQSearchBox, &QLineEdit::textChanged, this,
+            [this] { Guarded([this] { PokeQSearchBoxChange(); }); });
+    PokemonList->installEventFilter(this);
+    PokeQSearchBox->installEventFilter(this);
+}
+
+void PokemonPage::BuildEncyclopediaTab(QWidget* tab)
+{
+    RomTabsPane = Make<QFrame>(tab, "RomTabsPane", QRect(0, 0, tab->width(), tab->height()));
+    RomTabsPane->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    RomTabs = Make<QTabBar>(tab, "RomTabs", QRect());
+    RomTabs->setShape(QTabBar::RoundedSouth);
+    RomTabs->setExpanding(false);
+    RomTabs->setDrawBase(false);
+    RomTabs->setFocusPolicy(Qt::NoFocus);
+    InstallHotTracking(RomTabs);
+    {
+        const QSignalBlocker block(RomTabs);
+        for (int e = 1; e <= kEditionCount; ++e)
+            RomTabs->addTab(FromAnsi(EditionName(e)));
+        RomTabs->setCurrentIndex(kEditionCrystal - 1);
+    }
+
+    const QFont lineFont = CellFont(19);
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = "Line" + QByteArray::number(i + 1);
+        Line[i] =
+            MakeLabel(tab, name.constData(), QRect(288, 16 + 32 * i, 220, 19), QString(), lineFont);
+    }
+
+    ImagePanel = Make<QFrame>(tab, "ImagePanel", QRect(38, 22, 174, 174));
+    ImagePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ImagePanel->setLineWidth(3);
+    ImagePanelCaption = MakeLabel(ImagePanel, "ImagePanelCaption", ImagePanel->rect(), QString(),
+                                  DefaultFont(), Qt::AlignCenter);
+    ImagePanelCaption->setText("Image not available...");
+    PokemonImage = Make<ImageLabel>(ImagePanel, "PokemonImage", QRect(3, 3, 168, 168));
+    PokemonImage->setCursor(Qt::PointingHandCursor);
+    PokemonImage->hide();
+
+    Footprint = Make<ImageLabel>(tab, "Footprint", QRect(224, 144, 48, 48));
+
+    connect(RomTabs, &QTabBar::currentChanged, this,
+            [this] { Guarded([this] { RomTabsChange(); }); });
+    connect(PokemonImage, &ImageLabel::clicked, this,
+            [this] { Guarded([this] { ctx_.PokemonAnim(PokemonImage); }); });
+    tab->installEventFilter(this);
+    LayOutRomTabs();
+}
+
+void PokemonPage::LayOutRomTabs()
+{
+    // The edition tabs fill the sheet: their body above, the tabs along the bottom.
+    const QSize sheet = quenwickTab_->size();
+    const int barHeight = RomTabs->sizeHint().height();
+    RomTabs->setGeometry(2, sheet.height() - barHeight, sheet.width() - 4, barHeight);
+    RomTabsPane->setGeometry(0, 0, sheet.width(), sheet.height() - barHeight + 1);
+    RomTabsPane->lower();
+}
+
+void PokemonPage::SetChainClickHandlers(std::function<void()> prev, std::function<void()> next)
+{
+    prevChain_ = std::move(prev);
+    nextChain_ = std::move(next);
+}
+
+// ---------------------------------------------------------------------------------
+// The list
+
+int PokemonPage::SelectedSpecies() const
+{
+    return qw::SelectedSpecies(list_, SelectedPosition(PokemonList));
+}
+
+void PokemonPage::SelectSpecies(int s, bool force)
+{
+    const ListUpdate u =
+        qw::SelectSpecies(list_, ctx_.Store(), s, force, SelectedPosition(PokemonList));
+    ApplyListUpdate(u);
+    if (u.refill)
+        ButtonsInLine();
+}
+
+void PokemonPage::SelectSpeciesByName(const std::string& name, bool force)
+{
+    SelectSpecies(SpeciesByName(ctx_.Store(), name), force);
+}
+
+void PokemonPage::BuildPokemonList()
+{
+    const bool refill = qw::BuildPokemonList(list_, ctx_.Store());
+    ButtonsInLine();
+    if (refill)
+        RefillList();
+}
+
+void PokemonPage::ButtonsInLine()
+{
+    if (QAbstractButton* b = SortButtons->button(list_.CurrentListOrder))
+        b->setChecked(true);
+    PokeFilterBtn->setChecked(list_.PokemonFilterMode > 0);
+    PokeNoFilter->setChecked(list_.PokemonFilterMode == 0);
+    PokeFilterByType->setChecked(list_.PokemonFilterMode == 1);
+}
+
+void PokemonPage::RefillList()
+{
+    const QSignalBlocker block(PokemonList);
+    PokemonList->clear();
+    const DataStore& store = ctx_.Store();
+    for (int p = 1; p <= list_.PokemonListCount; ++p) {
+        auto* item = new QListWidgetItem(FromAnsi(store.SpeciesName(list_.PokemonListMap[p])));
+        item->setSizeHint(QSize(0, 15));
+        PokemonList->addItem(item);
+    }
+    PokemonList->clearSelection();
+    PokemonList->setCurrentRow(-1);
+}
+
+void PokemonPage::ApplyListUpdate(const ListUpdate& u)
+{
+    if (u.refill)
+        RefillList();
+    if (u.position != SelectedPosition(PokemonList))
+        SelectPosition(u.position);
+}
+
+void PokemonPage::SelectPosition(int position)
+{
+    const QSignalBlocker block(PokemonList);
+    if (position <= 0 || position > PokemonList->count()) {
+        PokemonList->clearSelection();
+        return;
+    }
+    PokemonList->setCurrentRow(position - 1);
+}
+
+void PokemonPage::RestoreSelection(int s)
+{
+    if (s == 0) // nothing was selected: the first entry
+        SelectPosition(list_.PokemonListCount > 0 ? 1 : 0);
+    else
+        SelectSpecies(s, false);
+}
+
+void PokemonPage::PokeSortBtnClick(int order)
+{
+    const ListUpdate u = SortPokemonList(list_, ctx_.Store(), order, SelectedPosition(PokemonList));
+    ButtonsInLine();
+    ApplyListUpdate(u);
+}
+
+// ---------------------------------------------------------------------------------
+// Keys and the quick search
+
+bool PokemonPage::PokemonListKeyDown(QKeyEvent* e)
+{
+    PokemonList->setFocus();
+    if (ctx_.HandleGlobalKey(e))
+        return true; // taken: the list does nothing more with it
+    const int vk = VirtualKeyOf(e);
+    if (vk != kVkLeft && vk != kVkRight)
+        return false;
+    const int delta = vk == kVkLeft ? -1 : 1;
+    StepRomTab(delta);
+    if (ctx_.ActiveInfoTab() == InfoTab::EggMoves) {
+        PokemonList->setFocus();
+        // PrevChainClick / NextChainClick of the egg-moves tab.
+        const auto& chain = delta < 0 ? prevChain_ : nextChain_;
+        if (chain)
+            chain();
+    }
+    return true;
+}
+
+bool PokemonPage::PokemonListKeyPress(QKeyEvent* e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString typed = e->text();
+    char key = 0;
+    if (e->key() == Qt::Key_Backspace)
+        key = 8;
+    else if (typed.size() == 1 && typed[0].unicode() < 0x80)
+        key = static_cast<char>(typed[0].unicode());
+    else
+        return false;
+    const std::string before = ToAnsi(PokeQSearchBox->text());
+    const std::optional<std::string> text = ListKeyPressText(key, before);
+    if (!text)
+        return false;
+    {
+        // Entering the box here is not a user's entering: the handler runs once below
+        // (or through the change of text).
+        const ScopedGuard entering(enteringBox_);
+        PokeQSearchBox->setFocus();
+    }
+    const QString shown = FromAnsi(*text);
+    if (key == 8 || shown == PokeQSearchBox->text()) {
+        {
+            const QSignalBlocker block(PokeQSearchBox);
+            PokeQSearchBox->setText(shown);
+        }
+        PokeQSearchBox->setCursorPosition(static_cast<int>(shown.size()));
+        PokeQSearchBox->deselect();
+        PokeQSearchBoxChange();
+    } else {
+        PokeQSearchBox->setText(shown); // runs PokeQSearchBoxChange
+        PokeQSearchBox->setCursorPosition(static_cast<int>(shown.size()));
+        PokeQSearchBox->deselect();
+    }
+    return true;
+}
+
+void PokemonPage::PokeQSearchBoxChange()
+{
+    const std::string text = ToAnsi(PokeQSearchBox->text());
+    const SearchBoxOutcome out =
+        SearchBoxChange(list_, ctx_.Store(), text, SelectedPosition(PokemonList));
+    if (out.position != SelectedPosition(PokemonList))
+        SelectPosition(out.position);
+    const std::string line1 = ctx_.MessageLine1();
+    ctx_.ShowMessageLine(line1, out.message);
+}
+
+bool PokemonPage::PokeQSearchBoxKeyDown(QKeyEvent* e)
+{
+    if (ctx_.HandleGlobalKey(e))
+        return false; // taken; the box still gets the key (a blank is part of names)
+    const int vk = VirtualKeyOf(e);
+    if (vk == kVkLeft || vk == kVkRight) {
+        const int delta = vk == kVkLeft ? -1 : 1;
+        bool swallow = false;
+        if (ctx_.ActiveInfoTab() == InfoTab::Quenwick) {
+            PokemonList->setFocus();
+            StepRomTab(delta);
+            swallow = true;
+        }
+        if (ctx_.ActiveInfoTab() == InfoTab::EggMoves) {
+            PokemonList->setFocus();
+            // PrevChainClick / NextChainClick of the egg-moves tab.
+            const auto& chain = delta < 0 ? prevChain_ : nextChain_;
+            if (chain)
+                chain();
+            swallow = true;
+        }
+        return swallow;
+    }
+    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+        PokemonList->setFocus();
+        const int p = SelectedPosition(PokemonList);
+        if (e->key() == Qt::Key_Up && p >= 2)
+            SelectPosition(p - 1);
+        if (e->key() == Qt::Key_Down && p < list_.PokemonListCount)
+            SelectPosition(p + 1);
+        return true;
+    }
+    return false;
+}
+
+bool PokemonPage::eventFilter(QObject* watched, QEvent* e)
+{
+    bool swallow = false;
+    if (watched == PokemonList && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        Guarded([&] {
+            // Key down first; a key it did not take may then be a typed character.
+            swallow = PokemonListKeyDown(key);
+            if (!swallow)
+                swallow = PokemonListKeyPress(key);
+        });
+    } else if (watched == PokeQSearchBox && e->type() == QEvent::KeyPress) {
+        Guarded([&] { swallow = PokeQSearchBoxKeyDown(static_cast<QKeyEvent*>(e)); });
+    } else if (watched == PokeQSearchBox && e->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (!enteringBox_ && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason)
+            Guarded([this] { PokeQSearchBoxChange(); });
+    } else if (watched == quenwickTab_ && e->type() == QEvent::Resize) {
+        LayOutRomTabs();
+    }
+    return swallow || QObject::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------------------------
+// The type filter
+
+void PokemonPage::PokeFilterBtnClick()
+{
+    // The click toggled the button: it shows the filter in force instead.
+    PokeFilterBtn->setChecked(list_.PokemonFilterMode > 0);
+    PokeFilterMenu->popup(PokeFilterBtn->mapToGlobal(QPoint(0, PokeFilterBtn->height())));
+}
+
+void PokemonPage::PokeNoFilterClick()
+{
+    const int s = SelectedSpecies();
+    ClearTypeFilter(list_);
+    BuildPokemonList();
+    RestoreSelection(s);
+}
+
+void PokemonPage::PokeFilterTypeClick()
+{
+    TFilterTypeForm* form = FilterTypeForm();
+    if (ExecModal(form) != QDialog::Accepted) {
+        ButtonsInLine(); // the menu's radio item follows the filter in force
+        return;
+    }
+    const int s = SelectedSpecies();
+    const int count = ApplyTypeFilter(list_, ctx_.Store(), form->State());
+    if (count > 0) {
+        BuildPokemonList();
+        RestoreSelection(s);
+        return;
+    }
+    PokeFilterBtn->setChecked(true);
+    PokeFilterByType->setChecked(true);
+    ShowMessageBox("Error", "Nothing found.", BoxIcon::None);
+    ButtonsInLine(); // the filter is off again; the list box is not rebuilt
+}
+
+// ---------------------------------------------------------------------------------
+// Edition tabs and the page refresh
+
+void PokemonPage::StepRomTab(int delta)
+{
+    {
+        const QSignalBlocker block(RomTabs);
+        RomTabs->setCurrentIndex(WrappedTabIndex(RomTabs->currentIndex(), RomTabs->count(), delta));
+    }
+    RomTabsChange();
+}
+
+void PokemonPage::RomTabsChange()
+{
+    const int e = EditionByName(ToAnsi(RomTabs->tabText(RomTabs->currentIndex())));
+    if (e != 0)
+        state_.CurrentEdition = e;
+    PokemonImage->setCursor(e == kEditionCrystal ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    ctx_.UpdateAll();
+}
+
+void PokemonPage::RefreshPokemonPage()
+{
+    const int s = SelectedSpecies();
+    const int unownShown = s == kUnownSpecies ? 1 : 0;
+    if (unownShown != unownTabShown_) {
+        ctx_.SetUnownTabVisible(unownShown == 1);
+        unownTabShown_ = unownShown;
+    }
+    PokemonView v;
+    v.species = s;
+    v.edition = state_.CurrentEdition;
+    v.versions = ctx_.Versions();
+    v.fullRefresh = s != 0 && NeedsFullRefresh(state_, s, ctx_.ForceRefresh());
+    if (s == kUnownSpecies && tabs_.unown)
+        tabs_.unown->Refresh(v);
+    if (s == 0)
+        return; // nothing selected: nothing to show
+    view_ = v;
+    if (v.fullRefresh)
+        FullRefresh(v);
+    else
+        BetweenChanges(v);
+}
+
+void PokemonPage::FullRefresh(const PokemonView& v)
+{
+    const int s = v.species;
+    const DataStore& store = ctx_.Store();
+    ctx_.StopSpriteAnimation();
+    for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
+                                  tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
+        if (tab)
+            tab->Refresh(v);
+
+    if (EditionTabsChange(s, state_.LastShownSpecies)) {
+        const EditionTabs tabs = RebuildEditionTabs(s, state_.CurrentEdition);
+        const QSignalBlocker block(RomTabs);
+        while (RomTabs->count() > 0)
+            RomTabs->removeTab(RomTabs->count() - 1);
+        for (int e : tabs.editions)
+            RomTabs->addTab(FromAnsi(EditionName(e)));
+        RomTabs->setCurrentIndex(tabs.selectedIndex);
+        state_.CurrentEdition = tabs.current;
+    }
+    state_.LastShownSpecies = s;
+    state_.LastShownEdition = state_.CurrentEdition;
+
+    const PokemonHeaderTexts t = MakeHeaderTexts(store, s);
+    PokemonName->setText(FromAnsi(t.name));
+    PokemonNr->setText(FromAnsi(t.officialNumber));
+    EvolNr->setText(FromAnsi(t.evolutionNumber));
+    Diz->setText(FromAnsi(t.description));
+    PokemonType->setText(FromAnsi(t.type));
+    HeightGB->setText(FromAnsi(t.heightGB));
+    HeightEu->setText(FromAnsi(t.heightEu));
+    WeightGB->setText(FromAnsi(t.weightGB));
+    WeightEu->setText(FromAnsi(t.weightEu));
+
+    const auto lines = EncyclopediaLines(store, state_.CurrentEdition, s);
+    for (int i = 0; i < 6; ++i)
+        Line[i]->setText(FromAnsi(lines[static_cast<std::size_t>(i)]));
+
+    LoadImageFile(SpeciesPicturePath(state_.CurrentEdition, s), PokemonImage);
+    ShowFootprint(s);
+    if (tabs_.misc)
+        tabs_.misc->Refresh(v);
+    ctx_.PokemonAnim(nullptr);
+}
+
+void PokemonPage::ShowFootprint(int s)
+{
+    QImage loaded;
+    loaded.load(QString::fromStdString(ToFsPath(FootprintPath(s))));
+    const QImage print = MakeFootprint(loaded);
+    if (print.isNull()) {
+        // An unreadable footprint: no footprint rather than the previous one.
+        Footprint->clearImage();
+        Footprint->hide();
+        return;
+    }
+    // White is transparent: a mask made from that colour.
+    QPixmap shown = QPixmap::fromImage(print);
+    shown.setMask(shown.createMaskFromColor(QColor(Qt::white), Qt::MaskInColor));
+    Footprint->setImage(shown.toImage());
+    Footprint->show();
+}
+
+void PokemonPage::BetweenChanges(const PokemonView& v)
+{
+    const int s = v.species;
+    // ShowEvolutionEntry and ShowPokemonLocation follow their lists; the other tabs'
+    // follow-ups do nothing.
+    for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
+                                  tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
+        if (tab)
+            tab->Refresh(v);
+    // A picture extracted after the species was selected shows up by itself.
+    if (PokemonImage->isHidden())
+        LoadImageFile(SpeciesPicturePath(state_.CurrentEdition, s), PokemonImage);
+}
+
+} // namespace qw
