@@ -24,6 +24,7 @@
 #include "ui/dialogs/LoadingForm.h"
 #include "ui/map/MapExtForm.h"
 #include "ui/pokemon/PokemonAssembly.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 namespace {
@@ -413,7 +414,7 @@ void TMainForm::SetUnownTabVisible(bool visible)
 void TMainForm::FillItemList()
 {
     if (!ItemList) {
-        ItemList = new QListWidget(view.ItemsPage);
+        ItemList = new ListBox(view.ItemsPage);
         ItemList->setObjectName("ItemList");
         ItemList->setFont(FixedFont(15, true));
         ItemList->setGeometry(0, 33, 149, 351);
@@ -423,7 +424,7 @@ void TMainForm::FillItemList()
     ItemList->clear();
     for (int k = 1; k <= kItemListCount; ++k)
         ItemList->addItem(FromAnsi(store_->NameOfItem(store_->ItemAtListPosition(k))));
-    ItemList->setCurrentRow(0);
+    ItemList->SelectPosition(1);
 }
 
 void TMainForm::StopSpriteAnimation()
@@ -448,7 +449,7 @@ void TMainForm::ShowItemOnItemsPage(int item)
     QString name = FromAnsi(store_->NameOfItem(item));
     for (int r = 0; r < ItemList->count(); ++r)
         if (ItemList->item(r)->text() == name) {
-            ItemList->setCurrentRow(r);
+            ItemList->SelectPosition(r + 1);
             break;
         }
 }

@@ -22,6 +22,7 @@ class QListWidget;
 namespace qw {
 
 class AnimTimer;
+class ListBox;
 class PokemonAssembly;
 class PokemonPage;
 class TAboutForm;
@@ -48,7 +49,7 @@ class TMainForm : public QWidget, public MainContext {
     QImage Map2;                       // the map picture
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
     MsgLineState msgLine;
-    QListWidget* ItemList = nullptr; // the Items page's item list, filled at start
+    ListBox* ItemList = nullptr; // the Items page's item list, filled at start
 
     // The Pokemon page with its tabs and animation (made by the start sequence; null
     // before it and after a failed start).
