@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <utility>
 
 #include "data/Errors.h"
 #include "data/Load.h"
@@ -100,6 +101,10 @@ void TMainForm::ConnectHandlers()
         connect(logo, &ImageLabel::clicked, this, [this] { Guarded([this] { OrqLogoClick(); }); });
     connect(view.ConfigButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { ConfigButtonClick(); }); });
+    connect(view.BackButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { HistoryBack(); }); });
+    connect(view.ForwardButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { HistoryForward(); }); });
 }
 
 bool TMainForm::FormCreate()
@@ -239,6 +244,12 @@ void TMainForm::UpdateAll()
         return;
     QApplication::processEvents();
     PageRefresh();
+    if (afterRefresh_) {
+        // A handler asked to select something in what this refresh rebuilt.
+        const std::function<void()> select = std::exchange(afterRefresh_, nullptr);
+        select();
+        PageRefresh();
+    }
     forceRefresh_ = false;
     FocusMainList(false);
     ShowLogoFrame(AdvanceLogo(msgLine));
@@ -381,8 +392,6 @@ int TMainForm::CurrentEdition() const
 {
     return pokemon_ ? pokemon_->page.CurrentEdition() : kEditionCrystal;
 }
-
-void TMainForm::HistoryPush() {}
 
 void TMainForm::ShowMoveOnMovesPage(int move)
 {

@@ -4,11 +4,13 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "data/DataStore.h"
 #include "data/WorkingTables.h"
+#include "shell/History.h"
 #include "shell/MainLogic.h"
 #include "shell/MsgLine.h"
 #include "shell/Startup.h"
@@ -73,6 +75,16 @@ class TMainForm : public QWidget, public MainContext {
     void OrqLogoClick();
     void ConfigButtonClick();
 
+    // The navigation history (MainFormHistory.cpp): BackButtonClick and
+    // ForwardButtonClick run HistoryBack and HistoryForward.
+    void HistoryBack();
+    void HistoryForward();
+    HistoryEntry CaptureView() const;
+    void RestoreView(const HistoryEntry& e);
+    void UpdateHistoryButtons();
+    std::string HistoryLabelOf(const HistoryEntry& e) const;
+    const HistoryStore& History() const { return history_; }
+
     // The working copies of the tables that the version switches replace.
     WorkingTables& Tables() override { return *tables_; }
     // The Pokemon page's selection and edition in force.
@@ -90,6 +102,7 @@ class TMainForm : public QWidget, public MainContext {
     bool ForceRefresh() const override { return forceRefresh_; }
     VersionsInForce Versions() const override { return versions_; }
     void HistoryPush() override;
+    void SelectAfterRefresh(std::function<void()> select) override;
     void ShowMessageLine(const std::string& text1, const std::string& text2) override;
     const std::string& MessageLine1() const override { return msgLine.MessageLine1; }
     bool HandleGlobalKey(QKeyEvent* e) override;
@@ -114,6 +127,7 @@ class TMainForm : public QWidget, public MainContext {
     void ShowMsgLinePicture();
     void ShowLogoFrame(const LogoStep& step);
     QWidget* Focused() const;
+    HistoryHooks HistoryHooksOf();
 
     std::unique_ptr<DataStore> store_;
     std::unique_ptr<WorkingTables> tables_;
@@ -125,6 +139,8 @@ class TMainForm : public QWidget, public MainContext {
     std::unique_ptr<MovesAssembly> moves_;
     VersionsInForce versions_;
     std::string startStep_;
+    HistoryStore history_;
+    std::function<void()> afterRefresh_; // a selection to make after the page refresh
     bool refreshGuard_ = false;
     bool forceRefresh_ = false;
     bool pageFromCode_ = false;
