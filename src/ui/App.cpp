@@ -1,6 +1,7 @@
 #include "ui/App.h"
 
 #include <QApplication>
+#include <QTabWidget>
 
 #include "ui/MainForm.h"
 #include "ui/Style.h"
@@ -29,7 +30,8 @@ std::unique_ptr<AppWindows> StartProgram()
     splash->ShowAndPaint();
     w->MainForm = std::make_unique<TMainForm>();
     w->started = w->MainForm->FormCreate();
-    w->MapExtForm = std::make_unique<TMapExtForm>();
+    w->MapExtForm =
+        std::make_unique<TMapExtForm>(*w->MainForm, w->MainForm.get(), w->MainForm->view.Pages);
     w->AboutForm = std::make_unique<TAboutForm>(w->MainForm.get());
     w->FilterTypeForm = std::make_unique<TFilterTypeForm>(w->MainForm->Store(), w->MainForm.get());
     w->ConfigForm = std::make_unique<TConfigForm>(w->MainForm.get());

@@ -3,6 +3,7 @@
 // each page or tab is a class of its own that gets a MainContext and the widget it
 // fills, so the pages are built and tested apart from one another.
 #include <QKeyEvent>
+#include <functional>
 #include <string>
 
 #include "data/DataStore.h"
@@ -58,6 +59,29 @@ class MainContext {
 
     // Selects an item on the Items page (activating it): PokeHeldObjClick.
     virtual void ShowItemOnItemsPage(int item) = 0;
+
+    // ---- The jumps of the map pages (the defaults do nothing)
+    // Chooses map position pos on the Map page, activates it and shows the extension
+    // window (ItemLocClick, PokeLocClick).
+    virtual void ShowPlaceOnMap(int /*pos*/) {}
+    // UpdateAll, then select. Inside a running UpdateAll (a handler run by its event
+    // processing) the nested UpdateAll returns at once and the outer one would rebuild
+    // the list after the selection: select is then recorded, and the outer UpdateAll
+    // runs it after its page refresh and refreshes once more.
+    virtual void UpdateAllThenSelect(std::function<void()> select)
+    {
+        UpdateAll();
+        select();
+    }
+    // The list text of the place chosen on the Map page (empty when none).
+    virtual std::string SelectedMapPlaceText() const { return {}; }
+    // Selects the first entry of PokeLocList / ItemLocList with this text, if any.
+    virtual void SelectPokemonLocationByText(const std::string& /*text*/) {}
+    virtual void SelectItemLocationByText(const std::string& /*text*/) {}
+    // The Moves page on a move (ItemMoveNameClick); the Items page on the item of the
+    // Moves page's TM/HM label (TMHMClick).
+    virtual void ShowMoveOnMovesPage(int /*move*/) {}
+    virtual void TMHMClick(const std::string& /*label*/) {}
 };
 
 // The refresh hooks of one information tab, called by the Pokemon page refresh.
