@@ -13,6 +13,8 @@
 #include "data/Load.h"
 #include "data/Paths.h"
 #include "data/Text.h"
+#include "map/Map.h"
+#include "map/TimeImages.h"
 #include "shell/ImgUnp.h"
 #include "shell/UnRAR.h"
 #include "ui/Dialogs.h"
@@ -21,11 +23,14 @@
 #include "ui/dialogs/ConfigForm.h"
 #include "ui/dialogs/FilterTypeForm.h"
 #include "ui/dialogs/LoadingForm.h"
+#include "ui/items/ItemsPage.h"
 #include "ui/map/MapExtForm.h"
+#include "ui/map/MapPage.h"
 #include "ui/pokemon/AnimTimer.h"
 #include "ui/pokemon/BreedingTab.h"
 #include "ui/pokemon/CatchRatioTab.h"
 #include "ui/pokemon/EvolutionTab.h"
+#include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/MiscTab.h"
 #include "ui/pokemon/PokemonPage.h"
 #include "ui/pokemon/StatsTab.h"
@@ -73,7 +78,10 @@ TMainForm::~TMainForm()
     // The tabs' objects go before the controls they drive.
     delete anim;
     anim = nullptr;
+    mapPage_.reset();
+    itemsPage_.reset();
     unownTab_.reset();
+    locationTab_.reset();
     miscTab_.reset();
     catchRatioTab_.reset();
     statsTab_.reset();
@@ -86,6 +94,8 @@ void TMainForm::SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TFilterT
                                 TConfigForm* config)
 {
     mapExt_ = mapExt;
+    if (mapPage_ && mapExt_)
+        mapPage_->SetContentsSink([this](const PlaceContents& c) { mapExt_->SetContents(c); });
     about_ = about;
     config_ = config;
     if (pokemonPage_ && filter)
@@ -105,10 +115,12 @@ void TMainForm::BuildPokemonPage()
     catchRatioTab_ = std::make_unique<CatchRatioTab>(*this, view.CatchRatioTab);
     miscTab_ = std::make_unique<MiscTab>(*this, view.MiscTab);
     unownTab_ = std::make_unique<UnownTab>(*this, view.UnownTab);
-    // Evolutions, moves, breeding, stats, location, egg moves, catch ratio; the moves,
-    // location and egg-moves tabs join as they arrive.
+    locationTab_ = std::make_unique<LocationTab>(*this, view.LocationTab, Map2, TimeImages);
+    // Evolutions, moves, breeding, stats, location, egg moves, catch ratio; the moves
+    // and egg-moves tabs join as they arrive.
     pokemonPage_->SetTabRefreshers({evolutionTab_.get(), nullptr, breedingTab_.get(),
-                                    statsTab_.get(), nullptr, nullptr, catchRatioTab_.get()});
+                                    statsTab_.get(), locationTab_.get(), nullptr,
+                                    catchRatioTab_.get()});
     pokemonPage_->SetMiscTabRefresher(miscTab_.get());
     pokemonPage_->SetUnownTabRefresher(unownTab_.get());
 
@@ -156,7 +168,8 @@ bool TMainForm::FormCreate()
         StartupStatusText = "Loading data...";
         LoadDataStore(*store_, Pump);
         startStep_ = "map";
-        Map2 = LoadDataPicture("Data\\Map2.bmp");
+        Map2 = MakeMapPicture(LoadDataPicture("Data\\Map2.bmp"));
+        TimeImages = MakeTimeImages();
         startStep_ = "logo";
         OrqLogoImages.clear();
         for (int i = 0; i <= 29; ++i)
@@ -168,9 +181,9 @@ bool TMainForm::FormCreate()
         ActivateInfoTab(InfoTab::Quenwick);
         InitWorkingTables(*store_, *tables_);
         BuildPokemonPage();
-        // The move and place lists and the move finder's tables are filled here as
-        // their pages arrive.
-        FillItemList();
+        // The move list and the move finder's tables are filled here as their pages
+        // arrive.
+        BuildMapPages();
         startStep_ = "timers";
         UpdateTimer->start();
         anim->PrepareAnimTimer();
@@ -266,6 +279,10 @@ void TMainForm::PageRefresh()
     // Items and Map pages are attached as they arrive.
     if (ActivePage() == Page::Pokemon && pokemonPage_)
         pokemonPage_->RefreshPokemonPage();
+    else if (ActivePage() == Page::Items && itemsPage_)
+        itemsPage_->RefreshItemsPage();
+    else if (ActivePage() == Page::Map && mapPage_)
+        mapPage_->RefreshMapPage();
 }
 
 void TMainForm::UpdateAll()
@@ -275,6 +292,13 @@ void TMainForm::UpdateAll()
         return;
     QApplication::processEvents();
     PageRefresh();
+    if (pendingSelect_) {
+        // A jump made during the event processing above: its selection goes into the
+        // lists the refresh has just rebuilt, and the page shows it at once.
+        const std::function<void()> select = std::exchange(pendingSelect_, {});
+        select();
+        PageRefresh();
+    }
     forceRefresh_ = false;
     FocusMainList(false);
     ShowLogoFrame(AdvanceLogo(msgLine));
@@ -355,7 +379,7 @@ bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
 
 void TMainForm::PagesChange()
 {
-    if (mapExt_ && mapExt_->HasContent())
+    if (mapExt_)
         mapExt_->setVisible(ActivePage() == Page::Map);
     if (ActivePage() == Page::Pokemon && ActiveInfoTab() == InfoTab::Quenwick)
         PokemonAnim(nullptr);
@@ -378,7 +402,7 @@ void TMainForm::FormActivate()
 void TMainForm::MainWindowMoved()
 {
     if (mapExt_ && mapExt_->isVisible())
-        mapExt_->PlaceBeside(this);
+        mapExt_->PlaceBesideMain();
 }
 
 void TMainForm::OrqLogoClick()
@@ -444,22 +468,62 @@ void TMainForm::SetUnownTabVisible(bool visible)
     view.InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), visible);
 }
 
-// The item list of the Items page: entry k names the item at position k of the item
-// order; the first entry selected.
-void TMainForm::FillItemList()
+// The Items page (its list filled, first entry selected) and the Map page (its place
+// list filled, first entry selected).
+void TMainForm::BuildMapPages()
 {
-    if (!ItemList) {
-        ItemList = new QListWidget(view.ItemsPage);
-        ItemList->setObjectName("ItemList");
-        ItemList->setFont(FixedFont(15, true));
-        ItemList->setGeometry(0, 33, 149, 351);
-        ItemList->setUniformItemSizes(true);
+    itemsPage_ = std::make_unique<ItemsPage>(*this, view.ItemsPage, Map2);
+    ItemList = itemsPage_->ItemList;
+    mapPage_ = std::make_unique<MapPage>(*this, view.MapPage, Map2);
+}
+
+void TMainForm::ShowPlaceOnMap(int pos)
+{
+    if (!mapPage_)
+        return;
+    mapPage_->SelectPlace(pos);
+    ActivatePage(Page::Map);
+    if (mapExt_)
+        mapExt_->show();
+}
+
+void TMainForm::UpdateAllThenSelect(std::function<void()> select)
+{
+    if (refreshGuard_) {
+        pendingSelect_ = std::move(select);
+        return;
     }
-    QSignalBlocker block(ItemList);
-    ItemList->clear();
-    for (int k = 1; k <= kItemListCount; ++k)
-        ItemList->addItem(FromAnsi(store_->NameOfItem(store_->ItemAtListPosition(k))));
-    ItemList->setCurrentRow(0);
+    UpdateAll();
+    select();
+}
+
+std::string TMainForm::SelectedMapPlaceText() const
+{
+    return mapPage_ ? mapPage_->SelectedPlaceText() : std::string();
+}
+
+void TMainForm::SelectPokemonLocationByText(const std::string& text)
+{
+    if (locationTab_)
+        locationTab_->SelectLocationByText(text);
+}
+
+void TMainForm::SelectItemLocationByText(const std::string& text)
+{
+    if (itemsPage_)
+        itemsPage_->SelectLocationByText(text);
+}
+
+void TMainForm::ShowMoveOnMovesPage(int /*move*/)
+{
+    // The Moves page selects the move once it exists.
+    ActivatePage(Page::Moves);
+}
+
+void TMainForm::TMHMClick(const std::string& label)
+{
+    if (itemsPage_)
+        itemsPage_->TMHMClick(label);
 }
 
 void TMainForm::StopSpriteAnimation()
@@ -479,14 +543,8 @@ void TMainForm::PokemonAnim(QObject* sender)
 void TMainForm::ShowItemOnItemsPage(int item)
 {
     ActivatePage(Page::Items);
-    if (!ItemList)
-        return;
-    QString name = FromAnsi(store_->NameOfItem(item));
-    for (int r = 0; r < ItemList->count(); ++r)
-        if (ItemList->item(r)->text() == name) {
-            ItemList->setCurrentRow(r);
-            break;
-        }
+    if (itemsPage_)
+        itemsPage_->SelectItemByName(store_->NameOfItem(item));
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* e)

@@ -22,6 +22,9 @@ class AnimTimer;
 class BreedingTab;
 class CatchRatioTab;
 class EvolutionTab;
+class ItemsPage;
+class LocationTab;
+class MapPage;
 class MiscTab;
 class PokemonPage;
 class StatsTab;
@@ -49,11 +52,12 @@ class TMainForm : public QWidget, public MainContext {
 
     MainFormView view;
     QTimer* UpdateTimer = nullptr;
-    QImage Map2;                       // the map picture
+    QImage Map2;                       // the map picture, in 32-bit colour
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
     MsgLineState msgLine;
     AnimTimer* anim = nullptr;       // made with the Pokemon page
     QListWidget* ItemList = nullptr; // the Items page's item list, filled at start
+    std::vector<QImage> TimeImages;  // the location tab's six time-of-day pictures
 
     // The Pokemon page and its information tabs (made by the start sequence).
     PokemonPage* pokemonPage() const { return pokemonPage_.get(); }
@@ -61,6 +65,10 @@ class TMainForm : public QWidget, public MainContext {
     StatsTab* statsTab() const { return statsTab_.get(); }
     CatchRatioTab* catchRatioTab() const { return catchRatioTab_.get(); }
     MiscTab* miscTab() const { return miscTab_.get(); }
+    LocationTab* locationTab() const { return locationTab_.get(); }
+    ItemsPage* itemsPage() const { return itemsPage_.get(); }
+    MapPage* mapPage() const { return mapPage_.get(); }
+    TMapExtForm* mapExtForm() const { return mapExt_; }
 
     // The step the start sequence reached ("extract", "load", ..., "done").
     const std::string& startStep() const { return startStep_; }
@@ -97,6 +105,13 @@ class TMainForm : public QWidget, public MainContext {
     void StopSpriteAnimation() override;
     void PokemonAnim(QObject* sender) override;
     void ShowItemOnItemsPage(int item) override;
+    void ShowPlaceOnMap(int pos) override;
+    void UpdateAllThenSelect(std::function<void()> select) override;
+    std::string SelectedMapPlaceText() const override;
+    void SelectPokemonLocationByText(const std::string& text) override;
+    void SelectItemLocationByText(const std::string& text) override;
+    void ShowMoveOnMovesPage(int move) override;
+    void TMHMClick(const std::string& label) override;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -106,7 +121,7 @@ class TMainForm : public QWidget, public MainContext {
   private:
     void ConnectHandlers();
     void BuildPokemonPage();
-    void FillItemList();
+    void BuildMapPages();
     void StartUnpacker();
     void PageRefresh();
     UnpackProgressView Progress() const;
@@ -127,6 +142,10 @@ class TMainForm : public QWidget, public MainContext {
     std::unique_ptr<CatchRatioTab> catchRatioTab_;
     std::unique_ptr<MiscTab> miscTab_;
     std::unique_ptr<UnownTab> unownTab_;
+    std::unique_ptr<LocationTab> locationTab_;
+    std::unique_ptr<ItemsPage> itemsPage_;
+    std::unique_ptr<MapPage> mapPage_;
+    std::function<void()> pendingSelect_; // recorded by UpdateAllThenSelect inside UpdateAll
     std::string startStep_;
     bool refreshGuard_ = false;
     bool forceRefresh_ = false;
