@@ -12,13 +12,7 @@
 #include "ui/FakeMainContext.h"
 #include "ui/MainFormView.h"
 #include "ui/Style.h"
-#include "ui/pokemon/BreedingTab.h"
-#include "ui/pokemon/CatchRatioTab.h"
-#include "ui/pokemon/EvolutionTab.h"
-#include "ui/pokemon/MiscTab.h"
-#include "ui/pokemon/PokemonPage.h"
-#include "ui/pokemon/StatsTab.h"
-#include "ui/pokemon/UnownTab.h"
+#include "ui/pokemon/PokemonAssembly.h"
 
 namespace qw {
 namespace {
@@ -51,19 +45,15 @@ DataSet BenchSet()
     return set;
 }
 
-// The fake window, with the selection and edition read from the page as the real
-// window forwards them, and an animation that costs nothing.
+// The fake window, with an animation that costs nothing.
 class BenchContext : public test::FakeMainContext {
   public:
     using FakeMainContext::FakeMainContext;
-    int SelectedSpecies() const override { return page ? page->SelectedSpecies() : 1; }
-    int CurrentEdition() const override { return page ? page->CurrentEdition() : 5; }
     void PokemonAnim(QObject*) override {}
     void StopSpriteAnimation() override {}
-    PokemonPage* page = nullptr;
 };
 
-// The main window's controls with the page and every tab on their sheets.
+// The main window's controls with the page and every tab, as the window assembles them.
 struct Window {
     Window()
     {
@@ -72,33 +62,14 @@ struct Window {
         client = std::make_unique<QWidget>();
         client->setFixedSize(688, 477);
         BuildMainFormView(client.get(), view);
-        page = std::make_unique<PokemonPage>(
-            *ctx, view.PokemonPage, view.QuenwickTab,
-            PokeFilterMenuParts{view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType});
-        ctx->page = page.get();
-        evolutions = std::make_unique<EvolutionTab>(*ctx, view.EvolutionTab);
-        stats = std::make_unique<StatsTab>(*ctx, view.StatsTab);
-        breeding = std::make_unique<BreedingTab>(*ctx, view.BreedingTab);
-        catchRatio = std::make_unique<CatchRatioTab>(*ctx, view.CatchRatioTab);
-        misc = std::make_unique<MiscTab>(*ctx, view.MiscTab);
-        unown = std::make_unique<UnownTab>(*ctx, view.UnownTab);
-        // Moves, location and egg moves come later.
-        page->SetTabRefreshers({evolutions.get(), nullptr, breeding.get(), stats.get(), nullptr,
-                                nullptr, catchRatio.get()});
-        page->SetMiscTabRefresher(misc.get());
-        page->SetUnownTabRefresher(unown.get());
+        pokemon = std::make_unique<PokemonAssembly>(*ctx, view);
+        page = &pokemon->page;
         client->show();
         QApplication::processEvents();
     }
     ~Window()
     {
-        unown.reset();
-        misc.reset();
-        catchRatio.reset();
-        breeding.reset();
-        stats.reset();
-        evolutions.reset();
-        page.reset();
+        pokemon.reset();
         client.reset();
     }
 
@@ -106,13 +77,8 @@ struct Window {
     std::unique_ptr<BenchContext> ctx;
     std::unique_ptr<QWidget> client;
     MainFormView view;
-    std::unique_ptr<PokemonPage> page;
-    std::unique_ptr<EvolutionTab> evolutions;
-    std::unique_ptr<StatsTab> stats;
-    std::unique_ptr<BreedingTab> breeding;
-    std::unique_ptr<CatchRatioTab> catchRatio;
-    std::unique_ptr<MiscTab> misc;
-    std::unique_ptr<UnownTab> unown;
+    std::unique_ptr<PokemonAssembly> pokemon;
+    PokemonPage* page = nullptr;
 };
 
 // A new species on every refresh (two neighbours of the first generation).

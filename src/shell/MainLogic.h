@@ -43,8 +43,8 @@ struct KeyDecision {
 };
 
 // Virtual-key codes of the keys the map knows.
-inline constexpr int kVkReturn = 13, kVkSpace = 32, kVkEscape = 27, kVkLeft = 37, kVkRight = 39,
-                     kVkF1 = 112, kVkF12 = 123;
+inline constexpr int kVkBack = 8, kVkReturn = 13, kVkSpace = 32, kVkEscape = 27, kVkLeft = 37,
+                     kVkUp = 38, kVkRight = 39, kVkDown = 40, kVkF1 = 112, kVkF12 = 123;
 
 KeyDecision DecideGlobalKey(int vk, bool alt, Page active, bool backEnabled, bool forwardEnabled);
 

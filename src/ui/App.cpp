@@ -7,7 +7,6 @@
 #include "ui/Style.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
-#include "ui/dialogs/FilterTypeForm.h"
 #include "ui/dialogs/LoadingForm.h"
 #include "ui/map/MapExtForm.h"
 
@@ -32,11 +31,9 @@ std::unique_ptr<AppWindows> StartProgram()
     w->started = w->MainForm->FormCreate();
     w->MapExtForm =
         std::make_unique<TMapExtForm>(*w->MainForm, w->MainForm.get(), w->MainForm->view.Pages);
-    w->AboutForm = std::make_unique<TAboutForm>(w->MainForm.get());
-    w->FilterTypeForm = std::make_unique<TFilterTypeForm>(w->MainForm->Store(), w->MainForm.get());
-    w->ConfigForm = std::make_unique<TConfigForm>(w->MainForm.get());
-    w->MainForm->SetOtherWindows(w->MapExtForm.get(), w->AboutForm.get(), w->FilterTypeForm.get(),
-                                 w->ConfigForm.get());
+    w->AboutForm = new TAboutForm(w->MainForm.get());
+    w->ConfigForm = new TConfigForm(w->MainForm.get());
+    w->MainForm->SetOtherWindows(w->MapExtForm.get(), w->AboutForm, w->ConfigForm);
     splash.reset();
     if (w->started)
         w->MainForm->show();
@@ -47,14 +44,7 @@ void StopProgram(std::unique_ptr<AppWindows> windows)
 {
     if (windows && windows->MainForm)
         windows->MainForm->FormDestroy();
-    if (windows) {
-        // The dialogs are children of the main window: free them first.
-        windows->ConfigForm.reset();
-        windows->FilterTypeForm.reset();
-        windows->AboutForm.reset();
-        windows->MapExtForm.reset();
-        windows->MainForm.reset();
-    }
+    windows.reset();
 }
 
 int RunQuenwick(int argc, char** argv)

@@ -9,16 +9,16 @@ namespace qw {
 class TMainForm;
 class TMapExtForm;
 class TAboutForm;
-class TFilterTypeForm;
 class TConfigForm;
 
-// The windows of the program, created in this order at launch.
+// The windows of the program, created in this order at launch. The dialogs are
+// children of the main window, which owns them (the type filter dialog comes with the
+// Pokemon page); the map extension window is a window of its own.
 struct AppWindows {
     std::unique_ptr<TMainForm> MainForm;
     std::unique_ptr<TMapExtForm> MapExtForm;
-    std::unique_ptr<TAboutForm> AboutForm;
-    std::unique_ptr<TFilterTypeForm> FilterTypeForm;
-    std::unique_ptr<TConfigForm> ConfigForm;
+    TAboutForm* AboutForm = nullptr;
+    TConfigForm* ConfigForm = nullptr;
     bool started = false; // false when Data.rar could not be unpacked
     ~AppWindows();
 };

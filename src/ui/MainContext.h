@@ -1,39 +1,42 @@
 #pragma once
 // What the pages and tabs of the main window may ask of it. TMainForm implements it;
 // each page or tab is a class of its own that gets a MainContext and the widget it
-// fills, so the pages are built and tested apart from one another.
+// fills, so the pages are built and tested apart from one another. A page owns its
+// selection and hands its tabs what they show (ui/pokemon/PokemonView.h); nothing
+// here hands the selection back.
 #include <QKeyEvent>
-#include <functional>
 #include <string>
 
 #include "data/DataStore.h"
 #include "shell/MainLogic.h"
-#include "shell/Startup.h"
-
-class QLabel;
-class QListWidget;
 
 namespace qw {
 
-class ImageLabel;
+// The version choices in force, which the pages' refreshes depend on besides their
+// selection. A handler that changes one calls RequestFullRefresh.
+struct VersionsInForce {
+    int learnsetVersion = 4; // GameVersion of the level-up learnsets: 4 = Crystal
+    int tmMode = 2;          // TM/HM numbering: 1 = RBY, 2 = GSC
+    int breedingVersion = 2; // egg-move table: 1 = Gold/Silver, 2 = Crystal
+    bool operator==(const VersionsInForce&) const = default;
+};
 
 class MainContext {
   public:
     virtual ~MainContext() = default;
 
     virtual const DataStore& Store() const = 0;
-    virtual WorkingTables& Tables() = 0;
 
-    // The species selected in PokemonList (0 when none).
-    virtual int SelectedSpecies() const = 0;
+    // Jumps: the Pokemon page selects species s (by its name), force as its list wants.
     virtual void SelectSpecies(int s, bool force) = 0;
     virtual void SelectSpeciesByName(const std::string& name, bool force) = 0;
-    // The encyclopedia edition in force (1..5).
-    virtual int CurrentEdition() const = 0;
 
     // The refresh cycle; a direct call shows the new state at once.
     virtual void UpdateAll() = 0;
-    virtual bool& ForceRefresh() = 0;
+    // Set by handlers that change what a page shows without changing its selection;
+    // the next page refresh is then a full one.
+    virtual bool ForceRefresh() const = 0;
+    virtual VersionsInForce Versions() const = 0;
     // Records the current view before a jump (navigation history; may do nothing).
     virtual void HistoryPush() = 0;
 
@@ -45,11 +48,9 @@ class MainContext {
     // GenericKeyDown: offers the key to HandleGlobalKey and lets the control have it too.
     void GenericKeyDown(QKeyEvent* e) { HandleGlobalKey(e); }
 
-    // Page and tab changes made by code: neither PagesChange nor InfoTabsChange runs.
-    virtual Page ActivePage() const = 0;
-    virtual void ActivatePage(Page page) = 0;
+    // The information tab showing, and the Unown tab's visibility (a change by code:
+    // InfoTabsChange does not run).
     virtual InfoTab ActiveInfoTab() const = 0;
-    virtual void ActivateInfoTab(InfoTab tab) = 0;
     virtual void SetUnownTabVisible(bool visible) = 0;
 
     // The sprite animation of the encyclopedia picture.
@@ -59,51 +60,23 @@ class MainContext {
 
     // Selects an item on the Items page (activating it): PokeHeldObjClick.
     virtual void ShowItemOnItemsPage(int item) = 0;
-
-    // ---- The jumps of the map pages (the defaults do nothing)
-    // Chooses map position pos on the Map page, activates it and shows the extension
-    // window (ItemLocClick, PokeLocClick).
-    virtual void ShowPlaceOnMap(int /*pos*/) {}
-    // UpdateAll, then select. Inside a running UpdateAll (a handler run by its event
-    // processing) the nested UpdateAll returns at once and the outer one would rebuild
-    // the list after the selection: select is then recorded, and the outer UpdateAll
-    // runs it after its page refresh and refreshes once more.
-    virtual void UpdateAllThenSelect(std::function<void()> select)
+    // Opens the Moves page on a move (alphabetical order when the move is not listed).
+    virtual void ShowMoveOnMovesPage(int move) { (void)move; }
+    // The jumps of the map pages (the history entry is the caller's): the Map page on
+    // map position pos with the extension window (ItemLocClick, PokeLocClick); species
+    // s on its location tab, or item on the Items page, with the location at the place
+    // whose list text is placeText chosen (the extension window's lists).
+    virtual void ShowPlaceOnMap(int pos) { (void)pos; }
+    virtual void JumpToPokemonLocation(int s, const std::string& placeText)
     {
-        UpdateAll();
-        select();
+        (void)s;
+        (void)placeText;
     }
-    // The list text of the place chosen on the Map page (empty when none).
-    virtual std::string SelectedMapPlaceText() const { return {}; }
-    // Selects the first entry of PokeLocList / ItemLocList with this text, if any.
-    virtual void SelectPokemonLocationByText(const std::string& /*text*/) {}
-    virtual void SelectItemLocationByText(const std::string& /*text*/) {}
-    // The Moves page on a move (ItemMoveNameClick); the Items page on the item of the
-    // Moves page's TM/HM label (TMHMClick).
-    virtual void ShowMoveOnMovesPage(int /*move*/) {}
-    virtual void TMHMClick(const std::string& /*label*/) {}
+    virtual void JumpToItemLocation(int item, const std::string& placeText)
+    {
+        (void)item;
+        (void)placeText;
+    }
 };
-
-// The refresh hooks of one information tab, called by the Pokemon page refresh.
-class InfoTabRefresher {
-  public:
-    virtual ~InfoTabRefresher() = default;
-    // Full refresh for species s (the species or an edition or version changed).
-    virtual void RefreshFor(int s) = 0;
-    // Between changes (every tick while the Pokemon page shows): follow selections.
-    virtual void BetweenChanges() {}
-};
-
-// The 1-based position of a list box's first selected entry; 0 when the list is
-// empty or nothing is selected.
-int SelectedPosition(const QListWidget* list);
-
-// Virtual-key code of a Qt key (13 Enter, 27 Esc, 37 Left, 112 F1, ...; 0 for others).
-int VirtualKeyOf(const QKeyEvent* e);
-
-// Shows a picture file of the Data folder in an image control: hidden when the file
-// does not exist, untouched while that very file is being extracted (compared without
-// regard to case), else loaded and shown.
-void LoadImageFile(const std::string& programPath, ImageLabel* image);
 
 } // namespace qw

@@ -1,4 +1,5 @@
 #include "ui/MainForm.h"
+#include "ui/Keys.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -14,27 +15,17 @@
 #include "data/Paths.h"
 #include "data/Text.h"
 #include "map/Map.h"
-#include "map/TimeImages.h"
 #include "shell/ImgUnp.h"
 #include "shell/UnRAR.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
-#include "ui/dialogs/FilterTypeForm.h"
 #include "ui/dialogs/LoadingForm.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapExtForm.h"
 #include "ui/map/MapPage.h"
-#include "ui/pokemon/AnimTimer.h"
-#include "ui/pokemon/BreedingTab.h"
-#include "ui/pokemon/CatchRatioTab.h"
-#include "ui/pokemon/EvolutionTab.h"
-#include "ui/pokemon/LocationTab.h"
-#include "ui/pokemon/MiscTab.h"
-#include "ui/pokemon/PokemonPage.h"
-#include "ui/pokemon/StatsTab.h"
-#include "ui/pokemon/UnownTab.h"
+#include "ui/pokemon/PokemonAssembly.h"
 
 namespace qw {
 namespace {
@@ -75,66 +66,34 @@ TMainForm::TMainForm()
 TMainForm::~TMainForm()
 {
     FormDestroy();
-    // The tabs' objects go before the controls they drive.
-    delete anim;
-    anim = nullptr;
     mapPage_.reset();
     itemsPage_.reset();
-    unownTab_.reset();
-    locationTab_.reset();
-    miscTab_.reset();
-    catchRatioTab_.reset();
-    statsTab_.reset();
-    breedingTab_.reset();
-    evolutionTab_.reset();
-    pokemonPage_.reset();
 }
 
-void TMainForm::SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TFilterTypeForm* filter,
-                                TConfigForm* config)
+void TMainForm::SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TConfigForm* config)
 {
     mapExt_ = mapExt;
-    if (mapPage_ && mapExt_)
+    if (mapExt_ && mapPage_) {
         mapPage_->SetContentsSink([this](const PlaceContents& c) { mapExt_->SetContents(c); });
+        mapExt_->SelectedPlaceText = [this] { return mapPage_->SelectedPlaceText(); };
+    }
     about_ = about;
     config_ = config;
-    if (pokemonPage_ && filter)
-        pokemonPage_->SetFilterTypeForm(filter);
 }
 
-// The Pokemon page with its list (built in the official order, first entry
-// selected) and the information tabs in the order the full refresh calls them.
-void TMainForm::BuildPokemonPage()
+PokemonPage* TMainForm::pokemonPage() const
 {
-    pokemonPage_ = std::make_unique<PokemonPage>(
-        *this, view.PokemonPage, view.QuenwickTab,
-        PokeFilterMenuParts{view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType});
-    evolutionTab_ = std::make_unique<EvolutionTab>(*this, view.EvolutionTab);
-    breedingTab_ = std::make_unique<BreedingTab>(*this, view.BreedingTab);
-    statsTab_ = std::make_unique<StatsTab>(*this, view.StatsTab);
-    catchRatioTab_ = std::make_unique<CatchRatioTab>(*this, view.CatchRatioTab);
-    miscTab_ = std::make_unique<MiscTab>(*this, view.MiscTab);
-    unownTab_ = std::make_unique<UnownTab>(*this, view.UnownTab);
-    locationTab_ = std::make_unique<LocationTab>(*this, view.LocationTab, Map2, TimeImages);
-    // Evolutions, moves, breeding, stats, location, egg moves, catch ratio; the moves
-    // and egg-moves tabs join as they arrive.
-    pokemonPage_->SetTabRefreshers({evolutionTab_.get(), nullptr, breedingTab_.get(),
-                                    statsTab_.get(), locationTab_.get(), nullptr,
-                                    catchRatioTab_.get()});
-    pokemonPage_->SetMiscTabRefresher(miscTab_.get());
-    pokemonPage_->SetUnownTabRefresher(unownTab_.get());
+    return pokemon_ ? &pokemon_->page : nullptr;
+}
 
-    ImageLabel* picture = pokemonPage_->PokemonImage;
-    anim = new AnimTimer(picture, this);
-    anim->SetClickStarts(false); // the page routes the picture's clicks
-    anim->SetFrameSink([picture](const QImage& frame) { picture->setImage(frame); });
-    anim->SetSource([this] {
-        AnimSource s;
-        s.unpackFinished = UnpackFinished && AnimationArchiveFound;
-        s.romTab = EditionName(CurrentEdition());
-        s.species = SelectedSpecies();
-        return s;
-    });
+AnimTimer* TMainForm::anim() const
+{
+    return pokemon_ ? &pokemon_->anim : nullptr;
+}
+
+LocationTab* TMainForm::locationTab() const
+{
+    return pokemon_ ? &pokemon_->location : nullptr;
 }
 
 void TMainForm::ConnectHandlers()
@@ -169,7 +128,6 @@ bool TMainForm::FormCreate()
         LoadDataStore(*store_, Pump);
         startStep_ = "map";
         Map2 = MakeMapPicture(LoadDataPicture("Data\\Map2.bmp"));
-        TimeImages = MakeTimeImages();
         startStep_ = "logo";
         OrqLogoImages.clear();
         for (int i = 0; i <= 29; ++i)
@@ -180,13 +138,13 @@ bool TMainForm::FormCreate()
         ActivatePage(Page::Pokemon);
         ActivateInfoTab(InfoTab::Quenwick);
         InitWorkingTables(*store_, *tables_);
-        BuildPokemonPage();
+        pokemon_ = std::make_unique<PokemonAssembly>(*this, view, Map2);
         // The move list and the move finder's tables are filled here as their pages
         // arrive.
         BuildMapPages();
         startStep_ = "timers";
         UpdateTimer->start();
-        anim->PrepareAnimTimer();
+        pokemon_->anim.PrepareAnimTimer();
         ShowMessageLine("quenwick", kReadyText);
         ShowLogoFrame({0, LogoImage::OrqCurFrame});
         StartUnpacker();
@@ -227,8 +185,8 @@ void TMainForm::FormDestroy()
     destroyed_ = true;
     CancelExtraction = true;
     UpdateTimer->stop();
-    if (anim)
-        anim->StopAnimTimer();
+    if (pokemon_)
+        pokemon_->anim.StopAnimTimer();
     TLoadingForm splash;
     splash.Label1->setText("Shutting down...");
     splash.ShowAndPaint();
@@ -277,8 +235,8 @@ void TMainForm::PageRefresh()
 {
     // Each page's refresh compares its inputs with what it showed last; the Moves,
     // Items and Map pages are attached as they arrive.
-    if (ActivePage() == Page::Pokemon && pokemonPage_)
-        pokemonPage_->RefreshPokemonPage();
+    if (ActivePage() == Page::Pokemon && pokemon_)
+        pokemon_->Refresh();
     else if (ActivePage() == Page::Items && itemsPage_)
         itemsPage_->RefreshItemsPage();
     else if (ActivePage() == Page::Map && mapPage_)
@@ -419,25 +377,26 @@ void TMainForm::ConfigButtonClick()
 
 int TMainForm::SelectedSpecies() const
 {
-    return pokemonPage_ ? pokemonPage_->SelectedSpecies() : 0;
+    return pokemon_ ? pokemon_->page.SelectedSpecies() : 0;
 }
 
 void TMainForm::SelectSpecies(int s, bool force)
 {
-    if (pokemonPage_)
-        pokemonPage_->SelectSpecies(s, force);
+    if (pokemon_)
+        pokemon_->page.SelectSpecies(s, force);
 }
 
 void TMainForm::SelectSpeciesByName(const std::string& name, bool force)
 {
-    if (pokemonPage_)
-        pokemonPage_->SelectSpeciesByName(name, force);
+    if (pokemon_)
+        pokemon_->page.SelectSpeciesByName(name, force);
 }
 
 int TMainForm::CurrentEdition() const
 {
-    return pokemonPage_ ? pokemonPage_->CurrentEdition() : 5;
+    return pokemon_ ? pokemon_->page.CurrentEdition() : kEditionCrystal;
 }
+
 void TMainForm::HistoryPush() {}
 
 Page TMainForm::ActivePage() const
@@ -477,16 +436,6 @@ void TMainForm::BuildMapPages()
     mapPage_ = std::make_unique<MapPage>(*this, view.MapPage, Map2);
 }
 
-void TMainForm::ShowPlaceOnMap(int pos)
-{
-    if (!mapPage_)
-        return;
-    mapPage_->SelectPlace(pos);
-    ActivatePage(Page::Map);
-    if (mapExt_)
-        mapExt_->show();
-}
-
 void TMainForm::UpdateAllThenSelect(std::function<void()> select)
 {
     if (refreshGuard_) {
@@ -497,45 +446,58 @@ void TMainForm::UpdateAllThenSelect(std::function<void()> select)
     select();
 }
 
-std::string TMainForm::SelectedMapPlaceText() const
+void TMainForm::ShowPlaceOnMap(int pos)
 {
-    return mapPage_ ? mapPage_->SelectedPlaceText() : std::string();
+    if (!mapPage_)
+        return;
+    mapPage_->SelectPlace(pos);
+    ActivatePage(Page::Map);
+    if (mapExt_)
+        mapExt_->show();
 }
 
-void TMainForm::SelectPokemonLocationByText(const std::string& text)
+void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
 {
-    if (locationTab_)
-        locationTab_->SelectLocationByText(text);
+    ActivatePage(Page::Pokemon);
+    SelectSpecies(s, true);
+    ActivateInfoTab(InfoTab::Location);
+    UpdateAllThenSelect([this, placeText] {
+        if (LocationTab* tab = locationTab())
+            tab->SelectLocationByText(placeText);
+    });
 }
 
-void TMainForm::SelectItemLocationByText(const std::string& text)
+void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
 {
-    if (itemsPage_)
-        itemsPage_->SelectLocationByText(text);
+    ShowItemOnItemsPage(item);
+    UpdateAllThenSelect([this, placeText] {
+        if (itemsPage_)
+            itemsPage_->SelectLocationByText(placeText);
+    });
 }
 
 void TMainForm::ShowMoveOnMovesPage(int /*move*/)
 {
-    // The Moves page selects the move once it exists.
+    // The Moves page selects the move once it is part of the window.
     ActivatePage(Page::Moves);
 }
 
 void TMainForm::TMHMClick(const std::string& label)
 {
-    if (itemsPage_)
-        itemsPage_->TMHMClick(label);
+    if (itemsPage_ && itemsPage_->TMHMClick(label))
+        ActivatePage(Page::Items);
 }
 
 void TMainForm::StopSpriteAnimation()
 {
-    if (anim)
-        anim->StopAnimTimer();
+    if (pokemon_)
+        pokemon_->anim.StopAnimTimer();
 }
 
 void TMainForm::PokemonAnim(QObject* sender)
 {
-    if (anim)
-        anim->PokemonAnim(sender);
+    if (pokemon_)
+        pokemon_->anim.PokemonAnim(sender);
 }
 
 // PokeHeldObjClick's jump: the Items page becomes active and its list selects the

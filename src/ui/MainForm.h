@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,18 +20,12 @@ class QListWidget;
 namespace qw {
 
 class AnimTimer;
-class BreedingTab;
-class CatchRatioTab;
-class EvolutionTab;
 class ItemsPage;
 class LocationTab;
 class MapPage;
-class MiscTab;
+class PokemonAssembly;
 class PokemonPage;
-class StatsTab;
 class TAboutForm;
-class TFilterTypeForm;
-class UnownTab;
 class TConfigForm;
 class TImageUnpacker;
 class TMapExtForm;
@@ -47,28 +42,32 @@ class TMainForm : public QWidget, public MainContext {
     // The shut-down sequence (runs once).
     void FormDestroy();
     // The other windows, created after this one.
-    void SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TFilterTypeForm* filter,
-                         TConfigForm* config);
+    void SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TConfigForm* config);
 
     MainFormView view;
     QTimer* UpdateTimer = nullptr;
     QImage Map2;                       // the map picture, in 32-bit colour
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
     MsgLineState msgLine;
-    AnimTimer* anim = nullptr;       // made with the Pokemon page
     QListWidget* ItemList = nullptr; // the Items page's item list, filled at start
-    std::vector<QImage> TimeImages;  // the location tab's six time-of-day pictures
 
-    // The Pokemon page and its information tabs (made by the start sequence).
-    PokemonPage* pokemonPage() const { return pokemonPage_.get(); }
-    EvolutionTab* evolutionTab() const { return evolutionTab_.get(); }
-    StatsTab* statsTab() const { return statsTab_.get(); }
-    CatchRatioTab* catchRatioTab() const { return catchRatioTab_.get(); }
-    MiscTab* miscTab() const { return miscTab_.get(); }
-    LocationTab* locationTab() const { return locationTab_.get(); }
+    // The Pokemon page with its tabs and animation (made by the start sequence; null
+    // before it and after a failed start).
+    PokemonAssembly* pokemon() const { return pokemon_.get(); }
+    PokemonPage* pokemonPage() const;
+    AnimTimer* anim() const;
+    LocationTab* locationTab() const;
+    // The Items and Map pages and the map extension window.
     ItemsPage* itemsPage() const { return itemsPage_.get(); }
     MapPage* mapPage() const { return mapPage_.get(); }
     TMapExtForm* mapExtForm() const { return mapExt_; }
+    // TMHMClick of the Moves page's TM/HM label.
+    void TMHMClick(const std::string& label);
+    // UpdateAll, then select. A jump run inside UpdateAll (by its event processing)
+    // cannot refresh at once, and the running refresh would rebuild the lists after
+    // the selection: select is recorded instead, and UpdateAll runs it after its page
+    // refresh and refreshes once more.
+    void UpdateAllThenSelect(std::function<void()> select);
 
     // The step the start sequence reached ("extract", "load", ..., "done").
     const std::string& startStep() const { return startStep_; }
@@ -85,33 +84,34 @@ class TMainForm : public QWidget, public MainContext {
     void OrqLogoClick();
     void ConfigButtonClick();
 
+    // The working copies of the tables that the version switches replace.
+    WorkingTables& Tables() { return *tables_; }
+    // The Pokemon page's selection and edition in force.
+    int SelectedSpecies() const;
+    int CurrentEdition() const;
+    Page ActivePage() const;
+    void ActivatePage(Page page);
+    void ActivateInfoTab(InfoTab tab);
+
     // MainContext
     const DataStore& Store() const override { return *store_; }
-    WorkingTables& Tables() override { return *tables_; }
-    int SelectedSpecies() const override;
     void SelectSpecies(int s, bool force) override;
     void SelectSpeciesByName(const std::string& name, bool force) override;
-    int CurrentEdition() const override;
-    bool& ForceRefresh() override { return forceRefresh_; }
+    bool ForceRefresh() const override { return forceRefresh_; }
+    VersionsInForce Versions() const override { return versions_; }
     void HistoryPush() override;
     void ShowMessageLine(const std::string& text1, const std::string& text2) override;
     const std::string& MessageLine1() const override { return msgLine.MessageLine1; }
     bool HandleGlobalKey(QKeyEvent* e) override;
-    Page ActivePage() const override;
-    void ActivatePage(Page page) override;
     InfoTab ActiveInfoTab() const override;
-    void ActivateInfoTab(InfoTab tab) override;
     void SetUnownTabVisible(bool visible) override;
     void StopSpriteAnimation() override;
     void PokemonAnim(QObject* sender) override;
     void ShowItemOnItemsPage(int item) override;
-    void ShowPlaceOnMap(int pos) override;
-    void UpdateAllThenSelect(std::function<void()> select) override;
-    std::string SelectedMapPlaceText() const override;
-    void SelectPokemonLocationByText(const std::string& text) override;
-    void SelectItemLocationByText(const std::string& text) override;
     void ShowMoveOnMovesPage(int move) override;
-    void TMHMClick(const std::string& label) override;
+    void ShowPlaceOnMap(int pos) override;
+    void JumpToPokemonLocation(int s, const std::string& placeText) override;
+    void JumpToItemLocation(int item, const std::string& placeText) override;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -120,7 +120,6 @@ class TMainForm : public QWidget, public MainContext {
 
   private:
     void ConnectHandlers();
-    void BuildPokemonPage();
     void BuildMapPages();
     void StartUnpacker();
     void PageRefresh();
@@ -135,17 +134,11 @@ class TMainForm : public QWidget, public MainContext {
     TMapExtForm* mapExt_ = nullptr;
     TAboutForm* about_ = nullptr;
     TConfigForm* config_ = nullptr;
-    std::unique_ptr<PokemonPage> pokemonPage_;
-    std::unique_ptr<EvolutionTab> evolutionTab_;
-    std::unique_ptr<BreedingTab> breedingTab_;
-    std::unique_ptr<StatsTab> statsTab_;
-    std::unique_ptr<CatchRatioTab> catchRatioTab_;
-    std::unique_ptr<MiscTab> miscTab_;
-    std::unique_ptr<UnownTab> unownTab_;
-    std::unique_ptr<LocationTab> locationTab_;
+    std::unique_ptr<PokemonAssembly> pokemon_;
     std::unique_ptr<ItemsPage> itemsPage_;
     std::unique_ptr<MapPage> mapPage_;
     std::function<void()> pendingSelect_; // recorded by UpdateAllThenSelect inside UpdateAll
+    VersionsInForce versions_;
     std::string startStep_;
     bool refreshGuard_ = false;
     bool forceRefresh_ = false;

@@ -8,6 +8,8 @@
 #include "data/Load.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
+#include "shell/Startup.h"
+#include "ui/Keys.h"
 #include "ui/MainContext.h"
 
 namespace qw::test {
@@ -25,8 +27,7 @@ class FakeMainContext : public MainContext {
 
     const DataStore& Store() const override { return *store_; }
     DataStore& MutableStore() { return *store_; }
-    WorkingTables& Tables() override { return *tables_; }
-    int SelectedSpecies() const override { return selected; }
+    WorkingTables& Tables() { return *tables_; }
     void SelectSpecies(int s, bool force) override
     {
         selected = s;
@@ -40,9 +41,9 @@ class FakeMainContext : public MainContext {
                 found = s;
         SelectSpecies(found, force);
     }
-    int CurrentEdition() const override { return edition; }
     void UpdateAll() override { ++updateAllCalls; }
-    bool& ForceRefresh() override { return forceRefresh; }
+    bool ForceRefresh() const override { return forceRefresh; }
+    VersionsInForce Versions() const override { return versions; }
     void HistoryPush() override { ++historyPushes; }
     void ShowMessageLine(const std::string& t1, const std::string& t2) override
     {
@@ -57,18 +58,15 @@ class FakeMainContext : public MainContext {
             DecideGlobalKey(VirtualKeyOf(e), e->modifiers() & Qt::AltModifier, page, false, false);
         return d.handled;
     }
-    Page ActivePage() const override { return page; }
-    void ActivatePage(Page p) override { page = p; }
     InfoTab ActiveInfoTab() const override { return tab; }
-    void ActivateInfoTab(InfoTab t) override { tab = t; }
     void SetUnownTabVisible(bool v) override { unownTabVisible = v; }
     void StopSpriteAnimation() override { ++animStops; }
     void PokemonAnim(QObject* sender) override { animStarts.push_back(sender); }
     void ShowItemOnItemsPage(int item) override { itemsShown.push_back(item); }
 
-    int selected = 1;
-    int edition = 5;
+    int selected = 1; // the last species a jump selected
     bool forceRefresh = false;
+    VersionsInForce versions;
     Page page = Page::Pokemon;
     InfoTab tab = InfoTab::Quenwick;
     bool unownTabVisible = false;

@@ -1,5 +1,6 @@
 // The animation on the real 27 ms precise timer: frames reach the picture on the main
-// thread, a click starts from tick 0, script errors go to the error box.
+// thread, a click on the page's picture starts from tick 0, script errors go to the
+// error box.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -8,10 +9,14 @@
 #include <filesystem>
 #include <vector>
 
+#include "PokemonWindow.h"
 #include "UiTestApp.h"
 #include "fixtures/TestDir.h"
+#include "shell/ImgUnp.h"
 #include "ui/Dialogs.h"
+#include "ui/Style.h"
 #include "ui/pokemon/AnimTimer.h"
+#include "ui/widgets/ImageLabel.h"
 
 namespace qw {
 namespace {
@@ -67,30 +72,6 @@ TEST_F(AnimTimerTest, PlaysToTheLastFrameOnThePreciseTimerAndStops)
     EXPECT_EQ(timer.Anim().AnimPos(), 2);
 }
 
-TEST_F(AnimTimerTest, ClickOnThePictureStartsFromTickZero)
-{
-    QTest::mouseClick(&image, Qt::RightButton);
-    EXPECT_FALSE(timer.TimerActive());
-    QTest::mouseClick(&image, Qt::LeftButton);
-    ASSERT_TRUE(timer.TimerActive());
-    EXPECT_EQ(timer.Anim().AnimTicks(), 0);
-    timer.AnimTick();
-    EXPECT_EQ(Shown(image), 0xff110000u);
-    timer.StopAnimTimer();
-    EXPECT_FALSE(timer.TimerActive());
-}
-
-TEST_F(AnimTimerTest, ScriptErrorOnAClickGoesToTheErrorBox)
-{
-    fs::remove("Data/Anim/025.txt");
-    QTest::mouseClick(&image, Qt::LeftButton);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "Quenwick");
-    EXPECT_EQ(boxes[0].text, "File not found.");
-    EXPECT_EQ(boxes[0].icon, BoxIcon::Error);
-    EXPECT_FALSE(timer.TimerActive());
-}
-
 TEST_F(AnimTimerTest, StretchedPictureScalesFramesWithoutSmoothing)
 {
     image.resize(2 * kAnimFrameSize, 2 * kAnimFrameSize);
@@ -112,6 +93,71 @@ TEST_F(AnimTimerTest, NothingPlaysOffTheCrystalTabOrWithoutASource)
     AnimTimer unbound(nullptr);
     unbound.PokemonAnim(nullptr);
     EXPECT_FALSE(unbound.TimerActive());
+}
+
+// A click on the Pokemon page's picture, as the page assembly routes it to the
+// animation of species 25 on the Crystal tab once the archives are unpacked.
+class AnimClickTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ApplyQuenwickStyle(test::EnsureApp()); }
+    void SetUp() override
+    {
+        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
+        w = std::make_unique<test::PokemonWindow>(ClickSet());
+        w->ctx.animates = true;
+        ASSERT_TRUE(w->ShowActive());
+        WriteFrame("025-01.bmp", 0xff110000);
+        WriteFrame("025-02.bmp", 0xff220000);
+        test::WriteFileBytes("Data/Anim/025.txt", "1 0\n2 2\n");
+        UnpackFinished = true;
+        AnimationArchiveFound = true;
+        Timer().PrepareAnimTimer();
+        w->Show(25);
+        Timer().StopAnimTimer(); // the refresh's start by code
+        ASSERT_FALSE(picture()->isHidden());
+    }
+    void TearDown() override
+    {
+        UnpackFinished = false;
+        AnimationArchiveFound = false;
+        SetMessageBoxRecorder(nullptr);
+    }
+    static DataSet ClickSet()
+    {
+        DataSet set = test::MakeFixtureDataSet();
+        set.extraFiles["Crystal/~~~~0025.bmp"] = test::SolidBmp(56, 56, 0x3060C0u);
+        return set;
+    }
+    ImageLabel* picture() const { return w->page().PokemonImage; }
+    AnimTimer& Timer() const { return w->assembly->anim; }
+
+    test::ScopedWorkDir dir;
+    std::vector<MessageBoxCall> boxes;
+    std::unique_ptr<test::PokemonWindow> w;
+};
+
+TEST_F(AnimClickTest, ClickOnThePictureStartsFromTickZero)
+{
+    QTest::mouseClick(picture(), Qt::RightButton);
+    EXPECT_FALSE(Timer().TimerActive());
+    QTest::mouseClick(picture(), Qt::LeftButton);
+    ASSERT_TRUE(Timer().TimerActive());
+    EXPECT_EQ(Timer().Anim().AnimTicks(), 0);
+    Timer().AnimTick();
+    EXPECT_EQ(Shown(*picture()), 0xff110000u);
+    Timer().StopAnimTimer();
+    EXPECT_FALSE(Timer().TimerActive());
+}
+
+TEST_F(AnimClickTest, ScriptErrorOnAClickGoesToTheErrorBox)
+{
+    fs::remove("Data/Anim/025.txt");
+    QTest::mouseClick(picture(), Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Quenwick");
+    EXPECT_EQ(boxes[0].text, "File not found.");
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Error);
+    EXPECT_FALSE(Timer().TimerActive());
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "TabTestContext.h"
+#include "PokemonWindow.h"
 #include "UiTestApp.h"
 #include "data/Text.h"
 #include "pokemon/PokeBreed.h"
@@ -30,18 +30,12 @@ class BreedingTabTest : public ::testing::Test {
     void SetUp() override
     {
         SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        ctx.tab = &tab;
-        win.window.show();
-        win.window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&win.window));
+        w.ShowTab(w.view.BreedingTab);
+        ASSERT_TRUE(w.ShowActive());
     }
     void TearDown() override { SetMessageBoxRecorder(nullptr); }
 
-    void Show(int s)
-    {
-        ctx.selected = s;
-        ctx.Tick();
-    }
+    void Show(int s) { w.Show(s); }
     int Row(int s) const
     {
         const auto found = tab.BreedingCompat->findItems(Name(s), Qt::MatchExactly);
@@ -50,19 +44,20 @@ class BreedingTabTest : public ::testing::Test {
     QRgb Gauge(int x) const { return tab.GenderGauge->image().pixel(x, 7) | 0xFF000000u; }
 
     test::ScopedWorkDir dir;
-    test::TabTestContext ctx;
-    test::TabWindow win;
-    BreedingTab tab{ctx, win.sheet};
+    test::PokemonWindow w;
+    test::PokemonWindowContext& ctx = w.ctx;
+    BreedingTab& tab = w.assembly->breeding;
     std::vector<MessageBoxCall> boxes;
 };
 
 TEST_F(BreedingTabTest, ControlsHaveTheirNamesAndCaptions)
 {
-    EXPECT_EQ(win.sheet->findChild<QLabel*>("BreedingCompatLbl")->text(),
+    EXPECT_EQ(w.view.BreedingTab->findChild<QLabel*>("BreedingCompatLbl")->text(),
               "Breeding compatibility:");
-    EXPECT_EQ(win.sheet->findChild<QLabel*>("NoBreedLbl")->text(), "This Pokemon does not breed.");
-    EXPECT_EQ(win.sheet->findChild<QLabel*>("GenderLbl")->text(), "Gender:");
-    EXPECT_EQ(win.sheet->findChild<QLabel*>("GenderlessLbl")->text(), "GENDERLESS");
+    EXPECT_EQ(w.view.BreedingTab->findChild<QLabel*>("NoBreedLbl")->text(),
+              "This Pokemon does not breed.");
+    EXPECT_EQ(w.view.BreedingTab->findChild<QLabel*>("GenderLbl")->text(), "Gender:");
+    EXPECT_EQ(w.view.BreedingTab->findChild<QLabel*>("GenderlessLbl")->text(), "GENDERLESS");
     EXPECT_EQ(tab.BreedingCompat->geometry(), QRect(56, 32, 129, 200));
     EXPECT_EQ(tab.GenderBox->geometry(), QRect(304, 31, 161, 17));
     EXPECT_EQ(tab.GenderGauge->size(), QSize(159, 15));
@@ -130,7 +125,7 @@ TEST_F(BreedingTabTest, ClickJumpsAndSelectsTheSpeciesJustLeftWithoutASecondJump
     EXPECT_EQ(ctx.selectCalls[0], std::make_pair(21, true));
     EXPECT_EQ(ctx.selected, 21);
     EXPECT_EQ(tab.BreedingCompat->SelectedText(), ToAnsi(Name(11)));
-    EXPECT_TRUE(win.pokemonList->hasFocus());
+    EXPECT_TRUE(w.page().PokemonList->hasFocus());
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -138,7 +133,7 @@ TEST_F(BreedingTabTest, AKeyThatMovesTheSelectionJumpsTooCodeChangesDoNot)
 {
     Show(11);
     tab.BreedingCompat->SelectPosition(1);
-    ctx.Tick();
+    w.Tick();
     EXPECT_EQ(ctx.historyPushes, 0);
     tab.BreedingCompat->setFocus();
     QTest::keyClick(tab.BreedingCompat, Qt::Key_Down); // from 1 to the second entry, 11

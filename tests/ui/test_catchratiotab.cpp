@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "FakeMainContext.h"
+#include "PokemonWindow.h"
 #include "UiTestApp.h"
 #include "data/Text.h"
 #include "shell/Gauge.h"
@@ -44,12 +44,11 @@ class CatchRatioTabTest : public ::testing::Test {
     void SetUp() override
     {
         SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        ctx = std::make_unique<test::FakeMainContext>(CatchSet());
-        sheet.resize(536, 230);
-        tab = std::make_unique<CatchRatioTab>(*ctx, &sheet);
-        sheet.show();
-        sheet.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        w = std::make_unique<test::PokemonWindow>(CatchSet());
+        ctx = &w->ctx;
+        tab = &w->assembly->catchRatio;
+        w->ShowTab(w->view.CatchRatioTab);
+        ASSERT_TRUE(w->ShowActive());
         Select(1);
     }
     void TearDown() override
@@ -58,11 +57,7 @@ class CatchRatioTabTest : public ::testing::Test {
         SetMessageBoxRecorder(nullptr);
     }
 
-    void Select(int s)
-    {
-        ctx->selected = s;
-        tab->RefreshFor(s);
-    }
+    void Select(int s) { w->FullRefresh(s); }
     static void Click(QAbstractButton* b)
     {
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(7, 8));
@@ -80,9 +75,9 @@ class CatchRatioTabTest : public ::testing::Test {
 
     test::ScopedWorkDir dir;
     std::vector<MessageBoxCall> boxes;
-    std::unique_ptr<test::FakeMainContext> ctx;
-    QWidget sheet;
-    std::unique_ptr<CatchRatioTab> tab;
+    std::unique_ptr<test::PokemonWindow> w;
+    test::PokemonWindowContext* ctx = nullptr;
+    CatchRatioTab* tab = nullptr;
 };
 
 TEST_F(CatchRatioTabTest, WorkedChancesThroughTheControls)

@@ -6,12 +6,13 @@
 #include <QTest>
 #include <memory>
 
-#include "TabTestContext.h"
+#include "PokemonWindow.h"
 #include "UiTestApp.h"
 #include "data/Text.h"
 #include "ui/Dialogs.h"
 #include "ui/pokemon/EvolutionTab.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 namespace {
@@ -50,18 +51,12 @@ class EvolutionTabTest : public ::testing::Test {
     void SetUp() override
     {
         SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        ctx.tab = &tab;
-        win.window.show();
-        win.window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&win.window));
+        w.ShowTab(w.view.EvolutionTab);
+        ASSERT_TRUE(w.ShowActive());
     }
     void TearDown() override { SetMessageBoxRecorder(nullptr); }
 
-    void Show(int s)
-    {
-        ctx.selected = s;
-        ctx.Tick();
-    }
+    void Show(int s) { w.Show(s); }
     void ClickRow(int row)
     {
         QListWidget* list = tab.EvolPokeList;
@@ -75,20 +70,20 @@ class EvolutionTabTest : public ::testing::Test {
     }
 
     test::ScopedWorkDir dir;
-    test::TabTestContext ctx{EvolutionSet()};
-    test::TabWindow win;
-    EvolutionTab tab{ctx, win.sheet};
+    test::PokemonWindow w{EvolutionSet()};
+    test::PokemonWindowContext& ctx = w.ctx;
+    EvolutionTab& tab = w.assembly->evolutions;
     std::vector<MessageBoxCall> boxes;
 };
 
 TEST_F(EvolutionTabTest, ControlsHaveTheirNamesAndCaptions)
 {
-    EXPECT_EQ(win.sheet->findChild<QLabel*>("EvolvesFromLbl")->text(), "Evolves from:");
-    EXPECT_EQ(win.sheet->findChild<QLabel*>("EvolvesIntoLbl")->text(), "Evolves into:");
-    EXPECT_EQ(win.sheet->findChild<QLabel*>("NoEvolveLbl")->text(),
+    EXPECT_EQ(w.view.EvolutionTab->findChild<QLabel*>("EvolvesFromLbl")->text(), "Evolves from:");
+    EXPECT_EQ(w.view.EvolutionTab->findChild<QLabel*>("EvolvesIntoLbl")->text(), "Evolves into:");
+    EXPECT_EQ(w.view.EvolutionTab->findChild<QLabel*>("NoEvolveLbl")->text(),
               "This Pokemon does not evolve.");
     EXPECT_TRUE(tab.NoEvolveLbl->isHidden());
-    EXPECT_EQ(win.sheet->findChild<QLabel*>("EvolImagePanelCaption")->text(),
+    EXPECT_EQ(w.view.EvolutionTab->findChild<QLabel*>("EvolImagePanelCaption")->text(),
               "Image not available...");
     EXPECT_EQ(tab.EvolPokeList->geometry(), QRect(24, 80, 112, 89));
     EXPECT_EQ(tab.EvolImagePanel->geometry(), QRect(342, 30, 174, 174));
@@ -110,13 +105,13 @@ TEST_F(EvolutionTabTest, ListsTheTargetsAndFollowsTheChosenEntryOnTheNextTick)
 
     ClickRow(2);
     EXPECT_EQ(tab.EvolCond->text(), "by trade with KING ROCK attached"); // not before the tick
-    ctx.Tick();
+    w.Tick();
     EXPECT_EQ(tab.EvolPokeName->text(), Name(136));
     EXPECT_EQ(tab.EvolCond->text(), "by happiness, during Night");
     EXPECT_TRUE(PictureEmpty()); // no picture in any edition: the caption shows
 
     ClickRow(1);
-    ctx.Tick();
+    w.Tick();
     EXPECT_EQ(tab.EvolCond->text(), "at level 20, if its ATTACK < DEFENSE");
     // A selection made by code or the rebuild runs no jump.
     EXPECT_EQ(ctx.historyPushes, 0);
@@ -127,8 +122,8 @@ TEST_F(EvolutionTabTest, AnIdleTickRedrawsNothing)
 {
     Show(133);
     tab.EvolCond->setText("X");
-    ctx.Tick();
-    ctx.Tick();
+    w.Tick();
+    w.Tick();
     EXPECT_EQ(tab.EvolCond->text(), "X");
 }
 
@@ -151,28 +146,29 @@ TEST_F(EvolutionTabTest, ASpeciesThatDoesNotEvolveShowsOnlyItsPreEvolution)
 
 TEST_F(EvolutionTabTest, SecondGenerationTargetUnderRedShowsTheSilverPictureAndEditionsRedraw)
 {
-    ctx.edition = 1; // Red
+    w.ShowEdition(1); // Red
     Show(1);
     EXPECT_EQ(tab.EvolCond->text(), "at level 16");
     EXPECT_EQ(Picture(), kSilver152);
-    ctx.edition = 5;
-    ctx.Tick();
+    w.ShowEdition(5);
     EXPECT_EQ(Picture(), kCrystal152);
     // The page's follow-up alone redraws on an edition change too.
-    ctx.edition = 1;
-    tab.BetweenChanges();
+    PokemonView red = w.page().LastView();
+    red.edition = 1;
+    red.fullRefresh = false;
+    tab.Refresh(red);
     EXPECT_EQ(Picture(), kSilver152);
 }
 
 TEST_F(EvolutionTabTest, JumpBackAndForthIsRecordedAndReturnsToTheStart)
 {
     Show(135);
-    win.sheet->setFocus();
+    w.view.EvolutionTab->setFocus();
     QTest::mouseClick(tab.EvolvesFrom, Qt::LeftButton);
     EXPECT_EQ(ctx.historyPushes, 1);
     ASSERT_EQ(ctx.selectCalls.size(), 1u);
     EXPECT_EQ(ctx.selectCalls[0], std::make_pair(133, true));
-    EXPECT_TRUE(win.pokemonList->hasFocus());
+    EXPECT_TRUE(w.page().PokemonList->hasFocus());
     // The entry leading back to the species left is chosen and drawn.
     EXPECT_EQ(tab.EvolPokeList->SelectedPosition(), 2);
     EXPECT_EQ(tab.EvolPokeName->text(), Name(135));
@@ -184,7 +180,7 @@ TEST_F(EvolutionTabTest, JumpBackAndForthIsRecordedAndReturnsToTheStart)
     ASSERT_EQ(ctx.selectCalls.size(), 2u);
     EXPECT_EQ(ctx.selectCalls[1], std::make_pair(135, true)); // forced: the filter gives way
     EXPECT_EQ(ctx.selected, 135);
-    EXPECT_TRUE(win.pokemonList->hasFocus());
+    EXPECT_TRUE(w.page().PokemonList->hasFocus());
     EXPECT_FALSE(tab.NoEvolveLbl->isHidden());
     EXPECT_TRUE(boxes.empty());
 }
@@ -207,7 +203,7 @@ TEST_F(EvolutionTabTest, AnUnknownLevelConditionKeepsThePreviousText)
     ctx.MutableStore().evol[133][2] = {135, 1, 20, 4};
     Show(133);
     ClickRow(1);
-    ctx.Tick();
+    w.Tick();
     EXPECT_EQ(tab.EvolPokeName->text(), Name(135));
     EXPECT_EQ(tab.EvolCond->text(), "by trade with KING ROCK attached");
 }

@@ -17,8 +17,8 @@
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
 #include "ui/pokemon/AnimTimer.h"
-#include "ui/pokemon/MiscTab.h"
 #include "ui/pokemon/PokeTabParts.h"
+#include "ui/pokemon/PokemonAssembly.h"
 
 #include "UiTestApp.h"
 #include "ui/pokemon/PokemonPage.h"
@@ -188,7 +188,7 @@ TEST_F(MainFormTest, WithoutTheAnimationArchiveTheSpeciesShowWithoutAnError)
     form->UpdateAll();
     EXPECT_EQ(form->SelectedSpecies(), 25);
     EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
-    EXPECT_FALSE(form->anim->TimerActive());
+    EXPECT_FALSE(form->anim()->TimerActive());
 }
 
 TEST_F(MainFormTest, OnCrystalTheAnimationPlaysOnSelectionOnceUnpacked)
@@ -199,16 +199,16 @@ TEST_F(MainFormTest, OnCrystalTheAnimationPlaysOnSelectionOnceUnpacked)
     form->SelectSpecies(3, false);
     form->UpdateAll();
     EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
-    EXPECT_TRUE(form->anim->TimerActive());
-    EXPECT_EQ(form->anim->Anim().AnimEntryCount(), 3);
+    EXPECT_TRUE(form->anim()->TimerActive());
+    EXPECT_EQ(form->anim()->Anim().AnimEntryCount(), 3);
     // Enter starts it again.
     form->StopSpriteAnimation();
     EXPECT_TRUE(form->HandleGlobalKeyCode(kVkReturn, false));
-    EXPECT_TRUE(form->anim->TimerActive());
+    EXPECT_TRUE(form->anim()->TimerActive());
     // 3 entries up to tick 10, started at -4: about 0.4 s.
-    for (int i = 0; i < 100 && form->anim->TimerActive(); ++i)
+    for (int i = 0; i < 100 && form->anim()->TimerActive(); ++i)
         QTest::qWait(20);
-    EXPECT_FALSE(form->anim->TimerActive()); // played to its last entry
+    EXPECT_FALSE(form->anim()->TimerActive()); // played to its last entry
 }
 
 TEST_F(MainFormTest, AHeldItemLinkOpensTheItemsPageOnThatItem)
@@ -221,7 +221,7 @@ TEST_F(MainFormTest, AHeldItemLinkOpensTheItemsPageOnThatItem)
     // Species 5 of the fixture holds item 6 in its first slot.
     form->SelectSpecies(5, false);
     form->UpdateAll();
-    auto* link = form->miscTab()->ObjHeld[0];
+    auto* link = form->pokemon()->misc.ObjHeld[0];
     ASSERT_EQ(link->text().toStdString(), form->Store().NameOfItem(6));
     QTest::mouseClick(link, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Items);

@@ -372,9 +372,9 @@ TEST_F(MapPagesTest, LocationTabShowsPlacesTimesAndTheSentenceWithoutRecords)
     EXPECT_EQ(loc->PokeSubLoc->text().toStdString(), "Grass");
     EXPECT_FALSE(loc->PokeDay->isVisibleTo(form));
     EXPECT_FALSE(loc->PokeLocEvent->isVisibleTo(form));
-    EXPECT_EQ(loc->PokeTime[0]->image(), form->TimeImages[0]); // morning lit
-    EXPECT_EQ(loc->PokeTime[1]->image(), form->TimeImages[3]); // day unlit
-    EXPECT_EQ(loc->PokeTime[2]->image(), form->TimeImages[4]); // night lit
+    EXPECT_EQ(loc->PokeTime[0]->image(), loc->TimeImages[0]); // morning lit
+    EXPECT_EQ(loc->PokeTime[1]->image(), loc->TimeImages[3]); // day unlit
+    EXPECT_EQ(loc->PokeTime[2]->image(), loc->TimeImages[4]); // night lit
 
     // The arrow keys in the list choose a location; the next tick shows it.
     loc->PokeLocList->setFocus();
@@ -383,8 +383,8 @@ TEST_F(MapPagesTest, LocationTabShowsPlacesTimesAndTheSentenceWithoutRecords)
     EXPECT_EQ(loc->PokeSubLoc->text().toStdString(), "Cave");
     EXPECT_EQ(loc->PokeDay->text().toStdString(), "Sunday");
     EXPECT_FALSE(loc->PokeMapImg->isVisibleTo(form));
-    EXPECT_EQ(loc->PokeTime[0]->image(), form->TimeImages[1]);
-    EXPECT_EQ(loc->PokeTime[1]->image(), form->TimeImages[2]);
+    EXPECT_EQ(loc->PokeTime[0]->image(), loc->TimeImages[1]);
+    EXPECT_EQ(loc->PokeTime[1]->image(), loc->TimeImages[2]);
     QTest::mouseClick(loc->PokeLoc, Qt::LeftButton); // off the map: nothing
     EXPECT_EQ(form->ActivePage(), Page::Pokemon);
 

@@ -6,13 +6,14 @@
 #include <QTest>
 #include <filesystem>
 
-#include "TabTestContext.h"
+#include "PokemonWindow.h"
 #include "UiTestApp.h"
 #include "data/Text.h"
 #include "ui/Dialogs.h"
 #include "ui/pokemon/MiscTab.h"
 #include "ui/pokemon/UnownTab.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 namespace {
@@ -23,16 +24,15 @@ class MiscTabTest : public ::testing::Test {
     void SetUp() override
     {
         SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        ctx.tab = &tab;
-        win.window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&win.window));
+        w.ShowTab(w.view.MiscTab);
+        ASSERT_TRUE(w.ShowActive());
     }
     void TearDown() override { SetMessageBoxRecorder(nullptr); }
 
     test::ScopedWorkDir dir;
-    test::TabTestContext ctx;
-    test::TabWindow win;
-    MiscTab tab{ctx, win.sheet};
+    test::PokemonWindow w;
+    test::PokemonWindowContext& ctx = w.ctx;
+    MiscTab& tab = w.assembly->misc;
     std::vector<MessageBoxCall> boxes;
 };
 
@@ -45,9 +45,8 @@ TEST_F(MiscTabTest, CaptionsAndTheJapaneseName)
         {"ObjHeld2Lbl", "Often (25%):"},
         {"ObjHeld3Lbl", "Always:"}};
     for (auto [name, text] : captions)
-        EXPECT_EQ(win.sheet->findChild<QLabel*>(name)->text(), text) << name;
-    ctx.selected = 25;
-    ctx.Tick();
+        EXPECT_EQ(w.view.MiscTab->findChild<QLabel*>(name)->text(), text) << name;
+    w.Show(25);
     EXPECT_EQ(tab.PokeJapName->text(), FromAnsi(ctx.Store().JapaneseName(25)));
     EXPECT_EQ(tab.PokeJapName->pos(), QPoint(172, 24));
 }
@@ -66,8 +65,7 @@ TEST_F(MiscTabTest, HeldItemsWithDashesAndLinks)
         {35, {"ITEM 036", "ITEM 037", "-"}},
     };
     for (const Case& c : cases) {
-        ctx.selected = c.s;
-        ctx.Tick();
+        w.Show(c.s);
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(tab.ObjHeld[k]->text(), c.texts[k]) << c.s << " slot " << k;
             const bool link = std::string(c.texts[k]) != "-";
@@ -75,8 +73,7 @@ TEST_F(MiscTabTest, HeldItemsWithDashesAndLinks)
                       link ? Qt::PointingHandCursor : Qt::ArrowCursor);
         }
     }
-    ctx.selected = 11;
-    ctx.Tick();
+    w.Show(11);
     QTest::mouseClick(tab.ObjHeld[0], Qt::LeftButton); // "-": nothing
     EXPECT_TRUE(ctx.itemsShown.empty());
     QTest::mouseClick(tab.ObjHeld[2], Qt::LeftButton);
@@ -87,8 +84,7 @@ TEST_F(MiscTabTest, HeldItemsWithDashesAndLinks)
 TEST_F(MiscTabTest, AnItemWithoutANameIsEmptyAndNoLink)
 {
     ctx.MutableStore().objnames[30] = "";
-    ctx.selected = 11;
-    ctx.Tick();
+    w.Show(11);
     EXPECT_EQ(tab.ObjHeld[2]->text(), "");
     tab.PokeHeldObjClick(2);
     EXPECT_TRUE(ctx.itemsShown.empty());
@@ -110,11 +106,10 @@ class UnownTabTest : public ::testing::Test {
     static void SetUpTestSuite() { test::EnsureApp(); }
     void SetUp() override
     {
-        ctx.tab = &tab;
-        ctx.selected = 201;
-        win.window.show();
-        win.window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&win.window));
+        w.page().SelectSpecies(201, false);
+        w.view.InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), true);
+        w.ShowTab(w.view.UnownTab);
+        ASSERT_TRUE(w.ShowActive());
     }
     void Click(int row)
     {
@@ -124,56 +119,54 @@ class UnownTabTest : public ::testing::Test {
     }
 
     test::ScopedWorkDir dir;
-    test::TabTestContext ctx{UnownSet()};
-    test::TabWindow win;
-    UnownTab tab{ctx, win.sheet};
+    test::PokemonWindow w{UnownSet()};
+    test::PokemonWindowContext& ctx = w.ctx;
+    UnownTab& tab = w.assembly->unown;
 };
 
 TEST_F(UnownTabTest, FirstShowingChoosesALaterOnesFollowTheList)
 {
     ASSERT_EQ(tab.UnownList->count(), 26);
     EXPECT_EQ(tab.UnownList->item(25)->text(), "Z");
-    ctx.Tick();
+    w.Tick();
     EXPECT_EQ(tab.UnownList->SelectedPosition(), 1);
     EXPECT_EQ(tab.UnownCapital->text(), "A");
     EXPECT_EQ(tab.UnownName->text(), "WORDA"); // the line "AWORDA" without its letter
     EXPECT_FALSE(tab.UnownImage->isHidden());
 
     Click(16);
-    ctx.Tick();
+    w.Tick();
     EXPECT_EQ(tab.UnownCapital->text(), "Q");
     EXPECT_EQ(tab.UnownImage->image().pixel(0, 0) & 0xFFFFFFu, kFormQ);
 
     Click(25); // no picture for "Z": the panel's caption shows
-    ctx.Tick();
+    w.Tick();
     EXPECT_EQ(tab.UnownCapital->text(), "Z");
     EXPECT_TRUE(tab.UnownImage->isHidden());
 }
 
 TEST_F(UnownTabTest, TheLetterChosenStaysWhileOtherSpeciesShow)
 {
-    ctx.Tick();
+    w.Tick();
     Click(16);
-    ctx.selected = 25;
-    ctx.Tick(); // not the Unown species: nothing is drawn
+    w.Show(25); // not the Unown species: nothing is drawn
     EXPECT_EQ(tab.UnownCapital->text(), "A");
-    ctx.selected = 201;
-    ctx.Tick();
+    w.Show(201);
     EXPECT_EQ(tab.UnownList->SelectedPosition(), 17);
     EXPECT_EQ(tab.UnownCapital->text(), "Q");
     // Unchanged: an idle tick draws nothing.
     tab.UnownName->setText("X");
-    ctx.Tick();
+    w.Tick();
     EXPECT_EQ(tab.UnownName->text(), "X");
 }
 
 TEST_F(UnownTabTest, ProgramKeysAreSwallowedOthersMoveTheList)
 {
-    ctx.Tick();
+    w.Tick();
     tab.UnownList->setFocus();
     QTest::keyClick(tab.UnownList, Qt::Key_Down);
     EXPECT_EQ(tab.UnownList->SelectedPosition(), 2);
-    ctx.Tick();
+    w.Tick();
     EXPECT_EQ(tab.UnownCapital->text(), "B");
     // Every key is offered to the program keys first; the list still has the others.
     QTest::keyClick(tab.UnownList, Qt::Key_F2);

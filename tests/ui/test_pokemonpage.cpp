@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <numeric>
 
-#include "FakeMainContext.h"
+#include "PokemonWindow.h"
 #include "UiTestApp.h"
 #include "data/Paths.h"
 #include "pokemon/FilterType.h"
@@ -29,6 +29,7 @@
 #include "ui/dialogs/FilterTypeForm.h"
 #include "ui/pokemon/PokemonPage.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 namespace {
@@ -63,19 +64,23 @@ struct RecordingTab : InfoTabRefresher {
         : name(std::move(n)), log(l), ctx(c)
     {
     }
-    void RefreshFor(int s) override
+    void Refresh(const PokemonView& v) override
     {
-        log.push_back(name + " " + std::to_string(s));
+        if (!v.fullRefresh && !logsEveryRefresh) {
+            log.push_back(name + " follow");
+            return;
+        }
+        log.push_back(name + " " + std::to_string(v.species));
         // The animation is stopped before the tabs and started after them.
         stoppedBefore = ctx.animStops > 0;
         startedBefore = !ctx.animStarts.empty();
     }
-    void BetweenChanges() override { log.push_back(name + " follow"); }
     std::string name;
     std::vector<std::string>& log;
     test::FakeMainContext& ctx;
     bool stoppedBefore = false;
     bool startedBefore = true;
+    bool logsEveryRefresh = false; // the species on the ticks between changes too
 };
 
 class PokemonPageTest : public ::testing::Test {
@@ -84,26 +89,23 @@ class PokemonPageTest : public ::testing::Test {
 
     void SetUp() override
     {
-        ctx = std::make_unique<test::FakeMainContext>(PageFixture());
-        window = std::make_unique<QWidget>();
-        window->setFixedSize(688, 420);
-        pageSheet = new QWidget(window.get());
-        pageSheet->setGeometry(0, 20, 688, 400);
-        tabSheet = new QWidget(pageSheet);
-        tabSheet->setGeometry(140, 130, 536, 250);
-        page = std::make_unique<PokemonPage>(*ctx, pageSheet, tabSheet);
+        w = std::make_unique<test::PokemonWindow>(PageFixture());
+        // UpdateAll is only counted here: each test runs the page refresh itself.
+        w->ctx.refreshOnUpdateAll = false;
+        ctx = &w->ctx;
+        window = &w->client;
+        pageSheet = w->view.PokemonPage;
+        tabSheet = w->view.QuenwickTab;
+        page = &w->page();
         SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(w->ShowActive());
     }
 
     void TearDown() override
     {
         SetMessageBoxRecorder(nullptr);
         SetModalAnswerer(nullptr);
-        page.reset();
-        window.reset();
+        w.reset();
     }
 
     // Types into whatever has the focus, one key at a time.
@@ -127,11 +129,12 @@ class PokemonPageTest : public ::testing::Test {
     }
 
     test::ScopedWorkDir dir;
-    std::unique_ptr<test::FakeMainContext> ctx;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<test::PokemonWindow> w;
+    test::PokemonWindowContext* ctx = nullptr;
+    QWidget* window = nullptr;
     QWidget* pageSheet = nullptr;
     QWidget* tabSheet = nullptr;
-    std::unique_ptr<PokemonPage> page;
+    PokemonPage* page = nullptr;
     std::vector<MessageBoxCall> boxes;
 };
 
@@ -491,15 +494,19 @@ TEST_F(PokemonPageTest, FullRefreshRunsTheTabsInOrderAndFillsTheHeader)
     const char* names[] = {"evolutions", "moves",    "breeding", "stats",
                            "location",   "eggmoves", "catch"};
     std::vector<std::unique_ptr<RecordingTab>> tabs;
-    std::vector<InfoTabRefresher*> order;
-    for (const char* n : names) {
+    for (const char* n : names)
         tabs.push_back(std::make_unique<RecordingTab>(n, log, *ctx));
-        order.push_back(tabs.back().get());
-    }
-    order.insert(order.begin() + 1, nullptr); // a tab not built yet
     RecordingTab misc("misc", log, *ctx);
-    page->SetTabRefreshers(order);
-    page->SetMiscTabRefresher(&misc);
+    PokemonPage::Tabs slots;
+    slots.evolutions = tabs[0].get();
+    slots.moves = tabs[1].get();
+    slots.breeding = tabs[2].get();
+    slots.stats = tabs[3].get();
+    slots.location = tabs[4].get();
+    slots.eggMoves = tabs[5].get();
+    slots.catchRatio = tabs[6].get();
+    slots.misc = &misc;
+    page->SetTabs(slots);
 
     page->SelectSpecies(25, false);
     page->RefreshPokemonPage();
@@ -601,7 +608,10 @@ TEST_F(PokemonPageTest, UnownTabShowsOnlyForSpecies201)
 {
     std::vector<std::string> log;
     RecordingTab unown("unown", log, *ctx);
-    page->SetUnownTabRefresher(&unown);
+    unown.logsEveryRefresh = true;
+    PokemonPage::Tabs slots;
+    slots.unown = &unown;
+    page->SetTabs(slots);
     page->RefreshPokemonPage();
     EXPECT_FALSE(ctx->unownTabVisible);
     page->SelectSpecies(201, false);

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "FakeMainContext.h"
+#include "PokemonWindow.h"
 #include "UiTestApp.h"
 #include "shell/Gauge.h"
 #include "ui/Dialogs.h"
@@ -41,13 +41,9 @@ class StatsTabTest : public ::testing::Test {
     void SetUp() override
     {
         SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        sheet.resize(536, 230);
-        tab = std::make_unique<StatsTab>(ctx, &sheet);
-        sheet.show();
-        sheet.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-        ctx.selected = 1;
-        tab->RefreshFor(1);
+        w.ShowTab(w.view.StatsTab);
+        ASSERT_TRUE(w.ShowActive());
+        w.FullRefresh(1);
     }
 
     void TearDown() override { SetMessageBoxRecorder(nullptr); }
@@ -86,9 +82,9 @@ class StatsTabTest : public ::testing::Test {
     }
 
     test::ScopedWorkDir dir;
-    test::FakeMainContext ctx{StatsSet()};
-    QWidget sheet;
-    std::unique_ptr<StatsTab> tab;
+    test::PokemonWindow w{StatsSet()};
+    test::PokemonWindowContext& ctx = w.ctx;
+    StatsTab* tab = &w.assembly->stats;
     std::vector<MessageBoxCall> boxes;
 };
 
@@ -114,7 +110,7 @@ TEST_F(StatsTabTest, StartsOnBaseValuesWithEqualBarsAndCalculatorDefaults)
     EXPECT_TRUE(tab->StatsEL1->isChecked());
     EXPECT_TRUE(tab->StatsIV1->isChecked());
     EXPECT_FALSE(CalculatorShown());
-    EXPECT_EQ(sheet.findChild<QWidget*>("SpecialDefenseGauge"), tab->rows[5].gauge);
+    EXPECT_EQ(w.view.StatsTab->findChild<QWidget*>("SpecialDefenseGauge"), tab->rows[5].gauge);
     EXPECT_EQ(tab->RBYSpecialAtk->toolTip().toStdString(),
               "The GSC \"special attack\" stat is equivalent to the RBY \"Special\" stat");
     EXPECT_EQ(tab->RBYSpecialDef->toolTip().toStdString(),
@@ -138,7 +134,7 @@ TEST_F(StatsTabTest, ViewTabsShowMaxStatsAndTheCalculator)
 
 TEST_F(StatsTabTest, CalculatorFollowsLevelAndButtons)
 {
-    ctx.selected = 4; // base Speed 56
+    w.Show(4); // base Speed 56
     ClickView(2);
     SetLevelText("12");
     QTest::mouseClick(tab->StatsIV0, Qt::LeftButton);
@@ -198,7 +194,7 @@ TEST_F(StatsTabTest, LevelKeysGoToTheGlobalKeysAndTheEdit)
 
 TEST_F(StatsTabTest, ProportionalBarsAndGaugeEnds)
 {
-    ctx.selected = 4; // HP 255 = the base view's maximum, Attack 0
+    w.Show(4); // HP 255 = the base view's maximum, Attack 0
     QTest::mouseClick(tab->BarStyleButton, Qt::LeftButton);
     EXPECT_FALSE(tab->BarStyleButton->isChecked());
     EXPECT_EQ(tab->BarStyleButton->toolTip().toStdString(), "Stretch bars to same width");
@@ -233,7 +229,7 @@ TEST_F(StatsTabTest, MarkersFollowTheRbySpecialTable)
     // 152 (second generation) hides both; 7 then keeps them hidden.
     for (const Case c : {Case{1, true, false}, Case{4, false, true}, Case{7, false, true},
                          Case{152, false, false}, Case{7, false, false}, Case{1, true, false}}) {
-        tab->RefreshFor(c.species);
+        w.FullRefresh(c.species);
         EXPECT_EQ(tab->RBYSpecialAtk->isVisible(), c.atk) << c.species;
         EXPECT_EQ(tab->RBYSpecialDef->isVisible(), c.def) << c.species;
     }
@@ -249,7 +245,7 @@ TEST_F(StatsTabTest, WritesByCodeRunNoHandler)
     EXPECT_EQ(tab->rows[1].box->width(), 313);
     EXPECT_EQ(tab->BarStyleButton->toolTip().toStdString(), "Show bars of proportional width");
     // The next refresh reads the controls as they are now.
-    tab->RefreshFor(1);
+    w.FullRefresh(1);
     EXPECT_TRUE(CalculatorShown());
     EXPECT_EQ(tab->rows[1].box->width(), 205);
     EXPECT_EQ(Values()[1], "166"); // floor((98 + 63) * 100 / 100) + 5
@@ -257,7 +253,11 @@ TEST_F(StatsTabTest, WritesByCodeRunNoHandler)
 
 TEST_F(StatsTabTest, ABadSpeciesShowsTheErrorBoxOnce)
 {
-    ctx.selected = 0;
+    // The tab handed a species outside the tables, as a refresh could be.
+    PokemonView bad = w.page().LastView();
+    bad.species = 0;
+    bad.fullRefresh = false;
+    tab->Refresh(bad);
     ClickView(1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption.toStdString(), "Quenwick");

@@ -225,8 +225,9 @@ class EntryWriter {
     {
         if (s_.itemCommon.empty() && s_.itemRare.empty())
             return "";
+        // The same item in both slots is held about a quarter of the time.
         if (s_.itemCommon == s_.itemRare)
-            return "Holds " + s_.itemCommon + " in the wild.";
+            return "Often holds " + s_.itemCommon + " in the wild.";
         std::vector<std::string> items;
         for (const auto* i : {&s_.itemCommon, &s_.itemRare})
             if (!i->empty())
@@ -313,10 +314,13 @@ class EntryWriter {
     {
         if (p.how != "grass" || p.times.empty())
             return "";
+        bool morning = p.times.find("morning") != std::string::npos;
+        bool day = p.times.find("day") != std::string::npos;
         bool night = p.times.find("night") != std::string::npos;
-        bool day = p.times.find("day") != std::string::npos ||
-                   p.times.find("morning") != std::string::npos;
-        return night && !day ? "at night" : day && !night ? "by day" : "";
+        if (night)
+            return morning || day ? "" : "at night";
+        // "by day" is the day itself, with or without the morning before it.
+        return day ? "by day" : "in the morning";
     }
 
     // "Route 1 and Route 2" from the first two named places ("by day at ..." when
@@ -354,6 +358,8 @@ class EntryWriter {
                 return "It drops from shaken trees.";
             if (p.how == "rocks")
                 return "It hides in smashed rocks.";
+            if (p.how == "roaming")
+                return "It roams the routes of Johto.";
         }
         return "";
     }

@@ -180,7 +180,7 @@ std::string FemaleShare(const AsmFile& f, const AsmStatement& st, const std::str
 
 } // namespace
 
-GameData LoadGameData(const std::string& gamedataDir)
+GameData LoadGameData(const std::string& gamedataDir, const std::string& handwrittenPath)
 {
     GameSources src(gamedataDir);
     GameData gd;
@@ -325,6 +325,8 @@ GameData LoadGameData(const std::string& gamedataDir)
     LoadEvolutionsAndLearnsets(src, gd, byKey);
     LoadFirstGeneration(src, gd, byKey);
     LoadWildPlaces(src, gd, byKey);
+    if (!handwrittenPath.empty() && std::filesystem::exists(handwrittenPath))
+        LoadHandwrittenWild(src, gd, handwrittenPath);
     return gd;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import/Asm.h"
+#include "import/WildPlace.h"
 
 namespace qw::import {
 
@@ -79,13 +80,6 @@ struct TmHmSlot {
     int move = 0;
 };
 
-// Where a species is met in the wild in one edition, for the encyclopedia texts.
-struct WildPlace {
-    std::string place; // "Route 29"
-    std::string how;   // "grass", "surfing", "fishing", "trees", "rocks"
-    std::string times; // for Crystal grass: "morning", "day", "night" joined; else empty
-};
-
 // The five editions of the encyclopedia texts, in GameEdition order.
 inline constexpr std::array<const char*, 5> kEditionNames = {"Red", "Yellow", "Silver", "Gold",
                                                              "Crystal"};
@@ -105,7 +99,10 @@ struct GameData {
 };
 
 // Reads everything; fails with "FILE:LINE: ..." on a missing file or unknown shape.
-GameData LoadGameData(const std::string& gamedataDir);
+// The Gold/Silver rows of the hand-written table at handwrittenPath (when the file
+// exists) add the one-time, weekday, roaming, swarm and contest encounters to the
+// wild places of Gold and Silver.
+GameData LoadGameData(const std::string& gamedataDir, const std::string& handwrittenPath = {});
 
 // The type name of a type constant ("PSYCHIC_TYPE" -> "Psychic", "CURSE_TYPE" -> "" for
 // the Curse move's type); nullptr for a constant the generation lacks (the first has no

@@ -41,5 +41,9 @@ void LoadEvolutionsAndLearnsets(GameSources& src, GameData& gd,
                                 const std::map<std::string, int>& byKey);
 void LoadFirstGeneration(GameSources& src, GameData& gd, const std::map<std::string, int>& byKey);
 void LoadWildPlaces(GameSources& src, GameData& gd, const std::map<std::string, int>& byKey);
+// Adds the rows of the hand-written table marked for Gold/Silver (games "GS") that are
+// wild battles (static, weekday, roaming, swarm, contest) to the wild places of Gold and
+// Silver, placed by the Gold/Silver maps.
+void LoadHandwrittenWild(GameSources& src, GameData& gd, const std::string& handwrittenPath);
 
 } // namespace qw::import

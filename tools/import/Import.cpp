@@ -43,9 +43,11 @@ void RunImport(const std::string& gamedataDir, const std::string& datasetDir)
             if (fs::exists(from))
                 fs::copy_file(from, staging / kept, fs::copy_options::overwrite_existing);
         }
-        ImportSpecies(gamedataDir, staging.string());
 #ifdef QUENWICK_HAVE_MAP_IMPORT
-        ImportMaps(gamedataDir, staging.string());
+        ImportSpecies(gamedataDir, staging.string(),
+                      [&] { return ImportMaps(gamedataDir, staging.string()); });
+#else
+        ImportSpecies(gamedataDir, staging.string());
 #endif
     } catch (...) {
         fs::remove_all(staging, ec);

@@ -44,6 +44,12 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const
     TsvTable t = ReadTsv(handwrittenPath, "dataset/handwritten.tsv");
     int cEvent = t.Column("event"), cSpecies = t.Column("species"), cMap = t.Column("map"),
         cSub = t.Column("sublocation"), cDays = t.Column("days"), cSource = t.Column("source");
+    // The games a row holds for: "GS" and/or "C". A table without the column holds
+    // Crystal's facts only. Only Crystal's rows become records.
+    int cGames = -1;
+    for (std::size_t i = 0; i < t.header.size(); ++i)
+        if (t.header[i] == "games")
+            cGames = static_cast<int>(i);
 
     // Tables the rows are checked against.
     std::vector<Trade> trades;
@@ -84,6 +90,17 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const
         std::string sub = t.Field(r, cSub);
         if (t.Field(r, cSource).empty() || t.Field(r, cSource) == "-")
             fail("every row needs a source");
+        bool crystal = cGames < 0;
+        if (cGames >= 0) {
+            std::vector<std::string> games = Split(t.Field(r, cGames), ' ');
+            for (const std::string& g : games) {
+                if (g != "GS" && g != "C")
+                    fail("games must be GS and/or C, not \"" + t.Field(r, cGames) + "\"");
+                crystal = crystal || g == "C";
+            }
+        }
+        if (!crystal && event == "trade")
+            fail("a trade row is Crystal's (games C)");
         static const char* const kEvents[] = {"gift",  "egg",     "static", "weekday", "roaming",
                                               "swarm", "contest", "prize",  "trade"};
         if (std::find_if(std::begin(kEvents), std::end(kEvents),
@@ -103,6 +120,7 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const
             if (base.place == 0)
                 fail("unknown map or place " + where);
         }
+        base.event = event;
         base.method = event == "trade" ? 8 : 7;
         base.code = event == "trade" ? 9 : 8;
 
@@ -165,6 +183,8 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const
                 days.push_back(static_cast<int>(it - std::begin(kDays)) + 1);
             }
         }
+        if (!crystal)
+            continue;
         for (int s : who_)
             for (int d : days) {
                 Record rec = base;

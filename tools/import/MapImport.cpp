@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "import/GameData.h"
 #include "import/ItemTexts.h"
 #include "import/MapModel.h"
 #include "tsv/Tsv.h"
@@ -85,9 +86,43 @@ RecordCounts CountRecords(const std::vector<Record>& records)
     return c;
 }
 
+// Where the records meet each species in a wild battle, merged by place and way.
+std::vector<std::vector<WildPlace>> WildPlacesOfRecords(const std::vector<Record>& records,
+                                                        const PlaceTable& places)
+{
+    static const char* const kWays[] = {"",      "grass", "surfing", "fishing",
+                                        "trees", "rocks", "swarm"};
+    std::vector<std::vector<WildPlace>> out(251);
+    for (const Record& r : records) {
+        if (r.item || r.event == "gift" || r.event == "egg" || r.event == "prize" ||
+            r.event == "trade")
+            continue;
+        std::string how = r.method >= 1 && r.method <= 6 ? kWays[r.method] : r.event;
+        std::string place =
+            how == "roaming"
+                ? std::string()
+                : TitleCase(places.places.at(static_cast<std::size_t>(r.place - 1)).name);
+        // Times of day of a grass record from its code: 1 M, 2 D, 3 N, 4 MD, 5 MN, 6 DN, 7 MDN.
+        static const int kMask[] = {0, 1, 2, 4, 3, 5, 6, 7};
+        int mask = how == "grass" && r.code >= 1 && r.code <= 7 ? kMask[r.code] : 0;
+        auto& list = out.at(static_cast<std::size_t>(r.species - 1));
+        auto it = std::find_if(list.begin(), list.end(), [&](const WildPlace& w) {
+            return w.place == place && w.how == how;
+        });
+        if (it == list.end())
+            it = list.insert(list.end(), WildPlace{place, how, ""});
+        static const char* const kTimes[] = {"morning", "day", "night"};
+        for (int b = 0; b < 3; ++b)
+            if ((mask & (1 << b)) && it->times.find(kTimes[b]) == std::string::npos)
+                it->times += (it->times.empty() ? "" : " ") + std::string(kTimes[b]);
+    }
+    return out;
+}
+
 } // namespace maps
 
-void ImportMaps(const std::string& gamedataDir, const std::string& stagingDir)
+std::vector<std::vector<WildPlace>> ImportMaps(const std::string& gamedataDir,
+                                               const std::string& stagingDir)
 {
     using namespace maps;
     namespace fs = std::filesystem;
@@ -111,7 +146,8 @@ void ImportMaps(const std::string& gamedataDir, const std::string& stagingDir)
     MapIndex mapIndex = ReadMaps(load("data/maps/maps.asm"), load("constants/map_constants.asm"), k,
                                  landmarkConstantsFile);
     PlaceTable places = ReadPlaces(load("data/maps/landmarks.asm"), k);
-    Species species = ReadSpecies(k, pokemonConstantsFile.Name(), load("data/pokemon/names.asm"));
+    maps::Species species =
+        ReadSpecies(k, pokemonConstantsFile.Name(), load("data/pokemon/names.asm"));
     Items items = ReadItems(load("data/items/names.asm"), load("data/items/attributes.asm"), k);
 
     WildSources src{load("data/wild/johto_grass.asm"),
@@ -184,6 +220,7 @@ void ImportMaps(const std::string& gamedataDir, const std::string& stagingDir)
                         std::to_string(r.item ? 0 : r.code), r.map});
     WriteTsv((out / "mapdata.tsv").string(),
              {"place", "sublocation", "kind", "object", "day", "code", "map"}, rows);
+    return WildPlacesOfRecords(records, places);
 }
 
 } // namespace qw::import

@@ -6,9 +6,18 @@
 // ImportError ("FILE:LINE: what is wrong") on a missing file, an unknown shape or a
 // broken limit.
 #include <string>
+#include <vector>
+
+#include "import/WildPlace.h"
 
 namespace qw::import {
 
-void ImportMaps(const std::string& gamedataDir, const std::string& stagingDir);
+// Returns, for species 1..251 (index 0..250), where mapdata.tsv says it is met in a wild
+// battle: the records of the wild tables and the hand-written one-time, weekday,
+// roaming, swarm and contest encounters (not gifts, eggs, prizes or trades), one entry
+// per place and way, grass with its times of day. The encyclopedia's Crystal lines are
+// written from these, so they say what the location tab shows.
+std::vector<std::vector<WildPlace>> ImportMaps(const std::string& gamedataDir,
+                                               const std::string& stagingDir);
 
 } // namespace qw::import

@@ -118,7 +118,9 @@ struct Record {
     int code = 0;         // encounter code, Pokemon records
     std::string map;      // source map constant, or the hand-written table's map
     int mapOrder = 0;     // for the stable order within a place
-    int method = 0;
+    int method = 0;       // 1 grass, 2 surfing, 3 fishing, 4 trees, 5 rocks, 6 swarm,
+                          // 7 hand-written, 8 hand-written trade
+    std::string event;    // hand-written rows: gift, egg, static, ...; empty otherwise
 };
 
 // The species constants and names used by the encounter tables.

@@ -69,6 +69,13 @@ std::string Label(const char* prefix, int n)
     return buf;
 }
 
+// The games write power 1 for a move whose damage is computed in battle (Seismic Toss,
+// Return, Hidden Power, ...); the dataset stores 0 for "no fixed power".
+int FixedPower(int power)
+{
+    return power == 1 ? 0 : power;
+}
+
 } // namespace
 
 void LoadMoves(GameSources& src, GameData& gd)
@@ -89,7 +96,7 @@ void LoadMoves(GameSources& src, GameData& gd)
         if (!type)
             mf.Fail(1, "unknown type " + r.type + " of " + r.constant);
         m.type = *type;
-        m.power = r.power;
+        m.power = FixedPower(r.power);
         m.pp = r.pp;
         m.accuracy = r.accuracy;
         m.effectChance = r.chance;
@@ -111,7 +118,7 @@ void LoadMoves(GameSources& src, GameData& gd)
         if (!type)
             FailAt("red-blue/data/moves/moves.asm", 0, "unknown type " + rby[i].type);
         m.gen1Type = *type;
-        m.gen1Power = rby[i].power;
+        m.gen1Power = FixedPower(rby[i].power);
         m.gen1Accuracy = rby[i].accuracy;
         m.gen1Pp = rby[i].pp;
     }

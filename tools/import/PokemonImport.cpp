@@ -150,9 +150,12 @@ void WriteLearning(const GameData& gd, const std::string& dir)
 
 } // namespace
 
-void ImportSpecies(const std::string& gamedataDir, const std::string& outDir)
+void ImportSpecies(const std::string& gamedataDir, const std::string& outDir,
+                   const CrystalWild& crystalWild)
 {
-    GameData gd = LoadGameData(gamedataDir);
+    GameData gd = LoadGameData(gamedataDir, outDir + "/handwritten.tsv");
+    if (crystalWild)
+        gd.wild["Crystal"] = crystalWild();
     WritePokemon(gd, outDir);
     WriteEncyclopedia(gd, outDir);
     WriteEvolutions(gd, outDir);

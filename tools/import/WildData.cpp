@@ -1,5 +1,6 @@
 // Where each species is met in the wild in each game: the facts the encyclopedia texts
 // name ("Route 29, grass"). Encounter records for the map come from the map import.
+#include <algorithm>
 #include <cctype>
 #include <set>
 
@@ -185,8 +186,9 @@ void FirstGeneration(GameSources& src, const std::string& dir, const std::set<st
                 Add(p, s, "", "fishing");
 }
 
-void SecondGeneration(GameSources& src, const std::string& dir, const std::set<std::string>& defs,
-                      const std::map<std::string, int>& byConst, Places& p)
+// The place name of every map of a second-generation game, by NameKey of the map.
+std::map<std::string, std::string> SecondGenerationMapPlaces(GameSources& src,
+                                                             const std::string& dir)
 {
     // Map -> landmark -> name.
     const AsmFile& lm = src.File(dir + "/data/maps/landmarks.asm");
@@ -225,6 +227,13 @@ void SecondGeneration(GameSources& src, const std::string& dir, const std::set<s
                 maps.Fail(st, "landmark without a name: " + st.args[3]);
             mapPlace[NameKey(st.args[0])] = n->second;
         }
+    return mapPlace;
+}
+
+void SecondGeneration(GameSources& src, const std::string& dir, const std::set<std::string>& defs,
+                      const std::map<std::string, int>& byConst, Places& p)
+{
+    std::map<std::string, std::string> mapPlace = SecondGenerationMapPlaces(src, dir);
     auto placeOf = [&](const AsmFile& f, const AsmStatement& st, const std::string& map) {
         auto it = mapPlace.find(NameKey(map));
         if (it == mapPlace.end())
@@ -283,6 +292,67 @@ void SecondGeneration(GameSources& src, const std::string& dir, const std::set<s
 }
 
 } // namespace
+
+void LoadHandwrittenWild(GameSources& src, GameData& gd, const std::string& handwrittenPath)
+{
+    TsvTable t = ReadTsv(handwrittenPath, "dataset/handwritten.tsv");
+    bool hasGames = false;
+    for (const auto& h : t.header)
+        hasGames = hasGames || h == "games";
+    if (!hasGames)
+        return;
+    int cEvent = t.Column("event"), cSpecies = t.Column("species"), cMap = t.Column("map"),
+        cGames = t.Column("games");
+    std::map<std::string, int> byConst;
+    for (const auto& s : gd.species)
+        byConst[s.constant] = s.no;
+    const std::map<std::string, std::string> mapPlace =
+        SecondGenerationMapPlaces(src, "gold-silver");
+
+    // The contest's species ("*") from Gold/Silver's own table.
+    std::vector<int> contest;
+    const AsmFile& cf = src.File("gold-silver/data/wild/bug_contest_mons.asm");
+    if (auto block = cf.Block("ContestMons"))
+        for (const auto& st : *block)
+            if (st.Is("db") && st.args.size() == 4) {
+                if (st.args[0] == "-1")
+                    break;
+                auto it = byConst.find(st.args[1]);
+                if (it == byConst.end())
+                    cf.Fail(st, "unknown species " + st.args[1]);
+                if (std::find(contest.begin(), contest.end(), it->second) == contest.end())
+                    contest.push_back(it->second);
+            }
+
+    for (std::size_t r = 0; r < t.Rows(); ++r) {
+        const std::string& event = t.Field(r, cEvent);
+        std::string games = " " + t.Field(r, cGames) + " ";
+        if (games.find(" GS ") == std::string::npos)
+            continue;
+        if (event != "static" && event != "weekday" && event != "roaming" && event != "swarm" &&
+            event != "contest")
+            continue;
+        std::vector<int> who;
+        if (t.Field(r, cSpecies) == "*") {
+            who = contest;
+        } else {
+            auto it = byConst.find(t.Field(r, cSpecies));
+            if (it == byConst.end())
+                t.Fail(r, "unknown species " + t.Field(r, cSpecies));
+            who.push_back(it->second);
+        }
+        std::string place;
+        if (event != "roaming") {
+            auto it = mapPlace.find(NameKey(t.Field(r, cMap)));
+            if (it == mapPlace.end())
+                t.Fail(r, "the map " + t.Field(r, cMap) + " is not in Gold/Silver's maps.asm");
+            place = it->second;
+        }
+        for (const char* game : {"Gold", "Silver"})
+            for (int s : who)
+                Add(gd.wild.at(game), s, place, event);
+    }
+}
 
 void LoadWildPlaces(GameSources& src, GameData& gd, const std::map<std::string, int>& byKey)
 {

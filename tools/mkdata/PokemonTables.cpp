@@ -117,13 +117,14 @@ void FillSpecies(const std::string& dir, DataSet& set)
         set.catchRate[s] = static_cast<Byte>(t.Number(r, "catch_rate", 0, 255));
         set.gender[s] = GenderCode(t, r);
 
-        // Held items: the tables give (common, rare); the same item twice is always held.
+        // Held items: the tables give (common, rare). The same item in both slots is held
+        // as often as the two chances together (about a quarter), so it goes to the
+        // common slot alone; no wild species always holds an item.
         int common = ItemNumber(set, t, r, "item_common");
         int rare = ItemNumber(set, t, r, "item_rare");
         if (common && common == rare)
-            set.heldobj[s] = {0, 0, static_cast<Byte>(common)};
-        else
-            set.heldobj[s] = {static_cast<Byte>(rare), static_cast<Byte>(common), 0};
+            rare = 0;
+        set.heldobj[s] = {static_cast<Byte>(rare), static_cast<Byte>(common), 0};
 
         std::string jname = mkdata::ToCp1252Signs(t.Text(r, "japanese_name"),
                                                   Where(t, r, "japanese_name"), " F", " M");

@@ -1,9 +1,10 @@
-// quenwick-mkdata OUTDIR [DATASET_DIR]: turns dataset/ into OUTDIR/Data.rar and the
-// two picture archives.
+// quenwick-mkdata OUTDIR [DATASET_DIR]: turns dataset/ into OUTDIR/Data.rar, the two
+// picture archives and the program's icon, and names each file it wrote with its size.
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 
+#include "cli/CommandLine.h"
 #include "datawriter/DataSet.h"
 #include "mkdata/PokemonTables.h"
 #if __has_include("mkdata/MapTables.h")
@@ -15,14 +16,29 @@
 #define QUENWICK_HAVE_ART 1
 #endif
 
+namespace {
+
+const char kUsage[] =
+    "usage: quenwick-mkdata [--help] [--version] OUTDIR [DATASET_DIR]\n"
+    "Builds the default archives of Quenwick from the dataset: OUTDIR/Data.rar,\n"
+    "OUTDIR/RomImages.rar, OUTDIR/CrystalAnim.rar and the icon OUTDIR/quenwick.png.\n"
+    "DATASET_DIR defaults to the dataset/ folder of the source tree.\n";
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: quenwick-mkdata OUTDIR [DATASET_DIR]\n";
-        return 2;
+    auto cl = qw::cli::ParseCommandLine(argc, argv, "quenwick-mkdata", kUsage, 1, 2);
+    if (cl.exit)
+        return cl.status;
+    const std::string outDir = cl.args[0];
+    std::string datasetDir = cl.args.size() == 2 ? cl.args[1] : QUENWICK_DATASET_DIR;
+    std::error_code ec;
+    if (cl.args.size() == 1 && !std::filesystem::is_directory(datasetDir, ec)) {
+        // An installed copy: the dataset installed beside the archives.
+        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        datasetDir = (exe.parent_path().parent_path() / "share/quenwick/dataset").string();
     }
-    const std::string outDir = argv[1];
-    const std::string datasetDir = argc == 3 ? argv[2] : QUENWICK_DATASET_DIR;
     try {
         auto start = std::chrono::steady_clock::now();
         auto set = std::make_unique<qw::DataSet>();
@@ -39,17 +55,25 @@ int main(int argc, char** argv)
                 std::cerr << "quenwick-mkdata: " << p << "\n";
             return 1;
         }
-        std::filesystem::create_directories(outDir);
-        const std::string archive = (std::filesystem::path(outDir) / "Data.rar").string();
-        qw::PackDataRar(*set, archive);
+        namespace fs = std::filesystem;
+        fs::create_directories(outDir);
+        std::vector<fs::path> written = {fs::path(outDir) / "Data.rar"};
+        qw::PackDataRar(*set, written[0].string());
 #ifdef QUENWICK_HAVE_ART
         qw::art::WritePictureArchives(*set, outDir);
+        written.push_back(fs::path(outDir) / "RomImages.rar");
+        written.push_back(fs::path(outDir) / "CrystalAnim.rar");
+        written.push_back(fs::path(outDir) / "quenwick.png");
+        if (!qw::art::ProgramIcon().save(QString::fromStdString(written.back().string()), "PNG"))
+            throw std::runtime_error("cannot write " + written.back().string());
 #endif
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - start)
                       .count();
-        std::cout << "quenwick-mkdata: wrote " << archive << " ("
-                  << std::filesystem::file_size(archive) << " bytes) in " << ms << " ms\n";
+        for (const auto& f : written)
+            std::cout << "quenwick-mkdata: wrote " << f.string() << " (" << fs::file_size(f)
+                      << " bytes)\n";
+        std::cout << "quenwick-mkdata: done in " << ms << " ms\n";
     } catch (const std::exception& e) {
         std::cerr << "quenwick-mkdata: " << e.what() << "\n";
         return 1;

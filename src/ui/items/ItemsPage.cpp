@@ -12,7 +12,8 @@
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
-#include "ui/pokemon/PokeTabParts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 
@@ -33,10 +34,10 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, QRect geom
     return l;
 }
 
-poketab::LinkLabel* Link(QWidget* parent, const char* name, QRect geometry, const QFont& font,
-                         Qt::Alignment align)
+ClickLabel* Link(QWidget* parent, const char* name, QRect geometry, const QFont& font,
+                 Qt::Alignment align)
 {
-    auto* l = new poketab::LinkLabel(parent);
+    auto* l = new ClickLabel(parent);
     l->setObjectName(name);
     l->setFont(font);
     l->setAlignment(align);
@@ -148,10 +149,9 @@ ItemsPage::ItemsPage(MainContext& ctx, QWidget* page, const QImage& mapPicture)
     }));
     ItemLocList->installEventFilter(new KeyDownFilter(
         this, [this](QKeyEvent* e) { return GenericKeyOutcome(ctx_.HandleGlobalKey(e)); }));
-    connect(ItemMoveName, &poketab::LinkLabel::clicked, this,
+    connect(ItemMoveName, &ClickLabel::clicked, this,
             [this] { Guarded([this] { ItemMoveNameClick(); }); });
-    connect(ItemLoc, &poketab::LinkLabel::clicked, this,
-            [this] { Guarded([this] { ItemLocClick(); }); });
+    connect(ItemLoc, &ClickLabel::clicked, this, [this] { Guarded([this] { ItemLocClick(); }); });
     connect(ItemMap, &MapImage::pressedAt, this,
             [this](QPoint p) { Guarded([this, p] { ItemMapMouseDown(p); }); });
     // Entering the box runs the change handler too.
@@ -293,16 +293,16 @@ void ItemsPage::ItemMapMouseDown(QPoint position)
     Select(ItemLocList, NearestListEntry(ctx_.Store(), x, y, locEntries_));
 }
 
-void ItemsPage::TMHMClick(const std::string& label)
+bool ItemsPage::TMHMClick(const std::string& label)
 {
     const std::optional<std::string> item = TmHmLabelItem(label);
     if (!item) {
         ShowMessageBox(QStringLiteral("Error"), QString::fromLatin1(kNoMapDataText), BoxIcon::None);
-        return;
+        return false;
     }
     ctx_.HistoryPush();
-    ctx_.ActivatePage(Page::Items);
     SelectItemByName(*item);
+    return true;
 }
 
 int ItemsPage::SelectedItemPosition() const

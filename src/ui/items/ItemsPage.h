@@ -22,9 +22,7 @@ class QListWidget;
 namespace qw {
 
 class MapImage;
-namespace poketab {
-class LinkLabel;
-}
+class ClickLabel;
 
 class ItemsPage : public QObject {
     Q_OBJECT
@@ -41,8 +39,10 @@ class ItemsPage : public QObject {
     void ItemMoveNameClick();
     void ItemLocClick();
     void ItemMapMouseDown(QPoint position);
-    // TMHMClick of the Moves page's TM/HM label, whose text is label.
-    void TMHMClick(const std::string& label);
+    // TMHMClick of the Moves page's TM/HM label, whose text is label: the "Sorry" box
+    // for the RBY numbering (false), else a history entry and the item selected (true:
+    // the window then shows the Items page).
+    bool TMHMClick(const std::string& label);
 
     // Selections, readable and settable from code (1-based, 0 = none; setting 0 or a
     // position past the list leaves it).
@@ -59,10 +59,10 @@ class ItemsPage : public QObject {
     QLabel* ItemName = nullptr;
     QLabel* ItemDesc1 = nullptr;
     QLabel* ItemDesc2 = nullptr;
-    poketab::LinkLabel* ItemMoveName = nullptr;
+    ClickLabel* ItemMoveName = nullptr;
     QListWidget* ItemLocList = nullptr;
     QLabel* ItemLocLbl = nullptr;
-    poketab::LinkLabel* ItemLoc = nullptr;
+    ClickLabel* ItemLoc = nullptr;
     QLabel* ItemSubLoc = nullptr;
     QLabel* ItemDayLbl = nullptr;
     QLabel* ItemDay = nullptr;

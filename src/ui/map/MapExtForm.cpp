@@ -10,6 +10,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 
@@ -189,13 +190,10 @@ void TMapExtForm::MapPokemonListClick()
         return;
     CheckRange(k, 1, static_cast<long long>(contents_.species.size()));
     const int s = contents_.species[static_cast<std::size_t>(k - 1)];
-    const std::string place = ctx_.SelectedMapPlaceText();
+    const std::string place = SelectedPlaceText ? SelectedPlaceText() : std::string();
     ctx_.HistoryPush();
     hide();
-    ctx_.ActivatePage(Page::Pokemon);
-    ctx_.SelectSpecies(s, true);
-    ctx_.ActivateInfoTab(InfoTab::Location);
-    ctx_.UpdateAllThenSelect([this, place] { ctx_.SelectPokemonLocationByText(place); });
+    ctx_.JumpToPokemonLocation(s, place);
     ClearSelection(MapPokemonList);
 }
 
@@ -206,11 +204,10 @@ void TMapExtForm::MapItemListClick()
         return;
     CheckRange(k, 1, static_cast<long long>(contents_.itemNos.size()));
     const int item = contents_.itemNos[static_cast<std::size_t>(k - 1)];
-    const std::string place = ctx_.SelectedMapPlaceText();
+    const std::string place = SelectedPlaceText ? SelectedPlaceText() : std::string();
     ctx_.HistoryPush();
     hide();
-    ctx_.ShowItemOnItemsPage(item);
-    ctx_.UpdateAllThenSelect([this, place] { ctx_.SelectItemLocationByText(place); });
+    ctx_.JumpToItemLocation(item, place);
     ClearSelection(MapItemList);
 }
 

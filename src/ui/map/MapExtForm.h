@@ -42,6 +42,9 @@ class TMapExtForm : public QWidget {
         std::function<void(QPoint)> set;
     };
     static void SetPointerSeam(PointerSeam seam);
+    // The list text of the place chosen on the Map page (set by the window).
+    std::function<std::string()> SelectedPlaceText;
+
     // How far the main window was shifted left for this showing (0 while hidden).
     int AppliedShift() const { return shift_; }
 

@@ -9,6 +9,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 

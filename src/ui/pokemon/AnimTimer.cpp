@@ -1,8 +1,6 @@
 #include "ui/pokemon/AnimTimer.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 
 #include "ui/Dialogs.h"
@@ -16,17 +14,13 @@ void AnimTimer::QtClock::Start(int periodMs, int /*resolutionMs*/)
     timer.start(periodMs);
 }
 
-AnimTimer::AnimTimer(QLabel* image, QObject* parent) : QObject(parent), image_(image), anim_(clock_)
+AnimTimer::AnimTimer(QLabel* image) : image_(image), anim_(clock_)
 {
     connect(&clock_.timer, &QTimer::timeout, this, [this] { Guarded([this] { AnimTick(); }); });
-    if (image_)
-        image_->installEventFilter(this);
 }
 
 AnimTimer::~AnimTimer()
 {
-    if (image_)
-        image_->removeEventFilter(this);
     anim_.StopAnimTimer();
 }
 
@@ -56,17 +50,6 @@ void AnimTimer::ShowFrame(QLabel* image, const QImage& frame)
         shown = frame.scaled(image->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     image->setPixmap(QPixmap::fromImage(shown));
     image->repaint();
-}
-
-bool AnimTimer::eventFilter(QObject* watched, QEvent* event)
-{
-    if (clickStarts_ && watched == image_ && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            image_->rect().contains(mouse->position().toPoint()))
-            Guarded([this] { PokemonAnim(image_); });
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace qw

@@ -17,8 +17,9 @@ namespace qw {
 class AnimTimer : public QObject {
     Q_OBJECT
   public:
-    // image: the Pokemon picture. Its left click starts the animation from tick 0.
-    explicit AnimTimer(QLabel* image, QObject* parent = nullptr);
+    // image: the Pokemon picture; PokemonAnim(image) is a click on it (the page
+    // routes the picture's clicks).
+    explicit AnimTimer(QLabel* image);
     ~AnimTimer() override;
 
     // Where PokemonAnim reads the unpacker state, the selected game tab and the
@@ -27,9 +28,6 @@ class AnimTimer : public QObject {
     // Replaces the default frame display (the picture's pixmap) for another widget.
     void SetFrameSink(std::function<void(const QImage&)> sink) { sink_ = std::move(sink); }
 
-    // Whether a click on the picture starts the animation here; a window that routes
-    // the picture's clicks itself turns it off.
-    void SetClickStarts(bool on) { clickStarts_ = on; }
     void PrepareAnimTimer() { anim_.PrepareAnimTimer(); }
     // sender == the picture: a click (ticks from 0); anything else, nullptr included,
     // a start by code (ticks from -4). Script errors escape to the caller's guard.
@@ -48,9 +46,6 @@ class AnimTimer : public QObject {
     // stretches its contents, as it is otherwise.
     static void ShowFrame(QLabel* image, const QImage& frame);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     struct QtClock : AnimClock {
         QTimer timer;
@@ -64,7 +59,6 @@ class AnimTimer : public QObject {
     SpriteAnim anim_;
     std::function<AnimSource()> source_;
     std::function<void(const QImage&)> sink_;
-    bool clickStarts_ = true;
 };
 
 } // namespace qw

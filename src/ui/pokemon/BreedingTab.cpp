@@ -1,4 +1,5 @@
 #include "ui/pokemon/BreedingTab.h"
+#include "ui/widgets/ListBox.h"
 
 #include <QFrame>
 
@@ -86,7 +87,14 @@ BreedingTab::BreedingTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(s
     };
 }
 
-void BreedingTab::RefreshFor(int s)
+void BreedingTab::Refresh(const PokemonView& view)
+{
+    view_ = view;
+    if (view.fullRefresh)
+        RefreshBreedingTab(view.species);
+}
+
+void BreedingTab::RefreshBreedingTab(int s)
 {
     const DataStore& ds = ctx_.Store();
     BreedingCompat->SetItems(BreedingCompatNames(ds, s));
@@ -111,7 +119,7 @@ void BreedingTab::RefreshFor(int s)
 
 void BreedingTab::BreedingCompatClick()
 {
-    const std::string left = ctx_.Store().SpeciesName(ctx_.SelectedSpecies());
+    const std::string left = ctx_.Store().SpeciesName(view_.species);
     if (BreedingCompat->SelectedPosition() == 0)
         return;
     ctx_.HistoryPush();

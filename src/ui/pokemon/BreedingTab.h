@@ -6,6 +6,7 @@
 
 #include "ui/MainContext.h"
 #include "ui/pokemon/PokeTabParts.h"
+#include "ui/pokemon/PokemonView.h"
 
 class QFrame;
 
@@ -15,8 +16,10 @@ class BreedingTab : public InfoTabRefresher {
   public:
     BreedingTab(MainContext& ctx, QWidget* sheet);
 
-    // RefreshBreedingTab: rebuilds the tab for species s.
-    void RefreshFor(int s) override;
+    // A full refresh runs RefreshBreedingTab.
+    void Refresh(const PokemonView& view) override;
+    // Rebuilds the tab for species s.
+    void RefreshBreedingTab(int s);
 
     // A click, or a selection change by the keyboard, in BreedingCompat: jumps to the
     // chosen species and selects there the species just left when it is listed.
@@ -37,7 +40,8 @@ class BreedingTab : public InfoTabRefresher {
   private:
     MainContext& ctx_;
     QWidget* sheet_;
-    QImage gauge_; // the picture of GenderGauge, 159 x 15
+    PokemonView view_; // what the page handed down last
+    QImage gauge_;     // the picture of GenderGauge, 159 x 15
 };
 
 } // namespace qw

@@ -257,7 +257,7 @@ void CatchRatioTab::UpdateCatchRatio()
     const ScopedGuard guard(updating_);
     if (!guard.acquired())
         return;
-    const int species = ctx_.SelectedSpecies();
+    const int species = view_.species;
     CatchRatioState st = ReadControls();
     const CatchRatioDisplay d =
         qw::UpdateCatchRatio(ctx_.Store(), species, st, PokeMaxHP->hasFocus(), kButtonFace);
@@ -265,14 +265,16 @@ void CatchRatioTab::UpdateCatchRatio()
     ShowDisplay(d);
 }
 
-void CatchRatioTab::RefreshFor(int)
+void CatchRatioTab::Refresh(const PokemonView& view)
 {
-    RefreshCatchRatioTab();
+    view_ = view;
+    if (view.fullRefresh)
+        RefreshCatchRatioTab();
 }
 
 void CatchRatioTab::RefreshCatchRatioTab()
 {
-    const int species = ctx_.SelectedSpecies();
+    const int species = view_.species;
     if (!PokeHPKnownBox->isChecked()) {
         CatchRatioState st = ReadControls();
         WriteState(st, KeepHPFraction(ctx_.Store(), species, st));

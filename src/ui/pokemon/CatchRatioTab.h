@@ -6,6 +6,7 @@
 
 #include "catch/PokeCatchRatio.h"
 #include "ui/MainContext.h"
+#include "ui/pokemon/PokemonView.h"
 #include "ui/widgets/TrackBar.h"
 
 class QButtonGroup;
@@ -26,8 +27,8 @@ class CatchRatioTab : public QObject, public InfoTabRefresher {
     // The caller owns the object; the controls belong to the sheet.
     CatchRatioTab(MainContext& ctx, QWidget* sheet);
 
-    // RefreshCatchRatioTab for the selected species.
-    void RefreshFor(int s) override;
+    // A full refresh runs RefreshCatchRatioTab for the species handed down.
+    void Refresh(const PokemonView& view) override;
 
     void RefreshCatchRatioTab();
     void UpdateCatchRatio();
@@ -79,6 +80,7 @@ class CatchRatioTab : public QObject, public InfoTabRefresher {
     void SetTrackBar(int maximum, int position);
 
     MainContext& ctx_;
+    PokemonView view_;          // what the page handed down last
     bool updating_ = false;     // UpdateCatchRatio is running
     bool editChanging_ = false; // PokeRatioEditChange is running
 };

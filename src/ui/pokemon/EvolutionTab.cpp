@@ -1,4 +1,5 @@
 #include "ui/pokemon/EvolutionTab.h"
+#include "ui/widgets/ListBox.h"
 
 #include <QFrame>
 
@@ -45,11 +46,11 @@ EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_
     EvolPokemonImage = panel.image;
 
     // User actions only: a click on a name, a double-click in the list.
-    QObject::connect(EvolPokeName, &LinkLabel::clicked, sheet,
+    QObject::connect(EvolPokeName, &ClickLabel::clicked, sheet,
                      [this] { Guarded([this] { GoToEvolClick(); }); });
     QObject::connect(EvolPokeList, &QListWidget::itemDoubleClicked, sheet,
                      [this] { Guarded([this] { GoToEvolClick(); }); });
-    QObject::connect(EvolvesFrom, &LinkLabel::clicked, sheet,
+    QObject::connect(EvolvesFrom, &ClickLabel::clicked, sheet,
                      [this] { Guarded([this] { GoToFromEvolClick(); }); });
 }
 
@@ -63,7 +64,16 @@ void EvolutionTab::ShowEvolutionControls(bool evolves)
     NoEvolveLbl->setVisible(!evolves);
 }
 
-void EvolutionTab::RefreshFor(int s)
+void EvolutionTab::Refresh(const PokemonView& view)
+{
+    view_ = view;
+    if (view.fullRefresh)
+        RefreshEvolutionsTab(view.species);
+    else
+        ShowEvolutionEntry();
+}
+
+void EvolutionTab::RefreshEvolutionsTab(int s)
 {
     const EvolutionOverview o = DescribeEvolutions(ctx_.Store(), s);
     EvolPokeList->SetItems(o.targets);
@@ -82,12 +92,12 @@ void EvolutionTab::ShowEvolutionEntry()
 {
     if (!NoEvolveLbl->isHidden())
         return;
-    const int s = ctx_.SelectedSpecies();
+    const int s = view_.species;
     const int i = EvolPokeList->SelectedPosition();
     // A list the user has emptied of its selection has nothing to draw.
     if (i == 0)
         return;
-    const int edition = ctx_.CurrentEdition();
+    const int edition = view_.edition;
     if (!memo_.Changed(s, i, edition))
         return;
     const EvolutionEntryView v = DescribeEvolutionEntry(ctx_.Store(), s, i, edition);
@@ -105,7 +115,7 @@ void EvolutionTab::ShowEvolutionEntry()
 
 void EvolutionTab::GoToEvolClick()
 {
-    const int s = ctx_.SelectedSpecies();
+    const int s = view_.species;
     const int i = EvolPokeList->SelectedPosition();
     if (i == 0)
         return;
@@ -119,7 +129,7 @@ void EvolutionTab::GoToFromEvolClick()
 {
     ctx_.HistoryPush();
     // The species being left: after the jump, the evolution leading back to it is chosen.
-    const std::string left = ctx_.Store().SpeciesName(ctx_.SelectedSpecies());
+    const std::string left = ctx_.Store().SpeciesName(view_.species);
     ctx_.SelectSpeciesByName(ToAnsi(EvolvesFrom->text()), true);
     poketab::FocusPokemonList(sheet_);
     ctx_.UpdateAll();

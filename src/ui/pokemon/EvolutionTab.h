@@ -6,6 +6,7 @@
 #include "pokemon/Evol.h"
 #include "ui/MainContext.h"
 #include "ui/pokemon/PokeTabParts.h"
+#include "ui/pokemon/PokemonView.h"
 
 class QFrame;
 
@@ -15,10 +16,11 @@ class EvolutionTab : public InfoTabRefresher {
   public:
     EvolutionTab(MainContext& ctx, QWidget* sheet);
 
-    // RefreshEvolutionsTab: rebuilds the tab for species s.
-    void RefreshFor(int s) override;
-    // ShowEvolutionEntry: follows the entry chosen in EvolPokeList.
-    void BetweenChanges() override { ShowEvolutionEntry(); }
+    // A full refresh runs RefreshEvolutionsTab, every other one ShowEvolutionEntry,
+    // which follows the entry chosen in EvolPokeList.
+    void Refresh(const PokemonView& view) override;
+    // Rebuilds the tab for species s.
+    void RefreshEvolutionsTab(int s);
 
     // Draws the chosen entry when species, entry or edition changed since the last time.
     void ShowEvolutionEntry();
@@ -28,9 +30,9 @@ class EvolutionTab : public InfoTabRefresher {
     void GoToFromEvolClick();
 
     QLabel* EvolvesFromLbl = nullptr;
-    poketab::LinkLabel* EvolvesFrom = nullptr;
+    ClickLabel* EvolvesFrom = nullptr;
     QLabel* EvolvesIntoLbl = nullptr;
-    poketab::LinkLabel* EvolPokeName = nullptr;
+    ClickLabel* EvolPokeName = nullptr;
     poketab::TabListBox* EvolPokeList = nullptr;
     QLabel* EvolCond = nullptr;
     QLabel* NoEvolveLbl = nullptr;
@@ -43,6 +45,7 @@ class EvolutionTab : public InfoTabRefresher {
     MainContext& ctx_;
     QWidget* sheet_;
     EvolutionEntryMemo memo_;
+    PokemonView view_; // what the page handed down last
 };
 
 } // namespace qw

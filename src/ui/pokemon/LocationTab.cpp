@@ -10,7 +10,8 @@
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
-#include "ui/pokemon/PokeTabParts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 
@@ -58,7 +59,7 @@ LocationTab::LocationTab(MainContext& ctx, QWidget* sheet, const QImage& mapPict
 
     PokeLocLbl =
         Label(sheet, "PokeLocLbl", QStringLiteral("Location:"), QRect(kRight, 4, 92, 18), plain);
-    PokeLoc = new poketab::LinkLabel(sheet);
+    PokeLoc = new ClickLabel(sheet);
     PokeLoc->setObjectName("PokeLoc");
     PokeLoc->setFont(bold);
     PokeLoc->setText(normal);
@@ -85,20 +86,27 @@ LocationTab::LocationTab(MainContext& ctx, QWidget* sheet, const QImage& mapPict
 
     PokeLocList->installEventFilter(new KeyDownFilter(
         this, [this](QKeyEvent* e) { return GenericKeyOutcome(ctx_.HandleGlobalKey(e)); }));
-    connect(PokeLoc, &poketab::LinkLabel::clicked, this,
-            [this] { Guarded([this] { PokeLocClick(); }); });
+    connect(PokeLoc, &ClickLabel::clicked, this, [this] { Guarded([this] { PokeLocClick(); }); });
     connect(PokeMapImg, &MapImage::pressedAt, this,
             [this](QPoint p) { Guarded([this, p] { PokeMapImgMouseDown(p); }); });
 }
 
-void LocationTab::RefreshFor(int s)
+void LocationTab::Refresh(const PokemonView& view)
+{
+    if (view.fullRefresh)
+        RefreshLocationTab(view.species);
+    else
+        ShowPokemonLocation();
+}
+
+void LocationTab::RefreshLocationTab(int s)
 {
     // A species whose records failed is not read again until another one was shown, so
     // its error is reported once.
     if (s == 0 || s == failedSpecies_)
         return;
     failedSpecies_ = s;
-    const LocationListView v = RefreshLocationTab(state_, ctx_.Store(), s);
+    const LocationListView v = qw::RefreshLocationTab(state_, ctx_.Store(), s);
     entries_ = v.entries;
     {
         const QSignalBlocker block(PokeLocList);

@@ -10,6 +10,7 @@
 
 #include "map/PokeMap.h"
 #include "ui/MainContext.h"
+#include "ui/pokemon/PokemonView.h"
 
 class QLabel;
 class QListWidget;
@@ -18,9 +19,7 @@ namespace qw {
 
 class ImageLabel;
 class MapImage;
-namespace poketab {
-class LinkLabel;
-}
+class ClickLabel;
 
 class LocationTab : public QObject, public InfoTabRefresher {
     Q_OBJECT
@@ -28,9 +27,9 @@ class LocationTab : public QObject, public InfoTabRefresher {
     LocationTab(MainContext& ctx, QWidget* sheet, const QImage& mapPicture,
                 std::vector<QImage> timeImages);
 
-    // RefreshLocationTab for a newly shown Pokemon; ShowPokemonLocation between.
-    void RefreshFor(int s) override;
-    void BetweenChanges() override { ShowPokemonLocation(); }
+    // RefreshLocationTab on a full refresh; ShowPokemonLocation between changes.
+    void Refresh(const PokemonView& view) override;
+    void RefreshLocationTab(int s);
     void ShowPokemonLocation();
 
     void PokeLocClick();
@@ -43,7 +42,7 @@ class LocationTab : public QObject, public InfoTabRefresher {
 
     QListWidget* PokeLocList = nullptr;
     QLabel* PokeLocLbl = nullptr;
-    poketab::LinkLabel* PokeLoc = nullptr;
+    ClickLabel* PokeLoc = nullptr;
     QLabel* PokeSubLoc = nullptr;
     QLabel* PokeDayLbl = nullptr;
     QLabel* PokeDay = nullptr;
@@ -51,11 +50,11 @@ class LocationTab : public QObject, public InfoTabRefresher {
     std::array<ImageLabel*, 3> PokeTime{}; // PokeTime1, PokeTime2, PokeTime3
     MapImage* PokeMapImg = nullptr;
     QLabel* NoLocLbl = nullptr;
+    std::vector<QImage> TimeImages; // the six time-of-day pictures
 
   private:
     MainContext& ctx_;
     QImage map_;
-    std::vector<QImage> TimeImages;
     LocationTabState state_;
     std::vector<std::string> entries_;
     int failedSpecies_ = 0;

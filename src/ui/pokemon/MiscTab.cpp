@@ -28,12 +28,18 @@ MiscTab::MiscTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
     const char* const names[3] = {"ObjHeld1", "ObjHeld2", "ObjHeld3"};
     for (int k = 0; k < 3; ++k) {
         ObjHeld[k] = MakeLinkLabel(sheet, names[k], 148, 72 + 16 * k, bold);
-        QObject::connect(ObjHeld[k], &LinkLabel::clicked, sheet,
+        QObject::connect(ObjHeld[k], &ClickLabel::clicked, sheet,
                          [this, k] { Guarded([this, k] { PokeHeldObjClick(k); }); });
     }
 }
 
-void MiscTab::RefreshFor(int s)
+void MiscTab::Refresh(const PokemonView& view)
+{
+    if (view.fullRefresh)
+        RefreshMiscTab(view.species);
+}
+
+void MiscTab::RefreshMiscTab(int s)
 {
     const DataStore& ds = ctx_.Store();
     poketab::SetFittedText(PokeJapName, ds.JapaneseName(s));

@@ -6,6 +6,7 @@
 
 #include "ui/MainContext.h"
 #include "ui/pokemon/PokeTabParts.h"
+#include "ui/pokemon/PokemonView.h"
 
 namespace qw {
 
@@ -13,8 +14,10 @@ class MiscTab : public InfoTabRefresher {
   public:
     MiscTab(MainContext& ctx, QWidget* sheet);
 
-    // RefreshMiscTab: fills the tab for species s.
-    void RefreshFor(int s) override;
+    // A full refresh runs RefreshMiscTab.
+    void Refresh(const PokemonView& view) override;
+    // Fills the tab for species s.
+    void RefreshMiscTab(int s);
 
     // A click on held-item label k (0..2): nothing for "-", else the item on the Items
     // page (no history entry).
@@ -26,7 +29,7 @@ class MiscTab : public InfoTabRefresher {
     QLabel* ObjHeld1Lbl = nullptr;
     QLabel* ObjHeld2Lbl = nullptr;
     QLabel* ObjHeld3Lbl = nullptr;
-    std::array<poketab::LinkLabel*, 3> ObjHeld{}; // ObjHeld1, ObjHeld2, ObjHeld3
+    std::array<ClickLabel*, 3> ObjHeld{}; // ObjHeld1, ObjHeld2, ObjHeld3
 
   private:
     MainContext& ctx_;

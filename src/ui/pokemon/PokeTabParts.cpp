@@ -1,4 +1,5 @@
 #include "ui/pokemon/PokeTabParts.h"
+#include "ui/widgets/ListBox.h"
 
 #include "ui/MainContext.h"
 
@@ -12,22 +13,6 @@
 #include "ui/widgets/ImageLabel.h"
 
 namespace qw::poketab {
-
-void LinkLabel::mousePressEvent(QMouseEvent* e)
-{
-    pressed_ = e->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(e);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool click =
-        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    QLabel::mouseReleaseEvent(e);
-    if (click)
-        Q_EMIT clicked();
-}
 
 WrapLabel::WrapLabel(const QString& text, QWidget* parent, int linePitch)
     : QLabel(text, parent), pitch_(linePitch)
@@ -137,9 +122,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
     return label;
 }
 
-LinkLabel* MakeLinkLabel(QWidget* parent, const char* name, int x, int y, const QFont& font)
+ClickLabel* MakeLinkLabel(QWidget* parent, const char* name, int x, int y, const QFont& font)
 {
-    auto* label = new LinkLabel(parent);
+    auto* label = new ClickLabel(parent);
     label->setObjectName(name);
     label->setFont(font);
     label->move(x, y);

@@ -4,6 +4,9 @@
 // the sunken picture panel with its "Image not available..." caption, and the jump
 // helpers.
 #include <QLabel>
+
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/ListBox.h"
 #include <QListWidget>
 #include <functional>
 #include <string>
@@ -16,23 +19,6 @@ namespace qw {
 class ImageLabel;
 
 namespace poketab {
-
-// A text label that reports a left click (press and release inside it).
-class LinkLabel : public QLabel {
-    Q_OBJECT
-  public:
-    explicit LinkLabel(QWidget* parent = nullptr) : QLabel(parent) {}
-
-  Q_SIGNALS:
-    void clicked();
-
-  protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-  private:
-    bool pressed_ = false;
-};
 
 // A word-wrapped label whose lines lie a fixed pitch apart (the layout's 16 pixels for
 // a 16-pixel font), whatever the line spacing of the fixed-pitch font found; text()
@@ -76,7 +62,7 @@ class TabListBox : public QListWidget {
 // A label of the tab at (x, y), sized to its text.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
                   const QFont& font);
-LinkLabel* MakeLinkLabel(QWidget* parent, const char* name, int x, int y, const QFont& font);
+ClickLabel* MakeLinkLabel(QWidget* parent, const char* name, int x, int y, const QFont& font);
 
 // Sets a label's text and fits its size to it (the labels grow with their text).
 void SetFittedText(QLabel* label, const std::string& ansiText);

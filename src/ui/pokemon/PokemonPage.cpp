@@ -1,7 +1,8 @@
 #include "ui/pokemon/PokemonPage.h"
+#include "ui/Keys.h"
+#include "ui/widgets/ListBox.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFileInfo>
@@ -175,25 +176,12 @@ QImage FilterButtonPicture()
 // Construction
 
 PokemonPage::PokemonPage(MainContext& ctx, QWidget* page, QWidget* quenwickTab,
-                         const PokeFilterMenuParts& menu)
-    : ctx_(ctx), quenwickTab_(quenwickTab)
+                         const PokeFilterMenuParts& menu, TFilterTypeForm* filterForm)
+    : ctx_(ctx), quenwickTab_(quenwickTab), filterForm_(filterForm)
 {
     PokeFilterMenu = menu.menu;
     PokeNoFilter = menu.noFilter;
     PokeFilterByType = menu.byType;
-    if (!PokeFilterMenu || !PokeNoFilter || !PokeFilterByType) {
-        PokeFilterMenu = new QMenu(page);
-        PokeFilterMenu->setObjectName("PokeFilterMenu");
-        auto* group = new QActionGroup(PokeFilterMenu);
-        PokeNoFilter = PokeFilterMenu->addAction("No filter (all Pokemon)");
-        PokeFilterByType = PokeFilterMenu->addAction("Filter by type");
-        PokeNoFilter->setObjectName("PokeNoFilter");
-        PokeFilterByType->setObjectName("PokeFilterByType");
-        for (QAction* a : {PokeNoFilter, PokeFilterByType}) {
-            a->setCheckable(true);
-            group->addAction(a);
-        }
-    }
     BuildPage(page);
     BuildEncyclopediaTab(quenwickTab);
 
@@ -324,28 +312,6 @@ void PokemonPage::LayOutRomTabs()
     RomTabs->setGeometry(2, sheet.height() - barHeight, sheet.width() - 4, barHeight);
     RomTabsPane->setGeometry(0, 0, sheet.width(), sheet.height() - barHeight + 1);
     RomTabsPane->lower();
-}
-
-void PokemonPage::SetTabRefreshers(std::vector<InfoTabRefresher*> inOrder)
-{
-    tabs_ = std::move(inOrder);
-}
-
-void PokemonPage::SetFilterTypeForm(TFilterTypeForm* form)
-{
-    filterForm_ = form;
-    if (filterForm_)
-        filterForm_->SetStore(&ctx_.Store());
-}
-
-TFilterTypeForm* PokemonPage::FilterTypeForm()
-{
-    if (!filterForm_) {
-        if (!ownFilterForm_)
-            ownFilterForm_ = new TFilterTypeForm(ctx_.Store(), PokemonList->window());
-        return ownFilterForm_;
-    }
-    return filterForm_;
 }
 
 void PokemonPage::SetChainClickHandlers(std::function<void()> prev, std::function<void()> next)
@@ -639,23 +605,31 @@ void PokemonPage::RefreshPokemonPage()
         ctx_.SetUnownTabVisible(unownShown == 1);
         unownTabShown_ = unownShown;
     }
-    if (s == kUnownSpecies && unown_)
-        unown_->RefreshFor(s);
+    PokemonView v;
+    v.species = s;
+    v.edition = state_.CurrentEdition;
+    v.versions = ctx_.Versions();
+    v.fullRefresh = s != 0 && NeedsFullRefresh(state_, s, ctx_.ForceRefresh());
+    if (s == kUnownSpecies && tabs_.unown)
+        tabs_.unown->Refresh(v);
     if (s == 0)
         return; // nothing selected: nothing to show
-    if (NeedsFullRefresh(state_, s, ctx_.ForceRefresh()))
-        FullRefresh(s);
+    view_ = v;
+    if (v.fullRefresh)
+        FullRefresh(v);
     else
-        BetweenChanges(s);
+        BetweenChanges(v);
 }
 
-void PokemonPage::FullRefresh(int s)
+void PokemonPage::FullRefresh(const PokemonView& v)
 {
+    const int s = v.species;
     const DataStore& store = ctx_.Store();
     ctx_.StopSpriteAnimation();
-    for (InfoTabRefresher* tab : tabs_)
+    for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
+                                  tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
         if (tab)
-            tab->RefreshFor(s);
+            tab->Refresh(v);
 
     if (EditionTabsChange(s, state_.LastShownSpecies)) {
         const EditionTabs tabs = RebuildEditionTabs(s, state_.CurrentEdition);
@@ -687,8 +661,8 @@ void PokemonPage::FullRefresh(int s)
 
     LoadImageFile(SpeciesPicturePath(state_.CurrentEdition, s), PokemonImage);
     ShowFootprint(s);
-    if (misc_)
-        misc_->RefreshFor(s);
+    if (tabs_.misc)
+        tabs_.misc->Refresh(v);
     ctx_.PokemonAnim(nullptr);
 }
 
@@ -710,13 +684,15 @@ void PokemonPage::ShowFootprint(int s)
     Footprint->show();
 }
 
-void PokemonPage::BetweenChanges(int s)
+void PokemonPage::BetweenChanges(const PokemonView& v)
 {
+    const int s = v.species;
     // ShowEvolutionEntry and ShowPokemonLocation follow their lists; the other tabs'
     // follow-ups do nothing.
-    for (InfoTabRefresher* tab : tabs_)
+    for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
+                                  tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
         if (tab)
-            tab->BetweenChanges();
+            tab->Refresh(v);
     // A picture extracted after the species was selected shows up by itself.
     if (PokemonImage->isHidden())
         LoadImageFile(SpeciesPicturePath(state_.CurrentEdition, s), PokemonImage);

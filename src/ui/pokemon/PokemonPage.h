@@ -1,20 +1,9 @@
 #pragma once
 // The Pokemon page's backbone: the list with its order buttons, quick search and type
 // filter, the header, the encyclopedia tab (edition tabs, six lines, picture and
-// footprint), and RefreshPokemonPage, which calls the refresh of every information
-// tab the window registers.
-//
-// Wiring by the window:
-//   PokemonPage page(ctx, view.PokemonPage, view.QuenwickTab,
-//                    {view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType});
-//   page.SetTabRefreshers({evolutions, moves, breeding, stats, location, eggMoves,
-//                          catchRatio});       // the full refresh's tab order
-//   page.SetMiscTabRefresher(misc);            // runs after the header
-//   page.SetUnownTabRefresher(unown);          // every tick while species 201 shows
-//   page.SetFilterTypeForm(filterTypeForm);    // the dialog made at start
-//   page.SetChainClickHandlers(prevChain, nextChain); // egg-moves tab, once it exists
-// and runs page.RefreshPokemonPage() from UpdateAll while the Pokemon page is active.
-// A null refresher in the list is skipped, so tabs that come later can be left out.
+// footprint), and RefreshPokemonPage, which builds the view its information tabs show
+// and hands it to each of them. PokemonAssembly (ui/pokemon/PokemonAssembly.h) puts
+// the page and its tabs together.
 #include <QImage>
 #include <QObject>
 #include <functional>
@@ -24,6 +13,7 @@
 #include "pokemon/PokeListLogic.h"
 #include "pokemon/Pokelist.h"
 #include "ui/MainContext.h"
+#include "ui/pokemon/PokemonView.h"
 
 class QAction;
 class QButtonGroup;
@@ -40,7 +30,7 @@ namespace qw {
 class ImageLabel;
 class TFilterTypeForm;
 
-// The filter pop-up menu of the main window; with null members the page makes its own.
+// The filter pop-up menu of the main window.
 struct PokeFilterMenuParts {
     QMenu* menu = nullptr;
     QAction* noFilter = nullptr;
@@ -60,14 +50,26 @@ class PokemonPage : public QObject {
     // entry, as the start sequence wants. The page object has no Qt parent: its creator
     // owns it (the controls belong to their sheets).
     PokemonPage(MainContext& ctx, QWidget* page, QWidget* quenwickTab,
-                const PokeFilterMenuParts& menu = {});
+                const PokeFilterMenuParts& menu, TFilterTypeForm* filterForm);
     ~PokemonPage() override;
 
-    // ---- Wiring (see the top of this file)
-    void SetTabRefreshers(std::vector<InfoTabRefresher*> inOrder);
-    void SetMiscTabRefresher(InfoTabRefresher* misc) { misc_ = misc; }
-    void SetUnownTabRefresher(InfoTabRefresher* unown) { unown_ = unown; }
-    void SetFilterTypeForm(TFilterTypeForm* form);
+    // ---- Wiring (by the assembly)
+    // The information tabs: a null slot is a tab that does not exist yet.
+    struct Tabs {
+        // The full refresh's order, before the header.
+        InfoTabRefresher* evolutions = nullptr;
+        InfoTabRefresher* moves = nullptr;
+        InfoTabRefresher* breeding = nullptr;
+        InfoTabRefresher* stats = nullptr;
+        InfoTabRefresher* location = nullptr;
+        InfoTabRefresher* eggMoves = nullptr;
+        InfoTabRefresher* catchRatio = nullptr;
+        // After the header, on a full refresh only.
+        InfoTabRefresher* misc = nullptr;
+        // On every refresh while species 201 is selected, before the others.
+        InfoTabRefresher* unown = nullptr;
+    };
+    void SetTabs(const Tabs& tabs) { tabs_ = tabs; }
     void SetChainClickHandlers(std::function<void()> prev, std::function<void()> next);
 
     // ---- What the window forwards
@@ -77,7 +79,9 @@ class PokemonPage : public QObject {
     int CurrentEdition() const { return state_.CurrentEdition; }
     const PokemonListState& ListState() const { return list_; }
     const PokemonPageState& PageState() const { return state_; }
-    TFilterTypeForm* FilterTypeForm();
+    TFilterTypeForm* FilterTypeForm() const { return filterForm_; }
+    // What the tabs were handed last (species 0 before the first refresh).
+    const PokemonView& LastView() const { return view_; }
 
     // ---- The page refresh (UpdateAll, every tick while the page is active)
     void RefreshPokemonPage();
@@ -141,19 +145,17 @@ class PokemonPage : public QObject {
     void SelectPosition(int position);
     void RestoreSelection(int s);
     void StepRomTab(int delta);
-    void FullRefresh(int s);
-    void BetweenChanges(int s);
+    void FullRefresh(const PokemonView& view);
+    void BetweenChanges(const PokemonView& view);
     void ShowFootprint(int s);
 
     MainContext& ctx_;
     QWidget* quenwickTab_;
     PokemonListState list_;
     PokemonPageState state_;
-    std::vector<InfoTabRefresher*> tabs_;
-    InfoTabRefresher* misc_ = nullptr;
-    InfoTabRefresher* unown_ = nullptr;
-    TFilterTypeForm* filterForm_ = nullptr;
-    TFilterTypeForm* ownFilterForm_ = nullptr;
+    Tabs tabs_;
+    PokemonView view_;
+    TFilterTypeForm* filterForm_;
     std::function<void()> prevChain_;
     std::function<void()> nextChain_;
     int unownTabShown_ = -1;   // the visibility last asked of the window, -1 = not yet

@@ -254,9 +254,11 @@ StatsTabState StatsTab::State() const
     return st;
 }
 
-void StatsTab::RefreshFor(int s)
+void StatsTab::Refresh(const PokemonView& view)
 {
-    RefreshStatsTab(s);
+    view_ = view;
+    if (view.fullRefresh)
+        RefreshStatsTab(view.species);
 }
 
 void StatsTab::ApplyRow(Row& row, const StatRowView& v)
@@ -291,17 +293,17 @@ void StatsTab::RefreshStatsTab(int s)
 
 void StatsTab::StatsPagesChange()
 {
-    RefreshStatsTab(ctx_.SelectedSpecies());
+    RefreshStatsTab(view_.species);
 }
 
 void StatsTab::BarStyleButtonClick()
 {
-    RefreshStatsTab(ctx_.SelectedSpecies());
+    RefreshStatsTab(view_.species);
 }
 
 void StatsTab::StatBtnClick()
 {
-    RefreshStatsTab(ctx_.SelectedSpecies());
+    RefreshStatsTab(view_.species);
 }
 
 void StatsTab::PokeStatsLevelChange()
@@ -312,7 +314,7 @@ void StatsTab::PokeStatsLevelChange()
         return;
     PokeStatsLevel->ApplyInputFilter();
     PokeStatsLevel->AcceptText();
-    RefreshStatsTab(ctx_.SelectedSpecies());
+    RefreshStatsTab(view_.species);
 }
 
 } // namespace qw

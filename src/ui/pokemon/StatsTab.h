@@ -9,6 +9,7 @@
 
 #include "pokemon/PokeStats.h"
 #include "ui/MainContext.h"
+#include "ui/pokemon/PokemonView.h"
 
 class QButtonGroup;
 class QFrame;
@@ -28,8 +29,8 @@ class StatsTab : public QObject, public InfoTabRefresher {
     // caller owns the object; the controls belong to the sheet.
     StatsTab(MainContext& ctx, QWidget* sheet);
 
-    // RefreshStatsTab for species s.
-    void RefreshFor(int s) override;
+    // A full refresh runs RefreshStatsTab for the species handed down.
+    void Refresh(const PokemonView& view) override;
 
     // The calculator's inputs as the controls hold them.
     StatsTabState State() const;
@@ -67,6 +68,7 @@ class StatsTab : public QObject, public InfoTabRefresher {
     void PokeStatsLevelChange();
 
     MainContext& ctx_;
+    PokemonView view_; // what the page handed down last
     QWidget* sheet_;
     QButtonGroup* trainingGroup_ = nullptr;
     QButtonGroup* genesGroup_ = nullptr;

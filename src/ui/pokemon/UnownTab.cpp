@@ -1,4 +1,5 @@
 #include "ui/pokemon/UnownTab.h"
+#include "ui/widgets/ListBox.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -48,15 +49,9 @@ void UnownTab::RefreshUnownTab()
     poketab::SetFittedText(UnownName, UnownWordText(ctx_.Store(), n));
 }
 
-void UnownTab::RefreshFor(int s)
+void UnownTab::Refresh(const PokemonView& view)
 {
-    if (s == kUnownSpecies)
-        RefreshUnownTab();
-}
-
-void UnownTab::BetweenChanges()
-{
-    if (ctx_.SelectedSpecies() == kUnownSpecies)
+    if (view.species == kUnownSpecies)
         RefreshUnownTab();
 }
 

@@ -6,6 +6,7 @@
 #include "pokemon/Unown.h"
 #include "ui/MainContext.h"
 #include "ui/pokemon/PokeTabParts.h"
+#include "ui/pokemon/PokemonView.h"
 
 class QFrame;
 
@@ -18,9 +19,8 @@ class UnownTab : public InfoTabRefresher {
     // Draws the chosen form when it changed since the last drawing ("A" is chosen when
     // nothing is). The page refresh runs it on every tick while species 201 is shown.
     void RefreshUnownTab();
-    // The same, for the page refresh's two hooks: only while species 201 is shown.
-    void RefreshFor(int s) override;
-    void BetweenChanges() override;
+    // RefreshUnownTab on every refresh that shows species 201.
+    void Refresh(const PokemonView& view) override;
 
     // Offers the key to the program-wide keys; the list has it only when they did not.
     bool UnownListKeyDown(QKeyEvent* e);

@@ -1,12 +1,14 @@
 #include "ui/widgets/ImageLabel.h"
 
-#include <QMouseEvent>
+#include <QFileInfo>
 
+#include "data/Paths.h"
+#include "shell/UnRAR.h"
 #include "ui/Style.h"
 
 namespace qw {
 
-ImageLabel::ImageLabel(QWidget* parent) : QLabel(parent)
+ImageLabel::ImageLabel(QWidget* parent) : ClickLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
 }
@@ -33,25 +35,28 @@ void ImageLabel::showStretched()
 
 void ImageLabel::resizeEvent(QResizeEvent* e)
 {
-    QLabel::resizeEvent(e);
+    ClickLabel::resizeEvent(e);
     if (!image_.isNull())
         showStretched();
 }
 
-void ImageLabel::mousePressEvent(QMouseEvent* e)
+void LoadImageFile(const std::string& programPath, ImageLabel* image)
 {
-    pressed_ = e->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(e);
-}
-
-void ImageLabel::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool click =
-        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    QLabel::mouseReleaseEvent(e);
-    if (click)
-        Q_EMIT clicked();
+    std::string fsPath = ToFsPath(programPath);
+    if (!QFileInfo::exists(QString::fromStdString(fsPath))) {
+        image->hide();
+        return;
+    }
+    if (QString::fromStdString(programPath)
+            .compare(QString::fromStdString(CurrentExtractFile()), Qt::CaseInsensitive) == 0)
+        return;
+    QImage picture;
+    if (!picture.load(QString::fromStdString(fsPath))) {
+        image->hide();
+        return;
+    }
+    image->setImage(picture);
+    image->show();
 }
 
 } // namespace qw

@@ -1,12 +1,14 @@
 #pragma once
 #include <QImage>
-#include <QLabel>
+#include <string>
+
+#include "ui/widgets/ClickLabel.h"
 
 namespace qw {
 
 // An image control: shows a QImage stretched to its own size without smoothing, and
-// reports a left click (press and release inside it).
-class ImageLabel : public QLabel {
+// reports a left click.
+class ImageLabel : public ClickLabel {
     Q_OBJECT
   public:
     explicit ImageLabel(QWidget* parent = nullptr);
@@ -14,18 +16,17 @@ class ImageLabel : public QLabel {
     void clearImage();
     const QImage& image() const { return image_; }
 
-  Q_SIGNALS:
-    void clicked();
-
   protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
   private:
     void showStretched();
     QImage image_;
-    bool pressed_ = false;
 };
+
+// Shows a picture file of the Data folder in an image control: hidden when the file
+// does not exist, untouched while that very file is being extracted (compared without
+// regard to case), else loaded and shown.
+void LoadImageFile(const std::string& programPath, ImageLabel* image);
 
 } // namespace qw

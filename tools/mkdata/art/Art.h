@@ -46,6 +46,9 @@ struct Animation {
 Animation SpeciesAnimation(const DataSet& set, int species);
 QImage EmptyAnimFrame(); // 56 x 56, shown when a species has no first frame
 
+// The program's desktop icon, 64 x 64 with transparency.
+QImage ProgramIcon();
+
 // The tune as Standard MIDI File bytes (format 1).
 std::vector<unsigned char> TuneMidi();
 

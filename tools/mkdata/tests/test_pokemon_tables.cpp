@@ -96,6 +96,30 @@ TEST(PokemonTables, SpotChecksAgainstTheGames)
     EXPECT_EQ(d.unown[1], "ANGRY");
 }
 
+TEST(PokemonTables, HeldItemsGoToTheSlotOfTheirChance)
+{
+    // Slots: rare ("Seldom (8%)"), common ("Often (25%)"), always. An item the games list
+    // in both slots is held about a quarter of the time, never always.
+    const DataSet& d = Real();
+    struct Case {
+        int species;
+        const char* rare;
+        const char* common;
+    } cases[] = {
+        {kChansey, "LUCKY EGG", ""}, {35, "MOON STONE", "MYSTERYBERRY"}, // Clefairy
+        {37, "", "BURNT BERRY"},     {143, "", "LEFTOVERS"},             // Vulpix, Snorlax
+        {241, "", "MOOMOO MILK"},    {250, "", "SACRED ASH"},            // Miltank, Ho-Oh
+        {kPikachu, "BERRY", ""},     {1, "", ""},
+    };
+    auto item = [](const char* name) { return *name ? static_cast<Byte>(Item(name)) : Byte{0}; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.species);
+        EXPECT_EQ(d.heldobj[c.species], (std::array<Byte, 3>{item(c.rare), item(c.common), 0}));
+    }
+    for (int s = 1; s <= kSpeciesCount; ++s)
+        EXPECT_EQ(d.heldobj[s][2], 0) << "no wild species always holds an item: " << s;
+}
+
 TEST(PokemonTables, EvolutionsOfEveryMethod)
 {
     const DataSet& d = Real();
@@ -177,6 +201,24 @@ TEST(PokemonTables, MovesAndTmHm)
     EXPECT_EQ(d.gscTmHmLists[kMew][57], 57); // Mew can be taught every TM and HM
     for (const auto& [name, text] : d.effects)
         EXPECT_NE(MoveNo(name), -1) << name;
+}
+
+TEST(PokemonTables, MovesWithoutAFixedPowerStoreZero)
+{
+    // The games write 1 for a power computed in battle; the program shows no power then.
+    const DataSet& d = Real();
+    for (const char* name : {"HORN DRILL", "COUNTER", "SEISMIC TOSS", "FISSURE", "NIGHT SHADE",
+                             "PSYWAVE", "SUPER FANG", "FLAIL", "REVERSAL", "RETURN", "PRESENT",
+                             "FRUSTRATION", "MAGNITUDE", "HIDDEN POWER", "MIRROR COAT"}) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(MoveNo(name), 0);
+        EXPECT_EQ(d.moves[MoveNo(name)].power, 0);
+    }
+    // Fixed damage is a power of its own kind, but the games give these a real figure.
+    EXPECT_EQ(d.moves[MoveNo("SONICBOOM")].power, 20);
+    EXPECT_EQ(d.moves[MoveNo("DRAGON RAGE")].power, 40);
+    for (int m = 1; m <= kMoveCount; ++m)
+        EXPECT_NE(d.moves[m].power, 1) << d.moves[m].name;
 }
 
 TEST(PokemonTables, LearnsetsAndEggMoves)

@@ -1,0 +1,49 @@
+# Installation: the program and its tools in bin/, the default archives (built by
+# quenwick-mkdata at build time) and the dataset in share/quenwick/, the desktop entry,
+# the icon and the man pages where desktops and man find them.
+include(GNUInstallDirs)
+
+set(QUENWICK_ARCHIVE_DIR ${CMAKE_BINARY_DIR}/archives)
+set(QUENWICK_ARCHIVES
+  ${QUENWICK_ARCHIVE_DIR}/Data.rar
+  ${QUENWICK_ARCHIVE_DIR}/RomImages.rar
+  ${QUENWICK_ARCHIVE_DIR}/CrystalAnim.rar
+  ${QUENWICK_ARCHIVE_DIR}/quenwick.png)
+file(GLOB QUENWICK_DATASET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dataset/*)
+add_custom_command(
+  OUTPUT ${QUENWICK_ARCHIVES}
+  COMMAND quenwick-mkdata ${QUENWICK_ARCHIVE_DIR} ${CMAKE_SOURCE_DIR}/dataset
+  DEPENDS quenwick-mkdata ${QUENWICK_DATASET_FILES}
+  COMMENT "Building the default archives"
+  VERBATIM)
+add_custom_target(quenwick-archives ALL DEPENDS ${QUENWICK_ARCHIVES})
+
+install(TARGETS quenwick quenwick-mkdata RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET quenwick-chains)
+  install(TARGETS quenwick-chains RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+install(FILES ${QUENWICK_ARCHIVE_DIR}/Data.rar ${QUENWICK_ARCHIVE_DIR}/RomImages.rar
+              ${QUENWICK_ARCHIVE_DIR}/CrystalAnim.rar
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/quenwick)
+# The dataset beside them, so that an installed quenwick-mkdata can rebuild the archives.
+install(FILES ${QUENWICK_DATASET_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quenwick/dataset)
+
+install(FILES ${CMAKE_SOURCE_DIR}/dist/quenwick.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUENWICK_ARCHIVE_DIR}/quenwick.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+
+foreach(command quenwick quenwick-mkdata quenwick-chains)
+  if(TARGET ${command} AND EXISTS ${CMAKE_SOURCE_DIR}/dist/man/${command}.1)
+    install(FILES ${CMAKE_SOURCE_DIR}/dist/man/${command}.1
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endforeach()
+
+if(QUENWICK_BUILD_TESTS)
+  add_test(NAME Install.IntoAScratchPrefixAndStartThere
+           COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(Install.IntoAScratchPrefixAndStartThere PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C" TIMEOUT 300)
+endif()

@@ -1,0 +1,207 @@
+#include "moves/MoveFinder.h"
+
+#include "data/Errors.h"
+#include "moves/Moves.h"
+#include "shell/MainLogic.h"
+
+namespace qw {
+
+int BaseForm(const DataStore& ds, int s)
+{
+    // A table that links species in a circle would never reach a base form; after as
+    // many steps as there are species the walk stops where it is.
+    int steps = 0;
+    for (int pre = ds.PreEvolution(s); pre != 0 && steps < kSpeciesCount; ++steps) {
+        s = pre;
+        pre = ds.PreEvolution(s);
+    }
+    return s;
+}
+
+bool IsPreEvolutionOf(const DataStore& ds, int a, int b)
+{
+    int steps = 0;
+    for (int pre = ds.PreEvolution(a); pre != 0 && steps < kSpeciesCount; ++steps) {
+        if (pre == b)
+            return true;
+        pre = ds.PreEvolution(pre);
+    }
+    return false;
+}
+
+void MoveFinder::PrepareMoveFinder(const DataStore& ds, const Matrix251& currentEggMoveTable)
+{
+    for (int s = 1; s <= kSpeciesCount; ++s) {
+        bool any = false;
+        if (ds.PreEvolution(s) == 0)
+            for (int m = 1; m <= kMoveCount && !any; ++m)
+                any = currentEggMoveTable(s, m) != 0;
+        familyHasEggMoves_[s] = any;
+    }
+    for (int s = 1; s <= kSpeciesCount; ++s)
+        for (int t = 1; t <= s; ++t) {
+            bool equal = true;
+            for (int c = 1; c <= kSpeciesCount && equal; ++c)
+                equal = ds.brdpoke(s, c) == ds.brdpoke(t, c);
+            sameBreedingRow_(s, t) = equal ? 1 : 0;
+            sameBreedingRow_(t, s) = equal ? 1 : 0;
+        }
+}
+
+void MoveFinder::StoreChain(int depth)
+{
+    int& count = storeCount_[static_cast<std::size_t>(depth - 1)];
+    if (count < kMaxChainsPerLength)
+        ++count;
+    // With the length full, the newest chain takes the last slot.
+    const auto slot = static_cast<std::size_t>(count - 1);
+    storePaths_[static_cast<std::size_t>(depth - 1)][slot] = chainPath_;
+    storeMethods_[static_cast<std::size_t>(depth - 1)][slot] = static_cast<Byte>(startMethod_);
+}
+
+void MoveFinder::ExpandChain(int s, int depth)
+{
+    const DataStore& ds = *ds_;
+    // 1. The species takes its place on the path.
+    const int b = BaseForm(ds, s);
+    chainPath_[static_cast<std::size_t>(depth - 1)] = static_cast<Byte>(s);
+    if (depth >= 2) {
+        // 2. Prune when s was already reached from an earlier position of the path
+        //    (positions 1 and depth - 1 are not examined), then record the link.
+        for (int i = 2; i <= depth - 2; ++i)
+            if (Explored(chainPath_[static_cast<std::size_t>(i - 1)], s))
+                return;
+        const int prev = chainPath_[static_cast<std::size_t>(depth - 2)];
+        exploredLink_(prev, s) = 1;
+        exploredLink_(s, prev) = 1;
+    }
+    // 3. Its family is on the path now.
+    familyOnPath_[b] = true;
+    if (b == goal_) {
+        // 4. The target's family is reached: keep the chain, go no further.
+        StoreChain(depth);
+    } else if (depth < kMaxChainLength) {
+        // 5. Every breeding partner that can get the move as an egg move and whose
+        //    family is not on the path yet. A path never grows beyond 50 species.
+        //    The species holding the move are listed once per search, in ascending
+        //    order, so only they are tried.
+        const Byte* partners = &ds.brdpoke.bytes[static_cast<std::size_t>(s - 1) * kSpeciesCount];
+        for (int i = 0; i < eggHolderCount_; ++i) {
+            const int t = eggHolders_[static_cast<std::size_t>(i)];
+            if (partners[t - 1] != 0 && !familyOnPath_[BaseForm(ds, t)])
+                ExpandChain(t, depth + 1);
+        }
+    }
+    // 6. Off the path again; 7. let the window breathe.
+    familyOnPath_[b] = false;
+    pump_();
+}
+
+void MoveFinder::FilterAndCollect()
+{
+    const DataStore& ds = *ds_;
+    results_.count = 0;
+    for (int len = 1; len <= kMaxChainLength; ++len) {
+        const auto li = static_cast<std::size_t>(len - 1);
+        const int count = storeCount_[li];
+        const auto& paths = storePaths_[li];
+        for (int ci = 0; ci < count; ++ci) {
+            // At most 1000 results; the rest are left out.
+            if (results_.count >= kMaxChainResults)
+                return;
+            const auto& c = paths[static_cast<std::size_t>(ci)];
+            // Shortcut: two positions at least two apart that the search linked directly.
+            // (Tested first: it is the cheaper of the two filters.)
+            bool dropped = false;
+            for (int x = 0; x < len && !dropped; ++x)
+                for (int y = x + 2; y < len && !dropped; ++y)
+                    dropped =
+                        Explored(c[static_cast<std::size_t>(y)], c[static_cast<std::size_t>(x)]);
+            // Dominance: another chain of this length with, at every position, the same
+            // species or an earlier stage of it. Of two identical chains the later goes.
+            for (int di = 0; di < count && !dropped; ++di) {
+                if (di == ci)
+                    continue;
+                const auto& d = paths[static_cast<std::size_t>(di)];
+                bool covers = true;
+                bool identical = true;
+                for (int k = 0; k < len && covers; ++k) {
+                    if (c[static_cast<std::size_t>(k)] == d[static_cast<std::size_t>(k)])
+                        continue;
+                    identical = false;
+                    covers = IsPreEvolutionOf(ds, c[static_cast<std::size_t>(k)],
+                                              d[static_cast<std::size_t>(k)]);
+                }
+                dropped = covers && (!identical || di < ci);
+            }
+            if (dropped)
+                continue;
+            Chain& out = results_.chains[static_cast<std::size_t>(results_.count++)];
+            out.species = c;
+            out.length = len;
+            out.startMethod = storeMethods_[li][static_cast<std::size_t>(ci)];
+        }
+    }
+}
+
+bool MoveFinder::FindChains(const DataStore& ds, const Matrix251& eggMoves, int learnsetVersion,
+                            int target, int move, bool includeSketch, bool includeRbyTms,
+                            FinderPump pump)
+{
+    if (searching_)
+        return false;
+    ScopedGuard guard(searching_); // held until the search returns, on every way out
+
+    CheckRange(move, 1, kMoveCount);
+    ds_ = &ds;
+    eggMoves_ = &eggMoves;
+    pump_ = pump;
+    // 1. The goal family and the move.
+    goal_ = BaseForm(ds, target);
+    move_ = move;
+    target_ = target;
+    // 2. Fresh search state.
+    familyOnPath_ = {};
+    exploredLink_ = {};
+    storeCount_ = {};
+    results_.count = 0;
+    eggHolderCount_ = 0;
+    for (int t = 1; t <= kSpeciesCount; ++t)
+        if (eggMoves(t, move) != 0)
+            eggHolders_[static_cast<std::size_t>(eggHolderCount_++)] = static_cast<Byte>(t);
+
+    const LearnsetTable& learnsets = ds.learnsets[learnsetVersion];
+    auto ownStart = [&](int s) {
+        const int pre = ds.PreEvolution(s);
+        return !(pre != 0 && SameBreedingRow(s, pre));
+    };
+    // 3. Species that learn the move by level, once per learnset pair holding it.
+    startMethod_ = kStartLevelUp;
+    for (int s = 1; s <= kSpeciesCount; ++s) {
+        if (!ownStart(s))
+            continue;
+        for (const LearnPair& p : learnsets[s])
+            if (p.move == move)
+                ExpandChain(s, 1);
+    }
+    // 4. Smeargle's Sketch.
+    startMethod_ = kStartSketch;
+    if (includeSketch)
+        ExpandChain(kSmeargle, 1);
+    // 5. Species taught the move by an RBY TM, once per row byte holding its number.
+    startMethod_ = kStartRbyTm;
+    const int n = TmHmNumberOfMove(ds, move, kTmModeRby);
+    if (n != 0 && includeRbyTms)
+        for (int s = 1; s <= kSpeciesCount; ++s) {
+            if (!ownStart(s))
+                continue;
+            for (const Byte e : ds.rbyTmHmLists[s].items)
+                if (e == n)
+                    ExpandChain(s, 1);
+        }
+    // 6. Filter and collect, shorter chains first.
+    FilterAndCollect();
+    return true;
+}
+
+} // namespace qw

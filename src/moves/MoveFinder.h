@@ -1,0 +1,101 @@
+#pragma once
+// The move finder: a depth-first search through the breeding tables for chains of
+// species that pass an egg move on to a target's family. One instance holds every
+// table of the search, allocated once; a search allocates nothing.
+#include <array>
+#include <cstdint>
+
+#include "data/DataStore.h"
+
+namespace qw {
+
+inline constexpr int kMaxChainLength = 50;
+inline constexpr int kMaxChainsPerLength = 1000;
+inline constexpr int kMaxChainResults = 1000;
+inline constexpr int kStartLevelUp = 0, kStartSketch = 5, kStartRbyTm = 6;
+
+// The base form of s: the pre-evolution links followed to a species without one.
+int BaseForm(const DataStore& ds, int s);
+// True when b is an earlier stage of a's family (reached by one or more links).
+bool IsPreEvolutionOf(const DataStore& ds, int a, int b);
+
+struct Chain {
+    std::array<Byte, kMaxChainLength> species{}; // positions 1..length at [0..length-1]
+    int length = 0;
+    int startMethod = kStartLevelUp;
+    int At(int k) const
+    {
+        CheckRange(k, 1, length);
+        return species[static_cast<std::size_t>(k - 1)];
+    }
+};
+
+struct ChainResults {
+    std::array<Chain, kMaxChainResults> chains{};
+    int count = 0;
+};
+
+// Called after every ExpandChain step that was not pruned; lets the window breathe.
+// A plain function and its context, so the search's inner loop makes no allocation.
+struct FinderPump {
+    void (*call)(void* context) = nullptr;
+    void* context = nullptr;
+    void operator()() const
+    {
+        if (call)
+            call(context);
+    }
+};
+
+class MoveFinder {
+  public:
+    // Builds SameBreedingRow from brdpoke.bin and FamilyHasEggMoves from the egg-move
+    // table in force (the Crystal one at start).
+    void PrepareMoveFinder(const DataStore& ds, const Matrix251& currentEggMoveTable);
+
+    bool FamilyHasEggMoves(int s) const { return familyHasEggMoves_[s]; }
+    bool SameBreedingRow(int s, int t) const { return sameBreedingRow_(s, t) != 0; }
+
+    // Searches chains for move towards target's family, with the learnsets of
+    // learnsetVersion and the egg-move table given. Returns false, doing nothing, when
+    // called while a search runs (from inside the pump).
+    bool FindChains(const DataStore& ds, const Matrix251& eggMoves, int learnsetVersion, int target,
+                    int move, bool includeSketch, bool includeRbyTms, FinderPump pump = {});
+
+    const ChainResults& Results() const { return results_; }
+    bool Searching() const { return searching_; }
+    int Move() const { return move_; }
+    int Target() const { return target_; }
+
+  private:
+    void ExpandChain(int s, int depth);
+    void StoreChain(int depth);
+    void FilterAndCollect();
+    bool Explored(int a, int b) const { return exploredLink_(a, b) != 0; }
+
+    Matrix251 sameBreedingRow_{};
+    Table1<bool, kSpeciesCount> familyHasEggMoves_{};
+
+    // Search state.
+    const DataStore* ds_ = nullptr;
+    const Matrix251* eggMoves_ = nullptr;
+    FinderPump pump_{};
+    int goal_ = 0;
+    int move_ = 0;
+    int target_ = 0;
+    int startMethod_ = kStartLevelUp;
+    bool searching_ = false;
+    Table1<bool, kSpeciesCount> familyOnPath_{};
+    Matrix251 exploredLink_{};
+    std::array<Byte, kSpeciesCount> eggHolders_{}; // species with the move as an egg move
+    int eggHolderCount_ = 0;
+    std::array<Byte, kMaxChainLength> chainPath_{}; // position k at [k-1]
+    std::array<int, kMaxChainLength> storeCount_{}; // per length L at [L-1]
+    // Slot j (1..1000) of length L at [L-1][j-1].
+    std::array<std::array<std::array<Byte, kMaxChainLength>, kMaxChainsPerLength>, kMaxChainLength>
+        storePaths_{};
+    std::array<std::array<Byte, kMaxChainsPerLength>, kMaxChainLength> storeMethods_{};
+    ChainResults results_{};
+};
+
+} // namespace qw

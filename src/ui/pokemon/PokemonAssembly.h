@@ -1,0 +1,52 @@
+#pragma once
+// The Pokemon page put together on the main window's controls: the page, its
+// information tabs registered in the order of the full refresh, the sprite animation
+// of its picture and the type filter dialog. The main window, the benchmarks and the
+// widget tests all build the page through this one class.
+//
+// Members are declared in the order they are made and so go in reverse: the tabs,
+// then the animation, then the page. The controls belong to the view's sheets and the
+// filter dialog to the view's window, which outlive the assembly.
+#include "ui/MainContext.h"
+#include "ui/MainFormView.h"
+#include "ui/pokemon/AnimTimer.h"
+#include "ui/pokemon/BreedingTab.h"
+#include "ui/pokemon/CatchRatioTab.h"
+#include "ui/pokemon/EvolutionTab.h"
+#include "ui/pokemon/LocationTab.h"
+#include "ui/pokemon/MiscTab.h"
+#include "ui/pokemon/PokemonPage.h"
+#include "ui/pokemon/StatsTab.h"
+#include "ui/pokemon/UnownTab.h"
+
+namespace qw {
+
+class TFilterTypeForm;
+
+class PokemonAssembly {
+  public:
+    // Builds the page with its list (official order, first entry selected) and every
+    // tab on the view's sheets; ctx.Store() must be loaded. mapPicture is the map the
+    // location tab draws on.
+    PokemonAssembly(MainContext& ctx, const MainFormView& view, const QImage& mapPicture = {});
+    PokemonAssembly(const PokemonAssembly&) = delete;
+    PokemonAssembly& operator=(const PokemonAssembly&) = delete;
+
+    // PageRefresh of the Pokemon page: the page builds its view and hands it down.
+    void Refresh() { page.RefreshPokemonPage(); }
+
+    TFilterTypeForm* const filterForm;
+    PokemonPage page;
+    AnimTimer anim;
+    EvolutionTab evolutions;
+    BreedingTab breeding;
+    StatsTab stats;
+    CatchRatioTab catchRatio;
+    MiscTab misc;
+    UnownTab unown;
+    LocationTab location;
+    // The moves and egg-moves tabs join here as they arrive, and in the constructor's
+    // SetTabs.
+};
+
+} // namespace qw

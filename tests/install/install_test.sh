@@ -1,0 +1,72 @@
+#!/bin/sh
+# Installs the build into a scratch prefix, checks what went where, and starts the
+# installed program on the offscreen platform from a folder without Data.rar: it must
+# work in the per-user folder, copy only the archives missing there, refuse a second
+# copy in that folder, and leave Data behind no more than the shut-down allows.
+set -eu
+build=$1
+scratch=$(mktemp -d)
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+p=$scratch/prefix
+for f in bin/quenwick bin/quenwick-mkdata share/quenwick/Data.rar share/quenwick/RomImages.rar \
+         share/quenwick/CrystalAnim.rar share/quenwick/dataset/pokemon.tsv \
+         share/applications/quenwick.desktop share/icons/hicolor/64x64/apps/quenwick.png \
+         share/man/man1/quenwick.1 share/man/man1/quenwick-mkdata.1 \
+         bin/quenwick-chains share/man/man1/quenwick-chains.1; do
+  [ -f "$p/$f" ] || fail "$f is not installed"
+done
+grep -q '^Exec=quenwick$' "$p/share/applications/quenwick.desktop" || fail "desktop entry"
+
+# The commands answer like commands.
+for c in quenwick quenwick-mkdata; do
+  "$p/bin/$c" --help | grep -q "usage: $c" || fail "$c --help"
+  "$p/bin/$c" --version | grep -q "^$c " || fail "$c --version"
+  status=0; "$p/bin/$c" --bogus 2>/dev/null || status=$?
+  [ "$status" = 2 ] || fail "$c --bogus ended with $status, not 2"
+done
+[ ! -e ./--help ] || fail "an option became a folder"
+
+# The installed mkdata finds the installed dataset.
+"$p/bin/quenwick-mkdata" "$scratch/made" | grep -q "Data.rar (" || fail "installed mkdata"
+
+# First start from a folder without Data.rar: the per-user folder is made and filled,
+# an archive the user swapped in stays.
+mkdir -p "$scratch/home/.local/share/quenwick" "$scratch/elsewhere"
+user=$scratch/home/.local/share/quenwick
+printf 'mine' > "$user/RomImages.rar"
+cd "$scratch/elsewhere"
+env -u XDG_DATA_HOME HOME="$scratch/home" QT_QPA_PLATFORM=offscreen "$p/bin/quenwick" &
+pid=$!
+i=0
+while [ ! -f "$user/Data/names.txt" ]; do
+  i=$((i + 1)); [ $i -le 200 ] || fail "the program did not unpack Data.rar in $user"
+  kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+  sleep 0.1
+done
+cmp -s "$user/Data.rar" "$p/share/quenwick/Data.rar" || fail "Data.rar was not copied"
+cmp -s "$user/CrystalAnim.rar" "$p/share/quenwick/CrystalAnim.rar" || fail "CrystalAnim.rar"
+[ "$(cat "$user/RomImages.rar")" = mine ] || fail "the user's RomImages.rar was replaced"
+[ ! -e "$scratch/elsewhere/Data" ] || fail "Data was made in the start folder"
+[ -f "$user/quenwick.lock" ] || fail "no lock in the working folder"
+
+# A second copy in the same folder stops at its box (the offscreen box waits for OK) and
+# never touches Data.
+touch "$user/Data/marker"
+env -u XDG_DATA_HOME HOME="$scratch/home" QT_QPA_PLATFORM=offscreen "$p/bin/quenwick" &
+second=$!
+sleep 2
+kill "$second" 2>/dev/null || true
+wait "$second" 2>/dev/null || true
+[ -f "$user/Data/marker" ] || fail "the second copy touched Data"
+kill -0 "$pid" 2>/dev/null || fail "the first copy ended"
+kill "$pid"; wait "$pid" 2>/dev/null || true
+pid=""
+echo "installed program works in $user"

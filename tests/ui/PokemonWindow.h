@@ -1,0 +1,119 @@
+#pragma once
+// The Pokemon page as the main window assembles it (PokemonAssembly on the real
+// main-window controls), with a FakeMainContext standing in for the window: jumps
+// reach the page and UpdateAll runs the page refresh, as in TMainForm.
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+#include "FakeMainContext.h"
+#include "data/Text.h"
+#include "ui/MainFormView.h"
+#include "ui/pokemon/PokemonAssembly.h"
+
+namespace qw::test {
+
+class PokemonWindowContext : public FakeMainContext {
+  public:
+    using FakeMainContext::FakeMainContext;
+
+    void SelectSpecies(int s, bool force) override
+    {
+        FakeMainContext::SelectSpecies(s, force);
+        if (assembly)
+            assembly->page.SelectSpecies(s, force);
+    }
+    void UpdateAll() override
+    {
+        FakeMainContext::UpdateAll();
+        if (assembly && refreshOnUpdateAll)
+            assembly->Refresh();
+    }
+
+    void StopSpriteAnimation() override
+    {
+        FakeMainContext::StopSpriteAnimation();
+        if (assembly && animates)
+            assembly->anim.StopAnimTimer();
+    }
+    void PokemonAnim(QObject* sender) override
+    {
+        FakeMainContext::PokemonAnim(sender);
+        if (assembly && animates)
+            assembly->anim.PokemonAnim(sender);
+    }
+    void SetUnownTabVisible(bool visible) override
+    {
+        FakeMainContext::SetUnownTabVisible(visible);
+        if (view)
+            view->InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), visible);
+    }
+
+    PokemonAssembly* assembly = nullptr;
+    const MainFormView* view = nullptr;
+    bool refreshOnUpdateAll = true;
+    bool animates = false; // the animation runs, as in the window, instead of being recorded only
+};
+
+struct PokemonWindow {
+    explicit PokemonWindow(const DataSet& set = MakeFixtureDataSet()) : ctx(set)
+    {
+        client.setFixedSize(688, 477);
+        BuildMainFormView(&client, view);
+        assembly = std::make_unique<PokemonAssembly>(ctx, view);
+        ctx.assembly = assembly.get();
+        ctx.view = &view;
+    }
+    ~PokemonWindow()
+    {
+        ctx.assembly = nullptr;
+        ctx.view = nullptr;
+        assembly.reset();
+    }
+
+    // Shows the window and waits until it is active (focus needs an active window).
+    bool ShowActive()
+    {
+        client.show();
+        client.activateWindow();
+        return QTest::qWaitForWindowActive(&client);
+    }
+    // Brings an information tab's sheet to the front (as a click on its tab would,
+    // without InfoTabsChange).
+    void ShowTab(QWidget* sheet) { view.InfoTabs->setCurrentWidget(sheet); }
+    // Selects species s in the list as a jump does, then runs one page refresh.
+    void Show(int s)
+    {
+        assembly->page.SelectSpecies(s, false);
+        Tick();
+    }
+    // Selects species s and runs a full page refresh for it, as after ForceRefresh.
+    void FullRefresh(int s)
+    {
+        assembly->page.SelectSpecies(s, false);
+        ctx.forceRefresh = true;
+        Tick();
+        ctx.forceRefresh = false;
+    }
+    // One tick of the page refresh.
+    void Tick() { assembly->Refresh(); }
+    // Picks the edition tab that names edition e (the user's click), which refreshes.
+    void ShowEdition(int e)
+    {
+        QTabBar* tabs = assembly->page.RomTabs;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == FromAnsi(EditionName(e)))
+                tabs->setCurrentIndex(i);
+    }
+    int Selected() const { return assembly->page.SelectedSpecies(); }
+    PokemonPage& page() { return assembly->page; }
+
+    PokemonWindowContext ctx;
+    QWidget client;
+    MainFormView view;
+    std::unique_ptr<PokemonAssembly> assembly;
+};
+
+} // namespace qw::test

@@ -1,0 +1,197 @@
+// quenwick-chains on the default data: the sweep reproduces its golden files exactly,
+// one search prints its chains, and the command line refuses what it cannot do.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+#include "chains/Chains.h"
+#include "datawriter/DataSet.h"
+#include "mkdata/MapTables.h"
+#include "mkdata/PokemonTables.h"
+
+namespace fs = std::filesystem;
+using namespace qw;
+
+namespace {
+
+// The default data set written once into a scratch folder, as a Data folder and as a
+// Data.rar.
+class DefaultData : public ::testing::Environment {
+  public:
+    static fs::path dir;
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("qw_chains_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        auto set = std::make_unique<DataSet>();
+        FillMapTables(QUENWICK_DATASET_DIR, *set);
+        FillPokemonTables(QUENWICK_DATASET_DIR, *set);
+        WriteDataFolder(*set, (dir / "Data").string());
+        PackDataRar(*set, (dir / "Data.rar").string());
+    }
+    void TearDown() override { fs::remove_all(dir); }
+};
+fs::path DefaultData::dir;
+const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new DefaultData);
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome RunChains(std::vector<std::string> args)
+{
+    std::ostringstream out, err;
+    const int status = chains::Run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string DataFolder()
+{
+    return (DefaultData::dir / "Data").string();
+}
+
+} // namespace
+
+TEST(ChainsGoldenTest, SweepReproducesTheGoldenFiles)
+{
+    struct Case {
+        const char* file;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        {"sweep_breed_c.jsonl", {"--breed", "c"}},
+        {"sweep_breed_c_rbytm.jsonl", {"--breed", "c", "--rbytm"}},
+        {"sweep_breed_gs.jsonl", {"--breed", "gs"}},
+        {"sweep_breed_gs_rbytm.jsonl", {"--breed", "gs", "--rbytm"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {DataFolder(), "--sweep"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome o = RunChains(args);
+        ASSERT_EQ(o.status, 0) << c.file << ": " << o.err;
+        const std::string golden = ReadFile(fs::path(QUENWICK_CHAINS_GOLDEN_DIR) / c.file);
+        ASSERT_FALSE(golden.empty()) << c.file;
+        EXPECT_TRUE(o.out == golden) << c.file << " differs from its golden file";
+    }
+}
+
+TEST(ChainsTest, SweepLinesAndDefaults)
+{
+    // Defaults are --learnset c --breed c with Sketch and without RBY TMs.
+    const Outcome plain = RunChains({DataFolder(), "--sweep"});
+    const Outcome spelled = RunChains({DataFolder(), "--sweep", "--learnset", "c", "--breed=c"});
+    EXPECT_EQ(plain.out, spelled.out);
+    EXPECT_NE(plain.out, RunChains({DataFolder(), "--sweep", "--no-sketch"}).out);
+    EXPECT_NE(plain.out, RunChains({DataFolder(), "--sweep", "--learnset", "g"}).out);
+    // Every line is one pair in ascending order; nothing else is printed.
+    std::istringstream lines(plain.out);
+    std::string line;
+    int lastS = 0, lastM = 0, count = 0;
+    while (std::getline(lines, line)) {
+        int s = 0, m = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "{\"target\":%d,\"move\":%d,\"chains\":[", &s, &m), 2)
+            << line;
+        EXPECT_TRUE(s > lastS || (s == lastS && m > lastM)) << line;
+        EXPECT_EQ(line.back(), '}');
+        lastS = s;
+        lastM = m;
+        ++count;
+    }
+    EXPECT_GT(count, 900);
+    EXPECT_TRUE(plain.err.empty());
+}
+
+TEST(ChainsTest, OneSearchFromAnArchive)
+{
+    // Names without regard to case; the archive is unpacked into a private folder under
+    // TMPDIR that is gone afterwards, and ./Data stays as it was.
+    const fs::path tmp = DefaultData::dir / "tmp";
+    const fs::path cwd = DefaultData::dir / "cwd";
+    fs::create_directories(tmp);
+    fs::create_directories(cwd / "Data");
+    std::ofstream(cwd / "Data" / "mine.txt") << "keep";
+    const fs::path old = fs::current_path();
+    const char* oldTmp = std::getenv("TMPDIR");
+    const std::string savedTmp = oldTmp ? oldTmp : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
+    fs::current_path(cwd);
+    const Outcome o = RunChains({(DefaultData::dir / "Data.rar").string(), "scyther", "Counter"});
+    const Outcome byNumber = RunChains({(DefaultData::dir / "Data.rar").string(), "123", "68"});
+    fs::current_path(old);
+    if (oldTmp)
+        setenv("TMPDIR", savedTmp.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.rfind("SCYTHER - COUNTER\n", 0), 0u) << o.out;
+    EXPECT_NE(o.out.find(" chains found\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("1. HERACROSS > SCYTHER: HERACROSS learns COUNTER at level "),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("SMEARGLE must learn COUNTER using SKETCH"), std::string::npos);
+    EXPECT_EQ(byNumber.out, o.out);
+    EXPECT_TRUE(fs::is_empty(tmp));
+    EXPECT_EQ(ReadFile(cwd / "Data" / "mine.txt"), "keep");
+    EXPECT_EQ(std::distance(fs::directory_iterator(cwd / "Data"), fs::directory_iterator()), 1);
+}
+
+TEST(ChainsTest, RefusalsAndHelp)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* errPart;
+    };
+    const std::string data = DataFolder();
+    const Case cases[] = {
+        {{data, "SCYTHER", "COUNTER", "--bogus"}, 2, "usage: quenwick-chains"},
+        {{"-x"}, 2, "usage: quenwick-chains"},
+        {{data}, 2, "usage: quenwick-chains"},
+        {{data, "--sweep", "extra"}, 2, "usage: quenwick-chains"},
+        {{data, "SCYTHER", "COUNTER", "--learnset", "x"}, 2, "usage: quenwick-chains"},
+        {{data, "SCYTHER", "COUNTER", "--breed"}, 2, "usage: quenwick-chains"},
+        {{data, "NOBODY", "COUNTER"}, 2, "no species 'NOBODY'"},
+        {{data, "SCYTHER", "252"}, 2, "no move '252'"},
+        {{data, "PIKACHU", "POUND"}, 2, "PIKACHU cannot get POUND as an egg move in Crystal"},
+        {{(DefaultData::dir / "missing").string(), "--sweep"}, 1, "cannot find"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = RunChains(c.args);
+        EXPECT_EQ(o.status, c.status) << c.errPart;
+        EXPECT_NE(o.err.find(c.errPart), std::string::npos) << o.err;
+        EXPECT_TRUE(o.out.empty()) << c.errPart;
+    }
+    const Outcome help = RunChains({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* part : {"--sweep", "--learnset r|y|g|c", "--breed gs|c", "--rbytm",
+                             "--no-sketch", "Data.rar", "\"target\":S"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    const Outcome version = RunChains({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("quenwick-chains ", 0), 0u);
+}
+
+TEST(ChainsTest, TheProgramAnswersFromATerminal)
+{
+    // The built program itself: usage and status 2 for an unknown option.
+    const std::string cmd = std::string(QUENWICK_CHAINS_EXE) + " --frobnicate 2>/dev/null";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace qw::import {
+
+// Where a species is met in the wild in one edition, for the encyclopedia texts.
+struct WildPlace {
+    std::string place; // "Route 29"
+    std::string how;   // "grass", "surfing", "fishing", "trees", "rocks", "swarm", or a
+                       // hand-written event: "static", "weekday", "roaming", "contest"
+    std::string times; // for Crystal grass: "morning", "day", "night" joined; else empty
+};
+
+} // namespace qw::import
