@@ -60,7 +60,7 @@ struct Window {
         App();
         ctx = std::make_unique<BenchContext>(BenchSet());
         client = std::make_unique<QWidget>();
-        client->setFixedSize(688, 477);
+        client->setFixedSize(kMainClientSize);
         BuildMainFormView(client.get(), view);
         pokemon = std::make_unique<PokemonAssembly>(*ctx, view);
         page = &pokemon->page;

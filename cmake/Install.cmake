@@ -46,4 +46,8 @@ if(QUENWICK_BUILD_TESTS)
            COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(Install.IntoAScratchPrefixAndStartThere PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C" TIMEOUT 300)
+  add_test(NAME Commands.AnswerHelpAndVersionAndRefuseUnknownOptions
+           COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/commands_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(Commands.AnswerHelpAndVersionAndRefuseUnknownOptions PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C" TIMEOUT 300)
 endif()

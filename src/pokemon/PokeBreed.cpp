@@ -90,14 +90,11 @@ std::string DrawGenderGauge(QImage& image, double maleShare)
 namespace {
 
 // A sign from rows of '#' (ink) and '.' (transparent).
-QImage SignFromRows(const char* const* rows, int w, int h, QRgb ink)
+QImage SignFromRows(std::span<const char* const> rows, int w, int h, QRgb ink)
 {
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (rows[y][x] == '#')
-                img.setPixel(x, y, ink);
+    DrawPattern(img, 0, 0, rows, ink);
     return img;
 }
 

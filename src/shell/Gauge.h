@@ -6,8 +6,8 @@
 
 namespace qw {
 
-// The button-face colour the gauges end in; the application palette uses the same.
-inline constexpr QRgb kButtonFaceColor = qRgb(240, 240, 240);
+// The button-face colour of the application palette (ui/Style), which the gauges end in.
+inline constexpr QRgb kButtonFace = qRgb(212, 208, 200);
 
 // The colour at position f of the blend from color0 to color1: per byte
 // trunc(f * (c1 - c0) + c0), truncated toward zero. Outside 0 <= f <= 1 a byte is
@@ -20,6 +20,6 @@ QRgb BlendColor(QRgb color0, QRgb color1, double f);
 // column only, 1 or more every column, a negative fraction none. A one-column picture
 // counts its column as position 0. Returns the text for the label over the gauge.
 std::string DrawGauge(QImage& image, QRgb color0, const std::string& text, QRgb color1,
-                      double fraction, QRgb buttonFace = kButtonFaceColor);
+                      double fraction, QRgb buttonFace = kButtonFace);
 
 } // namespace qw

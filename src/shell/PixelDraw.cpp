@@ -75,4 +75,16 @@ void FillRect(QImage& image, int left, int top, int right, int bottom, QRgb colo
     }
 }
 
+void DrawPattern(QImage& image, int x0, int y0, std::span<const char* const> rows, QRgb ink,
+                 int scale)
+{
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (int x = 0; rows[y][x] != '\0'; ++x)
+            if (rows[y][x] == '#') {
+                const int left = x0 + scale * x;
+                const int top = y0 + scale * static_cast<int>(y);
+                FillRect(image, left, top, left + scale, top + scale, ink);
+            }
+}
+
 } // namespace qw

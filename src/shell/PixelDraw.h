@@ -3,6 +3,7 @@
 // a pen width, filled rectangles. Everything is clipped to the picture. QPainter (and
 // its antialiasing) never touches the pictures drawn with these.
 #include <QImage>
+#include <span>
 
 namespace qw {
 
@@ -23,5 +24,11 @@ void DrawLine(QImage& image, int x0, int y0, int x1, int y1, QRgb color, int pen
 // Fills the columns left .. right - 1 of the rows top .. bottom - 1 (right and bottom
 // exclusive); an empty or inverted rectangle fills nothing.
 void FillRect(QImage& image, int left, int top, int right, int bottom, QRgb color);
+
+// Draws a pattern: rows of '#' (ink) and '.' (left as it is), each cell a scale x scale
+// square whose top-left corner is (x0 + scale * column, y0 + scale * row); clipped to
+// the picture. The gender signs and the list buttons' pictures are drawn with it.
+void DrawPattern(QImage& image, int x0, int y0, std::span<const char* const> rows, QRgb ink,
+                 int scale = 1);
 
 } // namespace qw

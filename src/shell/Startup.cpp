@@ -18,10 +18,4 @@ Rgb SplashColor(int phase)
     return {wave(p), wave(3 * p + 192), wave(5 * p + 320)};
 }
 
-void InitWorkingTables(const DataStore& store, WorkingTables& tables)
-{
-    tables.currentTmHmLists = store.gscTmHmLists;
-    tables.currentEggMoveTable = store.brdmvsC;
-}
-
 } // namespace qw

@@ -2,8 +2,6 @@
 // Start-up state shared by the splash window and the start and shut-down sequences.
 #include <string>
 
-#include "data/DataStore.h"
-
 namespace qw {
 
 // The status the splash window shows; it picks it up on its next tick.
@@ -16,16 +14,6 @@ struct Rgb {
 
 // The splash label's colour at a phase: three triangle waves between 0 and 128.
 Rgb SplashColor(int phase);
-
-// The working copies that the TM-mode and breeding-version switches replace whole.
-struct WorkingTables {
-    TmHmLists currentTmHmLists;
-    Matrix251 currentEggMoveTable;
-};
-
-// Starts the working copies as the start sequence does: GSC TM/HM lists, Crystal egg
-// moves.
-void InitWorkingTables(const DataStore& store, WorkingTables& tables);
 
 inline constexpr const char* kCannotUnpackText =
     "Cannot unpack DATA.RAR !\r\nPlease verify that this file is in the same folder as "

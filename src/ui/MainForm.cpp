@@ -1,5 +1,4 @@
 #include "ui/MainForm.h"
-#include "ui/Keys.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -18,6 +17,7 @@
 #include "shell/ImgUnp.h"
 #include "shell/UnRAR.h"
 #include "ui/Dialogs.h"
+#include "ui/Keys.h"
 #include "ui/Style.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
@@ -51,9 +51,10 @@ TMainForm::TMainForm()
 {
     setObjectName("MainForm");
     setWindowTitle("Quenwick");
-    setFixedSize(688, 477);
+    setFixedSize(kMainClientSize);
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(688 / 2, 477 / 2));
+        move(screen->availableGeometry().center() -
+             QPoint(kMainClientSize.width() / 2, kMainClientSize.height() / 2));
     BuildMainFormView(this, view);
 
     UpdateTimer = new QTimer(this);
@@ -130,7 +131,7 @@ bool TMainForm::FormCreate()
         Map2 = MakeMapPicture(LoadDataPicture("Data\\Map2.bmp"));
         startStep_ = "logo";
         OrqLogoImages.clear();
-        for (int i = 0; i <= 29; ++i)
+        for (int i = 0; i < kLogoFrameCount; ++i)
             OrqLogoImages.push_back(
                 LoadDataPicture("Data\\Logo\\" + ZeroPaddedNumber(i, 2) + ".bmp"));
         StartupStatusText = "Initializing...";
@@ -233,8 +234,7 @@ void TMainForm::ShowLogoFrame(const LogoStep& step)
 
 void TMainForm::PageRefresh()
 {
-    // Each page's refresh compares its inputs with what it showed last; the Moves,
-    // Items and Map pages are attached as they arrive.
+    // The active page's refresh; it compares its inputs with what it showed last.
     if (ActivePage() == Page::Pokemon && pokemon_)
         pokemon_->Refresh();
     else if (ActivePage() == Page::Items && itemsPage_)
@@ -268,7 +268,6 @@ void TMainForm::UpdateAll()
         RedrawMessageLine(msgLine, Progress());
         ShowMsgLinePicture();
     }
-    // The moves tab's evolution marks follow here once that tab exists.
     if (AgeMessageLine(msgLine, Progress())) {
         ShowMsgLinePicture();
         QWidget* f = Focused();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/DataStore.h"
+#include "data/WorkingTables.h"
 #include "shell/MainLogic.h"
 #include "shell/MsgLine.h"
 #include "shell/Startup.h"

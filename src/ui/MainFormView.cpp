@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "ui/Style.h"
+#include "ui/widgets/Factory.h"
 
 namespace qw {
 
@@ -20,14 +21,6 @@ namespace qw {
 // The view
 
 namespace {
-
-template <class W> W* Make(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometry);
-    return w;
-}
 
 QFrame* BlackPanel(QWidget* parent, const char* name, const QRect& geometry)
 {

@@ -3,6 +3,7 @@
 // class holds a MainFormView and wires the handlers; nothing here decides behaviour.
 #include <QImage>
 #include <QLabel>
+#include <QSize>
 #include <QToolButton>
 
 #include "ui/widgets/GlyphButton.h"
@@ -70,7 +71,10 @@ struct MainFormView {
     QAction* GoToMoveFinder = nullptr;
 };
 
-// Creates every control as a child of client (a 688 x 477 client area) at its place,
+// The main window's client area.
+inline constexpr QSize kMainClientSize(688, 477);
+
+// Creates every control as a child of client (a kMainClientSize client area) at its place,
 // with the Pokemon page and the encyclopedia tab current and UnownTab hidden. The
 // client's own size, caption and window flags are left to the window.
 void BuildMainFormView(QWidget* client, MainFormView& view);

@@ -8,14 +8,16 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include "shell/Gauge.h" // kButtonFace
+
 class QApplication;
 class QImage;
 class QSize;
 
 namespace qw {
 
-// Classic desktop colours used by the palette and by our own drawing.
-inline constexpr QRgb kButtonFace = 0xFFD4D0C8;   // (212, 208, 200)
+// Classic desktop colours used by the palette and by our own drawing (the button face,
+// kButtonFace, is the core's).
 inline constexpr QRgb kButtonLight = 0xFFFFFFFF;  // highlight edge of a bevel
 inline constexpr QRgb kButtonShadow = 0xFF808080; // shadow edge of a bevel
 inline constexpr QRgb kButtonDarkShadow = 0xFF404040;

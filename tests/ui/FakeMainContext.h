@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/Load.h"
+#include "data/WorkingTables.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
-#include "shell/Startup.h"
 #include "ui/Keys.h"
 #include "ui/MainContext.h"
 

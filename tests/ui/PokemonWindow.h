@@ -60,7 +60,7 @@ class PokemonWindowContext : public FakeMainContext {
 struct PokemonWindow {
     explicit PokemonWindow(const DataSet& set = MakeFixtureDataSet()) : ctx(set)
     {
-        client.setFixedSize(688, 477);
+        client.setFixedSize(kMainClientSize);
         BuildMainFormView(&client, view);
         assembly = std::make_unique<PokemonAssembly>(ctx, view);
         ctx.assembly = assembly.get();

@@ -103,7 +103,7 @@ TEST(DrawGaugeTest, NegativeFractionLeavesEverythingButtonFace)
     DrawGauge(img, kFrom, "x", kTo, -1.0);
     for (int x = 0; x < 7; ++x)
         for (int y = 0; y < 2; ++y)
-            ASSERT_EQ(At(img, x, y), kButtonFaceColor & 0x00ffffffu);
+            ASSERT_EQ(At(img, x, y), kButtonFace & 0x00ffffffu);
 }
 
 TEST(DrawGaugeTest, OneColumnGaugeAndEmptyPicture)

@@ -120,3 +120,24 @@ TEST(PixelDrawTest, OtherPixelFormatsGetTheSamePixels)
     EXPECT_EQ(Inked(a), Inked(b));
     EXPECT_FALSE(Inked(a).empty());
 }
+
+TEST(PixelDrawTest, PatternsInkTheirHashCellsAtTheirScaleAndClip)
+{
+    static const char* const kRows[] = {"#.", ".#"};
+    struct Case {
+        int x0, y0, scale;
+        Pixels inked;
+    };
+    const Case cases[] = {
+        {0, 0, 1, {{0, 0}, {1, 1}}},
+        {1, 0, 2, {{1, 0}, {2, 0}, {1, 1}, {2, 1}, {3, 2}, {3, 3}}}, // cut at the right edge
+        {-1, -1, 1, {{0, 0}}},                                       // cut at the top left
+    };
+    for (const Case& c : cases) {
+        QImage img = Blank(4, 4);
+        DrawPattern(img, c.x0, c.y0, kRows, kInk, c.scale);
+        EXPECT_EQ(Inked(img), Sorted(c.inked)) << c.x0 << "," << c.y0 << " x" << c.scale;
+        // '.' cells leave the ground as it was.
+        EXPECT_EQ(img.pixel(0, 3), qRgb(0, 0, 0));
+    }
+}

@@ -1,5 +1,4 @@
 #include "ui/pokemon/BreedingTab.h"
-#include "ui/widgets/ListBox.h"
 
 #include <QFrame>
 
@@ -7,7 +6,9 @@
 #include "pokemon/PokeBreed.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 
@@ -40,7 +41,7 @@ BreedingTab::BreedingTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(s
     Bevel2->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     Bevel2->setGeometry(244, 7, 3, 218);
 
-    GenderLbl = MakeLabel(sheet, "GenderLbl", QStringLiteral("Gender:"), 346, 8, bold);
+    GenderLbl = MakeLabel(sheet, "GenderLbl", QRect(346, 8, 0, 0), QStringLiteral("Gender:"), bold);
 
     MaleS = new ImageLabel(sheet);
     MaleS->setObjectName(QStringLiteral("MaleS"));

@@ -17,27 +17,13 @@
 #include "shell/MainLogic.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/NumericEdit.h"
 
 namespace qw {
 
 namespace {
-
-template <class W> W* Make(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometry);
-    return w;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-{
-    auto* l = Make<QLabel>(parent, name, geometry);
-    l->setText(text);
-    return l;
-}
 
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, QFrame::Shadow shadow)
 {
@@ -105,7 +91,7 @@ void CatchRatioTab::BuildControls(QWidget* sheet)
 
     CatchRatioBox = MakePanel(sheet, "CatchRatioBox", QRect(320, 44, 209, 17), QFrame::Sunken);
     CatchRatioGauge = Make<ImageLabel>(CatchRatioBox, "CatchRatioGauge", QRect(1, 1, 207, 15));
-    CatchRatioL = MakeLabel(CatchRatioBox, "CatchRatioL", QString(), QRect(1, 1, 207, 15));
+    CatchRatioL = MakeLabel(CatchRatioBox, "CatchRatioL", QRect(1, 1, 207, 15), QString());
     CatchRatioL->setAlignment(Qt::AlignCenter);
     CatchRatioL->setAttribute(Qt::WA_TranslucentBackground);
     CatchRatioL->setFont(FixedFont(16));
@@ -115,9 +101,9 @@ void CatchRatioTab::BuildControls(QWidget* sheet)
     CatchRatioL->setPalette(black);
 
     Panel1 = MakePanel(sheet, "Panel1", QRect(320, 66, 209, 23), QFrame::Raised);
-    Label16 = MakeLabel(Panel1, "Label16", QStringLiteral("Ball's chance modifier:"),
-                        QRect(7, 4, 125, 15));
-    PokeBallMod = MakeLabel(Panel1, "PokeBallMod", QString(), QRect(136, 3, 66, 17));
+    Label16 = MakeLabel(Panel1, "Label16", QRect(7, 4, 125, 15),
+                        QStringLiteral("Ball's chance modifier:"));
+    PokeBallMod = MakeLabel(Panel1, "PokeBallMod", QRect(136, 3, 66, 17), QString());
     PokeBallMod->setFont(FixedFont(12, true));
     PokeBallMod->setToolTip(QStringLiteral("The ball's chance multiplier, compared to a Pokeball"));
 
@@ -125,22 +111,22 @@ void CatchRatioTab::BuildControls(QWidget* sheet)
     PokeHPKnownBox = Make<QCheckBox>(Panel3, "PokeHPKnownBox", QRect(8, 5, 120, 17));
     PokeHPKnownBox->setText(QStringLiteral("HP known"));
     PokeMaxHPLbl =
-        MakeLabel(Panel3, "PokeMaxHPLbl", QStringLiteral("Max HP:"), QRect(8, 29, 50, 15));
+        MakeLabel(Panel3, "PokeMaxHPLbl", QRect(8, 29, 50, 15), QStringLiteral("Max HP:"));
     PokeMaxHP = MakeEdit(Panel3, "PokeMaxHP", kMaxHPEditBound, 500, QRect(62, 26, 38, 20));
     PokeHPLeftLbl =
-        MakeLabel(Panel3, "PokeHPLeftLbl", QStringLiteral("HP left:"), QRect(8, 52, 50, 15));
+        MakeLabel(Panel3, "PokeHPLeftLbl", QRect(8, 52, 50, 15), QStringLiteral("HP left:"));
     PokeHPLeft = MakeEdit(Panel3, "PokeHPLeft", kMaxHPEditBound, 500, QRect(62, 49, 38, 20));
     for (QWidget* w : {static_cast<QWidget*>(PokeMaxHPLbl), static_cast<QWidget*>(PokeMaxHP),
                        static_cast<QWidget*>(PokeHPLeftLbl), static_cast<QWidget*>(PokeHPLeft)})
         w->setEnabled(false);
 
     PokeLevelPanel = MakePanel(sheet, "PokeLevelPanel", QRect(7, 174, 306, 52), QFrame::Raised);
-    Label20 = MakeLabel(PokeLevelPanel, "Label20", QStringLiteral("Your Pokemon's level:"),
-                        QRect(8, 7, 200, 15));
+    Label20 = MakeLabel(PokeLevelPanel, "Label20", QRect(8, 7, 200, 15),
+                        QStringLiteral("Your Pokemon's level:"));
     PokeYourLevel =
         MakeEdit(PokeLevelPanel, "PokeYourLevel", kLevelEditBound, 100, QRect(212, 4, 38, 20));
-    PokeHisLevelLbl = MakeLabel(PokeLevelPanel, "PokeHisLevelLbl", QStringLiteral("'s level:"),
-                                QRect(8, 30, 200, 15));
+    PokeHisLevelLbl = MakeLabel(PokeLevelPanel, "PokeHisLevelLbl", QRect(8, 30, 200, 15),
+                                QStringLiteral("'s level:"));
     PokeHisLevel =
         MakeEdit(PokeLevelPanel, "PokeHisLevel", kLevelEditBound, 5, QRect(212, 27, 38, 20));
     PokeLevelPanel->hide();
@@ -148,16 +134,15 @@ void CatchRatioTab::BuildControls(QWidget* sheet)
     PokeFlagBox = Make<QCheckBox>(sheet, "PokeFlagBox", QRect(320, 176, 15, 17));
     PokeFlagBox->setText(QStringLiteral("SpecialFlag"));
     PokeFlagBox->hide();
-    FishingLbl = MakeLabel(sheet, "FishingLbl", QStringLiteral("Fishing"), QRect(338, 178, 72, 15));
+    FishingLbl = MakeLabel(sheet, "FishingLbl", QRect(338, 178, 72, 15), QStringLiteral("Fishing"));
     FishingLbl->hide();
-    LoveBallLbl = MakeLabel(sheet, "LoveBallLbl",
-                            QStringLiteral("Pokemon are of same type and opposite gender"),
-                            QRect(338, 178, 184, 30));
+    LoveBallLbl = MakeLabel(sheet, "LoveBallLbl", QRect(338, 178, 184, 30),
+                            QStringLiteral("Pokemon are of same type and opposite gender"));
     LoveBallLbl->setWordWrap(true);
     LoveBallLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LoveBallLbl->hide();
 
-    SpecialNote = MakeLabel(sheet, "SpecialNote", QString(), QRect(415, 172, 113, 57));
+    SpecialNote = MakeLabel(sheet, "SpecialNote", QRect(415, 172, 113, 57), QString());
     SpecialNote->setWordWrap(true);
     SpecialNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SpecialNote->hide();

@@ -1,12 +1,13 @@
 #include "ui/pokemon/EvolutionTab.h"
-#include "ui/widgets/ListBox.h"
 
 #include <QFrame>
 
 #include "data/Text.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 
@@ -16,13 +17,15 @@ EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_
     const QFont plain = FixedFont(16);
     const QFont bold = FixedFont(16, true);
 
-    EvolvesFromLbl =
-        MakeLabel(sheet, "EvolvesFromLbl", QStringLiteral("Evolves from:"), 20, 24, plain);
-    EvolvesFrom = MakeLinkLabel(sheet, "EvolvesFrom", 164, 24, bold);
+    EvolvesFromLbl = MakeLabel(sheet, "EvolvesFromLbl", QRect(20, 24, 0, 0),
+                               QStringLiteral("Evolves from:"), plain);
+    EvolvesFrom =
+        MakeLabel<ClickLabel>(sheet, "EvolvesFrom", QRect(164, 24, 0, 0), QString(), bold);
     EvolvesFrom->setCursor(Qt::PointingHandCursor);
-    EvolvesIntoLbl =
-        MakeLabel(sheet, "EvolvesIntoLbl", QStringLiteral("Evolves into:"), 20, 56, plain);
-    EvolPokeName = MakeLinkLabel(sheet, "EvolPokeName", 164, 56, bold);
+    EvolvesIntoLbl = MakeLabel(sheet, "EvolvesIntoLbl", QRect(20, 56, 0, 0),
+                               QStringLiteral("Evolves into:"), plain);
+    EvolPokeName =
+        MakeLabel<ClickLabel>(sheet, "EvolPokeName", QRect(164, 56, 0, 0), QString(), bold);
     EvolPokeName->setCursor(Qt::PointingHandCursor);
 
     EvolPokeList = new TabListBox(sheet, 15);
@@ -36,8 +39,8 @@ EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_
     EvolCond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EvolCond->setGeometry(164, 79, 165, 89);
 
-    NoEvolveLbl = MakeLabel(sheet, "NoEvolveLbl", QStringLiteral("This Pokemon does not evolve."),
-                            120, 104, bold);
+    NoEvolveLbl = MakeLabel(sheet, "NoEvolveLbl", QRect(120, 104, 0, 0),
+                            QStringLiteral("This Pokemon does not evolve."), bold);
     NoEvolveLbl->hide();
 
     const PicturePanel panel =

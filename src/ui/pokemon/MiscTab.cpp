@@ -6,6 +6,7 @@
 #include "pokemon/Unown.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/widgets/Factory.h"
 
 namespace qw {
 
@@ -15,19 +16,24 @@ MiscTab::MiscTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
     const QFont plain = FixedFont(16);
     const QFont bold = FixedFont(16, true);
 
-    Label3 = MakeLabel(sheet, "Label3", QStringLiteral("Japanese name:"), 20, 24, plain);
-    PokeJapName = MakeLabel(sheet, "PokeJapName", QString(), 172, 24, bold);
+    Label3 =
+        MakeLabel(sheet, "Label3", QRect(20, 24, 0, 0), QStringLiteral("Japanese name:"), plain);
+    PokeJapName = MakeLabel(sheet, "PokeJapName", QRect(172, 24, 0, 0), QString(), bold);
     // Laid out for ten characters.
     PokeJapName->setMinimumWidth(
         QFontMetrics(bold).horizontalAdvance(QString(10, QLatin1Char('W'))));
-    ObjHeldLbl =
-        MakeLabel(sheet, "ObjHeldLbl", QStringLiteral("Objects held when caught:"), 20, 48, plain);
-    ObjHeld1Lbl = MakeLabel(sheet, "ObjHeld1Lbl", QStringLiteral("Seldom (8%):"), 20, 72, plain);
-    ObjHeld2Lbl = MakeLabel(sheet, "ObjHeld2Lbl", QStringLiteral("Often (25%):"), 20, 88, plain);
-    ObjHeld3Lbl = MakeLabel(sheet, "ObjHeld3Lbl", QStringLiteral("Always:"), 20, 104, plain);
+    ObjHeldLbl = MakeLabel(sheet, "ObjHeldLbl", QRect(20, 48, 0, 0),
+                           QStringLiteral("Objects held when caught:"), plain);
+    ObjHeld1Lbl =
+        MakeLabel(sheet, "ObjHeld1Lbl", QRect(20, 72, 0, 0), QStringLiteral("Seldom (8%):"), plain);
+    ObjHeld2Lbl =
+        MakeLabel(sheet, "ObjHeld2Lbl", QRect(20, 88, 0, 0), QStringLiteral("Often (25%):"), plain);
+    ObjHeld3Lbl =
+        MakeLabel(sheet, "ObjHeld3Lbl", QRect(20, 104, 0, 0), QStringLiteral("Always:"), plain);
     const char* const names[3] = {"ObjHeld1", "ObjHeld2", "ObjHeld3"};
     for (int k = 0; k < 3; ++k) {
-        ObjHeld[k] = MakeLinkLabel(sheet, names[k], 148, 72 + 16 * k, bold);
+        ObjHeld[k] =
+            MakeLabel<ClickLabel>(sheet, names[k], QRect(148, 72 + 16 * k, 0, 0), QString(), bold);
         QObject::connect(ObjHeld[k], &ClickLabel::clicked, sheet,
                          [this, k] { Guarded([this, k] { PokeHeldObjClick(k); }); });
     }

@@ -1,7 +1,4 @@
 #include "ui/pokemon/PokeTabParts.h"
-#include "ui/widgets/ListBox.h"
-
-#include "ui/MainContext.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -11,6 +8,7 @@
 
 #include "data/Text.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw::poketab {
 
@@ -109,27 +107,6 @@ void TabListBox::keyPressEvent(QKeyEvent* e)
     QListWidget::keyPressEvent(e);
     if (keyboardSelectionChanged && SelectedPosition() != before)
         keyboardSelectionChanged();
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
-                  const QFont& font)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-ClickLabel* MakeLinkLabel(QWidget* parent, const char* name, int x, int y, const QFont& font)
-{
-    auto* label = new ClickLabel(parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
 }
 
 void SetFittedText(QLabel* label, const std::string& ansiText)

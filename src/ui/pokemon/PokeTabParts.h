@@ -1,8 +1,8 @@
 #pragma once
 // Small controls and helpers shared by the evolutions, breeding, misc and Unown tabs:
-// a clickable text label, a list box that reports keys and keyboard selection changes,
-// the sunken picture panel with its "Image not available..." caption, and the jump
-// helpers.
+// a label with a fixed line pitch, a list box that reports keys and keyboard selection
+// changes, the sunken picture panel with its "Image not available..." caption, and the
+// jump helpers.
 #include <QLabel>
 
 #include "ui/widgets/ClickLabel.h"
@@ -58,11 +58,6 @@ class TabListBox : public QListWidget {
   private:
     int itemHeight_;
 };
-
-// A label of the tab at (x, y), sized to its text.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
-                  const QFont& font);
-ClickLabel* MakeLinkLabel(QWidget* parent, const char* name, int x, int y, const QFont& font);
 
 // Sets a label's text and fits its size to it (the labels grow with their text).
 void SetFittedText(QLabel* label, const std::string& ansiText);

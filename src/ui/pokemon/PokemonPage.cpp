@@ -1,6 +1,4 @@
 #include "ui/pokemon/PokemonPage.h"
-#include "ui/Keys.h"
-#include "ui/widgets/ListBox.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -21,11 +19,15 @@
 
 #include "data/Paths.h"
 #include "data/Text.h"
+#include "pokemon/PokeButtons.h"
 #include "ui/Dialogs.h"
+#include "ui/Keys.h"
 #include "ui/Style.h"
 #include "ui/dialogs/FilterTypeForm.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/HotTracking.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 namespace {
@@ -60,23 +62,6 @@ QFont SansFont(int pixelSize, bool bold)
     return f;
 }
 
-template <class W> W* Make(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometry);
-    return w;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = Make<QLabel>(parent, name, geometry);
-    l->setFont(font);
-    l->setAlignment(align);
-    return l;
-}
-
 QToolButton* SpeedButton(QWidget* parent, const char* name, int x, const char* hint,
                          const QImage& picture)
 {
@@ -91,86 +76,6 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, int x, const char* h
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------------
-// Button pictures
-
-namespace {
-
-constexpr QRgb kInk = qRgb(0, 0, 128);
-
-// A 3 x 5 pattern ('#' = ink) drawn at twice its size.
-void DrawPattern(QImage& img, int x0, int y0, const char* const rows[5])
-{
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 3; ++x)
-            if (rows[y][x] == '#')
-                for (int dy = 0; dy < 2; ++dy)
-                    for (int dx = 0; dx < 2; ++dx)
-                        img.setPixel(x0 + 2 * x + dx, y0 + 2 * y + dy, kInk);
-}
-
-QImage Blank()
-{
-    QImage img(24, 24, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-void FillBox(QImage& img, int x0, int y0, int x1, int y1)
-{
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            img.setPixel(x, y, kInk);
-}
-
-} // namespace
-
-QImage SortButtonPicture(int order)
-{
-    static const char* const kOne[5] = {".#.", "##.", ".#.", ".#.", "###"};
-    static const char* const kTwo[5] = {"##.", "..#", ".#.", "#..", "###"};
-    static const char* const kThree[5] = {"##.", "..#", ".#.", "..#", "##."};
-    static const char* const kA[5] = {".#.", "#.#", "###", "#.#", "#.#"};
-    static const char* const kZ[5] = {"###", "..#", ".#.", "#..", "###"};
-    QImage img = Blank();
-    switch (order) {
-    case kOrderOfficial: // 1 2 3
-        DrawPattern(img, 1, 7, kOne);
-        DrawPattern(img, 9, 7, kTwo);
-        DrawPattern(img, 17, 7, kThree);
-        break;
-    case kOrderEvolution: // three growing figures on one ground line
-        FillBox(img, 1, 16, 4, 19);
-        FillBox(img, 7, 13, 12, 19);
-        FillBox(img, 15, 9, 22, 19);
-        FillBox(img, 5, 11, 5, 11); // little steps between them
-        FillBox(img, 13, 7, 13, 7);
-        FillBox(img, 0, 21, 23, 21);
-        break;
-    case kOrderAlphabetical: { // A over Z beside a downward arrow
-        DrawPattern(img, 2, 1, kA);
-        DrawPattern(img, 2, 13, kZ);
-        FillBox(img, 15, 2, 16, 15);
-        for (int row = 0; row < 6; ++row)
-            FillBox(img, 11 + row, 16 + row, 20 - row, 16 + row);
-        break;
-    }
-    default:
-        RangeError();
-    }
-    return img;
-}
-
-QImage FilterButtonPicture()
-{
-    // A funnel.
-    QImage img = Blank();
-    for (int row = 0; row < 8; ++row)
-        FillBox(img, 2 + row, 3 + row, 21 - row, 3 + row);
-    FillBox(img, 10, 11, 13, 20);
-    return img;
-}
 
 // ---------------------------------------------------------------------------------
 // Construction
@@ -219,28 +124,30 @@ void PokemonPage::BuildPage(QWidget* page)
     PokemonList->setSelectionMode(QAbstractItemView::SingleSelection);
 
     // Header.
-    PokemonName =
-        Label(page, "PokemonName", QRect(136, 12, 529, 49), CellFont(50), Qt::AlignCenter);
+    PokemonName = MakeLabel(page, "PokemonName", QRect(136, 12, 529, 49), QString(), CellFont(50),
+                            Qt::AlignCenter);
     PokemonName->setText("NAME");
-    PokemonNr = Label(page, "PokemonNr", QRect(136, 16, 60, 16), SansFont(15, true));
+    PokemonNr = MakeLabel(page, "PokemonNr", QRect(136, 16, 60, 16), QString(), SansFont(15, true));
     PokemonNr->setToolTip("Official number");
-    EvolNr = Label(page, "EvolNr", QRect(624, 20, 41, 16), SansFont(15, true),
-                   Qt::AlignRight | Qt::AlignVCenter);
+    EvolNr = MakeLabel(page, "EvolNr", QRect(624, 20, 41, 16), QString(), SansFont(15, true),
+                       Qt::AlignRight | Qt::AlignVCenter);
     EvolNr->setToolTip("Evolution number");
-    Diz = Label(page, "Diz", QRect(268, 66, 264, 19), CellFont(19), Qt::AlignCenter);
-    PokemonType =
-        Label(page, "PokemonType", QRect(268, 91, 264, 19), CellFont(19), Qt::AlignCenter);
-    HeightLabel = Label(page, "HeightLabel", QRect(136, 46, 60, 16), SansFont(13, false));
+    Diz = MakeLabel(page, "Diz", QRect(268, 66, 264, 19), QString(), CellFont(19), Qt::AlignCenter);
+    PokemonType = MakeLabel(page, "PokemonType", QRect(268, 91, 264, 19), QString(), CellFont(19),
+                            Qt::AlignCenter);
+    HeightLabel =
+        MakeLabel(page, "HeightLabel", QRect(136, 46, 60, 16), QString(), SansFont(13, false));
     HeightLabel->setText("Height:");
-    WeightLabel = Label(page, "WeightLabel", QRect(619, 46, 60, 16), SansFont(13, false));
+    WeightLabel =
+        MakeLabel(page, "WeightLabel", QRect(619, 46, 60, 16), QString(), SansFont(13, false));
     WeightLabel->setText("Weight:");
     const QFont values = FixedFont(16, true);
-    HeightGB = Label(page, "HeightGB", QRect(136, 64, 130, 16), values);
-    HeightEu = Label(page, "HeightEu", QRect(136, 80, 130, 16), values);
-    WeightGB =
-        Label(page, "WeightGB", QRect(528, 69, 136, 16), values, Qt::AlignRight | Qt::AlignVCenter);
-    WeightEu =
-        Label(page, "WeightEu", QRect(528, 86, 136, 16), values, Qt::AlignRight | Qt::AlignVCenter);
+    HeightGB = MakeLabel(page, "HeightGB", QRect(136, 64, 130, 16), QString(), values);
+    HeightEu = MakeLabel(page, "HeightEu", QRect(136, 80, 130, 16), QString(), values);
+    WeightGB = MakeLabel(page, "WeightGB", QRect(528, 69, 136, 16), QString(), values,
+                         Qt::AlignRight | Qt::AlignVCenter);
+    WeightEu = MakeLabel(page, "WeightEu", QRect(528, 86, 136, 16), QString(), values,
+                         Qt::AlignRight | Qt::AlignVCenter);
     // The name spans the header: the number beside it stays readable above it.
     PokemonNr->raise();
     EvolNr->raise();
@@ -281,14 +188,15 @@ void PokemonPage::BuildEncyclopediaTab(QWidget* tab)
     const QFont lineFont = CellFont(19);
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "Line" + QByteArray::number(i + 1);
-        Line[i] = Label(tab, name.constData(), QRect(288, 16 + 32 * i, 220, 19), lineFont);
+        Line[i] =
+            MakeLabel(tab, name.constData(), QRect(288, 16 + 32 * i, 220, 19), QString(), lineFont);
     }
 
     ImagePanel = Make<QFrame>(tab, "ImagePanel", QRect(38, 22, 174, 174));
     ImagePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ImagePanel->setLineWidth(3);
-    ImagePanelCaption =
-        Label(ImagePanel, "ImagePanelCaption", ImagePanel->rect(), DefaultFont(), Qt::AlignCenter);
+    ImagePanelCaption = MakeLabel(ImagePanel, "ImagePanelCaption", ImagePanel->rect(), QString(),
+                                  DefaultFont(), Qt::AlignCenter);
     ImagePanelCaption->setText("Image not available...");
     PokemonImage = Make<ImageLabel>(ImagePanel, "PokemonImage", QRect(3, 3, 168, 168));
     PokemonImage->setCursor(Qt::PointingHandCursor);

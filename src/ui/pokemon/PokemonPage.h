@@ -37,11 +37,6 @@ struct PokeFilterMenuParts {
     QAction* byType = nullptr;
 };
 
-// The pictures of the order buttons (1..3) and of the filter button: our own drawing,
-// 24 x 24 on a transparent ground.
-QImage SortButtonPicture(int order);
-QImage FilterButtonPicture();
-
 class PokemonPage : public QObject {
     Q_OBJECT
   public:
@@ -54,7 +49,7 @@ class PokemonPage : public QObject {
     ~PokemonPage() override;
 
     // ---- Wiring (by the assembly)
-    // The information tabs: a null slot is a tab that does not exist yet.
+    // The information tabs; a null slot is skipped.
     struct Tabs {
         // The full refresh's order, before the header.
         InfoTabRefresher* evolutions = nullptr;

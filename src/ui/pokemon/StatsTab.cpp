@@ -18,6 +18,7 @@
 #include "shell/MainLogic.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/NumericEdit.h"
 #include "ui/widgets/WrapTabBar.h"
@@ -88,23 +89,6 @@ constexpr int kBoxHeight = 21;
 constexpr int kLabelPixels = 19;
 constexpr int kNameWidth = 177;
 
-template <class W> W* Make(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometry);
-    return w;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, const QRect& geometry,
-                  const QFont& font)
-{
-    auto* l = Make<QLabel>(parent, name, geometry);
-    l->setText(QString::fromLatin1(text));
-    l->setFont(font);
-    return l;
-}
-
 // The font narrowed (a horizontal stretch down to 70 %) until every text fits width:
 // the fallback families of the fonts are wider than those the layout was made for.
 QFont NarrowedToFit(QFont font, std::initializer_list<const char*> texts, int width)
@@ -169,14 +153,15 @@ StatsTab::StatsTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(sheet)
     for (int r = 0; r < kStatRows; ++r) {
         const RowLayout& layout = kRows[r];
         Row& row = rows[static_cast<std::size_t>(r)];
-        row.name = MakeLabel(sheet, layout.labelName, layout.label,
-                             QRect(8, layout.labelY, kNameWidth, layout.labelHeight), names);
+        row.name = MakeLabel(sheet, layout.labelName,
+                             QRect(8, layout.labelY, kNameWidth, layout.labelHeight),
+                             QString::fromLatin1(layout.label), names);
         row.name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.box = Make<QFrame>(sheet, layout.box, QRect(kBoxX, layout.boxY, kBoxWidth, kBoxHeight));
         row.box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         row.box->setLineWidth(1);
         row.gauge = Make<ImageLabel>(row.box, layout.gauge, row.box->contentsRect());
-        row.value = MakeLabel(row.box, layout.value, "", row.box->contentsRect(), big);
+        row.value = MakeLabel(row.box, layout.value, row.box->contentsRect(), QString(), big);
         row.value->setAlignment(Qt::AlignCenter);
         QPalette pal = row.value->palette();
         pal.setColor(QPalette::WindowText, Qt::black);
@@ -192,18 +177,18 @@ StatsTab::StatsTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(sheet)
     BarStyleButton->setIconSize(QSize(24, 24));
     BarStyleButton->setToolTip(QString::fromLatin1(BarStyleHint(true)));
 
-    RBYSpecialAtk = MakeLabel(sheet, "RBYSpecialAtk", " <", QRect(512, 167, 0, 0), big);
-    RBYSpecialDef = MakeLabel(sheet, "RBYSpecialDef", " <", QRect(512, 198, 0, 0), big);
-    for (QLabel* marker : {RBYSpecialAtk, RBYSpecialDef}) {
-        marker->adjustSize();
+    RBYSpecialAtk =
+        MakeLabel(sheet, "RBYSpecialAtk", QRect(512, 167, 0, 0), QString::fromLatin1(" <"), big);
+    RBYSpecialDef =
+        MakeLabel(sheet, "RBYSpecialDef", QRect(512, 198, 0, 0), QString::fromLatin1(" <"), big);
+    for (QLabel* marker : {RBYSpecialAtk, RBYSpecialDef})
         marker->hide();
-    }
     RBYSpecialAtk->setToolTip(QString::fromLatin1(kRbySpecialAtkHint));
     RBYSpecialDef->setToolTip(QString::fromLatin1(kRbySpecialDefHint));
 
-    PokeStatsLevelLbl = MakeLabel(sheet, "PokeStatsLevelLbl", "Level:", QRect(296, 10, 0, 0),
-                                  NarrowedToFit(DefaultFont(), {"Level:"}, 31));
-    PokeStatsLevelLbl->adjustSize();
+    PokeStatsLevelLbl =
+        MakeLabel(sheet, "PokeStatsLevelLbl", QRect(296, 10, 0, 0), QString::fromLatin1("Level:"),
+                  NarrowedToFit(DefaultFont(), {"Level:"}, 31));
     PokeStatsLevel = new NumericEdit(sheet, kStatMaxLevel, 3);
     PokeStatsLevel->setObjectName(QStringLiteral("PokeStatsLevel"));
     PokeStatsLevel->setGeometry(328, 10, 31, 15);

@@ -1,12 +1,13 @@
 #include "ui/pokemon/UnownTab.h"
-#include "ui/widgets/ListBox.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/ImageLabel.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 
@@ -22,8 +23,9 @@ UnownTab::UnownTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
         letters.push_back(UnownLetter(n));
     UnownList->SetItems(letters);
 
-    UnownCapital = MakeLabel(sheet, "UnownCapital", QString(), 104, 16, FixedFont(27, true));
-    UnownName = MakeLabel(sheet, "UnownName", QString(), 121, 22, FixedFont(19));
+    UnownCapital =
+        MakeLabel(sheet, "UnownCapital", QRect(104, 16, 0, 0), QString(), FixedFont(27, true));
+    UnownName = MakeLabel(sheet, "UnownName", QRect(121, 22, 0, 0), QString(), FixedFont(19));
 
     const PicturePanel panel =
         MakePicturePanel(sheet, "UnownImagePanel", "UnownImage", 86, 46, 174, 174);

@@ -168,12 +168,14 @@ class SmallWorld : public ::testing::Test {
     }
 
     std::vector<Record> Wild() { return WildRecords(src_, maps_, places_, species_); }
-    std::vector<Record> Handwritten(const std::vector<std::string>& rows)
+    std::vector<Record>
+    Handwritten(const std::vector<std::string>& rows,
+                const std::string& header = "event\tspecies\tmap\tsublocation\tdays\tsource")
     {
         fs::path p = fs::temp_directory_path() /
                      ("quenwick_handwritten_test_" + std::to_string(::getpid()) + ".tsv");
         std::ofstream out(p, std::ios::trunc);
-        out << "event\tspecies\tmap\tsublocation\tdays\tsource\n";
+        out << header << "\n";
         for (const std::string& r : rows)
             out << r << "\n";
         out.close();
@@ -300,6 +302,38 @@ TEST_F(SmallWorld, HandwrittenRowsAreCheckedAgainstTheTables)
     // Every trade of the sources needs its row.
     EXPECT_EQ(Error([&] { Handwritten({}); }),
               "npc_trades.asm:2: the trade offering GEODUDE has no row in handwritten.tsv");
+}
+
+TEST_F(SmallWorld, OnlyCrystalRowsBecomeRecordsAndTheGamesAreChecked)
+{
+    const std::string header = "event\tspecies\tmap\tsublocation\tdays\tgames\tsource";
+    const std::string trade = "trade\tGEODUDE\tRoute1\tA house\t-\tC\tknown";
+    std::vector<Record> rs = Handwritten(
+        {
+            "static\tZUBAT\tRoute1\tBoth\t-\tGS C\tknown",
+            "roaming\tRAIKOU\tRoaming\tGold and Silver only\t-\tGS\tknown",
+            "gift\tZUBAT\tRoute1\tCrystal only\t-\tC\tknown",
+            trade,
+        },
+        header);
+    using T = std::tuple<int, std::string, int, int>;
+    std::vector<T> expected = {T{1, "Both", 3, 8}, T{1, "Crystal only", 3, 8},
+                               T{1, "A house, for ABRA", 7, 9}};
+    EXPECT_EQ(Brief(rs), expected);
+    EXPECT_EQ(rs[0].event, "static");
+    EXPECT_EQ(rs[2].event, "trade");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"gift\tZUBAT\tRoute1\tHere\t-\tRB\tknown",
+         "handwritten.tsv:2: games must be GS and/or C, not \"RB\""},
+        {"gift\tZUBAT\tRoute1\tHere\t-\t\tknown", "handwritten.tsv:2: games must be GS and/or C"},
+        {"trade\tGEODUDE\tRoute1\tA house\t-\tGS\tknown",
+         "handwritten.tsv:2: a trade row is Crystal's (games C)"},
+    };
+    for (const auto& [row, message] : cases) {
+        std::string e = Error([&] { Handwritten({row, trade}, header); });
+        EXPECT_NE(e.find(message), std::string::npos) << row << " -> " << e;
+    }
 }
 
 TEST_F(SmallWorld, LimitsAreChecked)

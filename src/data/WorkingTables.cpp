@@ -1,0 +1,11 @@
+#include "data/WorkingTables.h"
+
+namespace qw {
+
+void InitWorkingTables(const DataStore& store, WorkingTables& tables)
+{
+    tables.currentTmHmLists = store.gscTmHmLists;
+    tables.currentEggMoveTable = store.brdmvsC;
+}
+
+} // namespace qw
