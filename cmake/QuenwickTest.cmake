@@ -9,6 +9,13 @@ set(QUENWICK_TEST_ENV
   "LANG=C"
   "QUENWICK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
   "QUENWICK_GAMEDATA=${QUENWICK_GAMEDATA}")
+if(QUENWICK_SANITIZE)
+  # fontconfig keeps its caches for the life of the process; the sanitizers stop at
+  # their first report, and say where.
+  list(APPEND QUENWICK_TEST_ENV
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
 
 function(quenwick_add_test name)
   cmake_parse_arguments(QT "" "" "SOURCES;LIBS" ${ARGN})
@@ -17,5 +24,7 @@ function(quenwick_add_test name)
   # Tests are found in the sources at configure time, so the environment (a list) can
   # be set on each of them directly.
   gtest_add_tests(TARGET ${name} SOURCES ${QT_SOURCES} TEST_LIST _tests)
-  set_tests_properties(${_tests} PROPERTIES ENVIRONMENT "${QUENWICK_TEST_ENV}" TIMEOUT 300)
+  # A test that calls GTEST_SKIP counts as skipped in ctest's summary, not as passed.
+  set_tests_properties(${_tests} PROPERTIES ENVIRONMENT "${QUENWICK_TEST_ENV}" TIMEOUT 300
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()

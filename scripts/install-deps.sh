@@ -7,7 +7,8 @@ set -e
 PACKAGES="build-essential cmake ninja-build pkg-config git
 qt6-base-dev qt6-qpa-plugins libgl-dev
 libarchive-dev libfluidsynth-dev timgm6mb-soundfont fonts-dejavu-core
-libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format"
+libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
+clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -2,7 +2,7 @@
 # Builds the program, makes the default archives in run/ and starts it there.
 set -e
 cd "$(dirname "$0")/.."
-sh scripts/build.sh
+sh scripts/build.sh -DQUENWICK_WERROR=OFF
 mkdir -p run
 if [ -x build/quenwick-mkdata ]; then
   build/quenwick-mkdata run

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds the project and runs every test.
+# Builds the project, with warnings as errors, and runs every test.
 set -e
 cd "$(dirname "$0")/.."
-sh scripts/build.sh
+sh scripts/build.sh -DQUENWICK_WERROR=ON
 cd build
 ctest --output-on-failure -j"$(nproc)" --timeout 600

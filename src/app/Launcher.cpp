@@ -61,9 +61,13 @@ fs::path UserFolder(const char* xdgDataHome, const char* home)
 fs::path WorkingFolder(const fs::path& current, const fs::path& installed,
                        const fs::path& userFolder)
 {
-    if (!Absent(current / "Data.rar") || installed.empty() || userFolder.empty())
+    if (installed.empty() || userFolder.empty())
         return current;
     std::error_code ec;
+    // Started in the user folder itself, it still gets back the archives deleted there.
+    bool inUserFolder = fs::equivalent(current, userFolder, ec);
+    if (!Absent(current / "Data.rar") && !inUserFolder)
+        return current;
     fs::create_directories(userFolder, ec);
     if (!fs::is_directory(userFolder, ec)) {
         std::fprintf(stderr, "quenwick: cannot make the folder %s\n", userFolder.c_str());

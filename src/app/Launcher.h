@@ -21,7 +21,8 @@ std::filesystem::path UserFolder(const char* xdgDataHome, const char* home);
 
 // The folder to work in: current when it holds Data.rar (or when there is no
 // installation or user folder); else userFolder, made when missing and filled with the
-// archives of `installed` it lacks. An archive already there is never replaced.
+// archives of `installed` it lacks (also when current is userFolder). An archive
+// already there is never replaced.
 std::filesystem::path WorkingFolder(const std::filesystem::path& current,
                                     const std::filesystem::path& installed,
                                     const std::filesystem::path& userFolder);

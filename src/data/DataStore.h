@@ -78,13 +78,17 @@ using EvolutionSlots = Table1<EvolutionEntry, kEvolutionSlots>;
 // Parameter count of each evolution method (index = method code 1..6).
 int EvolutionParamCount(int method);
 
-// One 36-byte record of mapdata.bin.
+inline constexpr Byte kMapKindPokemon = 1;
+inline constexpr Byte kMapKindItem = 2;
+
+// One 36-byte record of mapdata.bin. An unused record (any other kind) keeps only its
+// kind; the rest of its bytes are not read.
 struct MapDataRecord {
     Byte place = 0;
     std::string subLocation; // up to 30 characters
     Byte object = 0;
     Byte day = 0;
-    Byte kind = 0; // 1 Pokemon, 2 item, other: unused
+    Byte kind = 0; // kMapKindPokemon, kMapKindItem, other: unused
     Byte encounter = 0;
     bool operator==(const MapDataRecord&) const = default;
 };

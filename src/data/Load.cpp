@@ -1,9 +1,13 @@
 #include "data/Load.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <type_traits>
 #include <vector>
@@ -14,72 +18,41 @@
 namespace qw {
 namespace {
 
-using Bytes = std::vector<Byte>;
+using Bytes = std::string;
 
-// Reads a whole file (program path form); "File not found" when it cannot be opened.
-Bytes ReadFileBytes(const std::string& programPath)
+const Byte* At(const Bytes& data, std::size_t offset)
 {
-    std::FILE* f = std::fopen(ToFsPath(programPath).c_str(), "rb");
-    if (!f)
-        Fail(kFileNotFound);
-    Bytes data;
-    Byte buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        data.insert(data.end(), buf, buf + n);
-    std::fclose(f);
-    return data;
+    return reinterpret_cast<const Byte*>(data.data()) + offset;
 }
 
-Bytes ReadAll(const std::string& file)
+Bytes ReadAll(const std::string& file, std::size_t limit)
 {
-    return ReadFileBytes("Data\\" + file);
+    return ReadFileBytes("Data\\" + file, limit);
 }
 
-// One block read of exactly count bytes; a shorter file is a read error.
+// One block read of exactly count bytes; a shorter file is a read error, and nothing
+// past the block is read.
 Bytes ReadBlock(const std::string& file, std::size_t count)
 {
-    Bytes data = ReadAll(file);
+    Bytes data = ReadAll(file, count);
     if (data.size() < count)
         Fail(kReadBeyondEnd);
-    data.resize(count);
     return data;
 }
 
-std::vector<std::string> SplitLines(const Bytes& data)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= data.size(); ++i) {
-        if (i == data.size() || data[i] == '\n') {
-            if (i == data.size() && start == i)
-                break;
-            std::size_t end = i;
-            if (end > start && data[end - 1] == '\r')
-                --end;
-            lines.emplace_back(data.begin() + static_cast<long>(start),
-                               data.begin() + static_cast<long>(end));
-            start = i + 1;
-        }
-    }
-    return lines;
-}
-
-// Sequential lines of a text file (LF or CR LF line ends).
+// The lines of a text file of the Data folder, read one at a time.
 class TextFile {
   public:
-    explicit TextFile(const std::string& file) : lines_(SplitLines(ReadAll(file))) {}
-    bool Eof() const { return next_ >= lines_.size(); }
-    std::string ReadLine()
-    {
-        if (Eof())
-            Fail(kReadBeyondEnd);
-        return lines_[next_++];
-    }
+    explicit TextFile(const char* file) : bytes_(ReadAll(file, kTextFileLimit)) {}
+    explicit TextFile(std::string_view bytes) : lines_(bytes) {}
+    bool Eof() const { return lines_.AtEnd(); }
+    std::string ReadLine() { return lines_.Next(); }
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
 
   private:
-    std::vector<std::string> lines_;
-    std::size_t next_ = 0;
+    Bytes bytes_;
+    TextLines lines_{bytes_};
 };
 
 // Reads `count` decimal integers separated by blanks from the start of a line; the
@@ -109,15 +82,6 @@ std::vector<long long> ParseIntsOfLine(const std::string& line, int count)
         values.push_back(v);
     }
     return values;
-}
-
-// A counted text: a length byte, then `capacity` character bytes.
-std::string CountedText(const Byte* p, int capacity)
-{
-    int len = p[0];
-    if (len > capacity)
-        RangeError();
-    return std::string(reinterpret_cast<const char*>(p + 1), static_cast<std::size_t>(len));
 }
 
 std::string Keep(const std::string& s, std::size_t capacity)
@@ -170,7 +134,7 @@ template <class T> constexpr std::size_t kFileSize = FlatBytes<T>::kSize;
 
 template <class T> void FillFrom(T& table, const Bytes& data, std::size_t offset = 0)
 {
-    const Byte* p = data.data() + offset;
+    const Byte* p = At(data, offset);
     FlatBytes<T>::Fill(table, p);
 }
 
@@ -185,7 +149,7 @@ void ReadNames(DataStore& ds, const char* file, const LoadPump& pump)
 {
     Bytes data = ReadBlock(file, ds.names.size() * std::size_t{kNameRecordSize});
     for (int s = 1; s <= ds.names.size(); ++s) {
-        const Byte* rec = data.data() + (s - 1) * kNameRecordSize;
+        const Byte* rec = At(data, static_cast<std::size_t>((s - 1) * kNameRecordSize));
         int len = kNameRecordSize;
         while (len > 0 && rec[len - 1] == 0)
             --len;
@@ -220,7 +184,7 @@ void ReadPgendata(DataStore& ds, const char* file, const LoadPump&)
 {
     Bytes data = ReadBlock(file, ds.pgendata.size() * std::size_t{kPgenRecordSize});
     for (int s = 1; s <= ds.pgendata.size(); ++s) {
-        const Byte* rec = data.data() + (s - 1) * kPgenRecordSize;
+        const Byte* rec = At(data, static_cast<std::size_t>((s - 1) * kPgenRecordSize));
         PgenRecord& r = ds.pgendata[s];
         r.description = CountedText(rec, 20);
         r.height = static_cast<std::uint16_t>(rec[21] | (rec[22] << 8));
@@ -236,7 +200,7 @@ void ReadMoves(DataStore& ds, const char* file, const LoadPump&)
     constexpr std::size_t kSkipped = kFileSize<LearnsetTable>;
     Bytes data = ReadBlock(file, kRecords + kSkipped + kFileSize<TmHmLists>);
     for (int m = 1; m <= kMoveCount; ++m) {
-        const Byte* rec = data.data() + (m - 1) * kMoveRecordSize;
+        const Byte* rec = At(data, static_cast<std::size_t>((m - 1) * kMoveRecordSize));
         MoveRecord& r = ds.moves[m];
         r.name = CountedText(rec, 12);
         r.desc1 = CountedText(rec + 13, 20);
@@ -253,21 +217,7 @@ void ReadMoves(DataStore& ds, const char* file, const LoadPump&)
 
 void ReadEffects(DataStore& ds, const char* file, const LoadPump& pump)
 {
-    TextFile f(file);
-    while (!f.Eof()) {
-        std::string name = TrimRight(f.ReadLine());
-        if (name.empty())
-            RangeError();
-        int match = 0;
-        for (int m = 1; m <= kMoveCount; ++m)
-            if (ds.moves[m].name == name)
-                match = m;
-        if (match == 0)
-            RangeError();
-        ds.moveEffectText[match] = f.ReadLine();
-        if (pump)
-            pump();
-    }
+    ParseEffects(ds, ReadAll(file, kTextFileLimit), pump);
 }
 
 // A text file of one line per row of its table.
@@ -315,33 +265,23 @@ void ReadObjNames(DataStore& ds, const char* file, const LoadPump&)
 
 void ReadObjInfo(DataStore& ds, const char* file, const LoadPump&)
 {
-    TextFile f(file);
-    for (ItemDescription& d : ds.objinfo.items) {
-        d.line1 = Keep(f.ReadLine(), 20);
-        std::string second = f.ReadLine();
-        if (second.empty()) {
-            d.line2.clear();
-            f.ReadLine();
-        } else if (second[0] == '-') {
-            d.line2.clear();
-        } else {
-            d.line2 = Keep(second, 20);
-            f.ReadLine();
-        }
-    }
+    ParseObjInfo(ds, ReadAll(file, kTextFileLimit));
 }
 
 void ReadMapData(DataStore& ds, const char* file, const LoadPump&)
 {
     Bytes data = ReadBlock(file, ds.mapdata.size() * std::size_t{kMapDataRecordSize});
     for (int r = 1; r <= ds.mapdata.size(); ++r) {
-        const Byte* rec = data.data() + (r - 1) * kMapDataRecordSize;
+        const Byte* rec = At(data, static_cast<std::size_t>((r - 1) * kMapDataRecordSize));
         MapDataRecord& m = ds.mapdata[r];
+        m = MapDataRecord{};
+        m.kind = rec[34];
+        if (m.kind != kMapKindPokemon && m.kind != kMapKindItem)
+            continue; // unused: every reader skips it, whatever it holds
         m.place = rec[0];
         m.subLocation = CountedText(rec + 1, 30);
         m.object = rec[32];
         m.day = rec[33];
-        m.kind = rec[34];
         m.encounter = rec[35];
     }
 }
@@ -437,14 +377,66 @@ const char* const* FileNamesInLoadOrder()
 
 } // namespace
 
+std::string ReadFileBytes(const std::string& programPath, std::size_t limit)
+{
+    int fd = ::open(ToFsPath(programPath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        Fail(kFileNotFound);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Fail(kFileNotFound);
+    }
+    std::string data;
+    data.reserve(std::min<std::size_t>(limit, static_cast<std::size_t>(st.st_size)));
+    char buf[65536];
+    while (data.size() < limit) {
+        ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - data.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        data.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return data;
+}
+
+TextLines::TextLines(std::string_view bytes) : bytes_(bytes) {}
+
+std::string TextLines::Next()
+{
+    if (AtEnd())
+        Fail(kReadBeyondEnd);
+    std::size_t end = bytes_.find('\n', pos_);
+    std::size_t next = end == std::string_view::npos ? bytes_.size() : end + 1;
+    if (end == std::string_view::npos)
+        end = bytes_.size();
+    if (end > pos_ && bytes_[end - 1] == '\r')
+        --end;
+    std::string line(bytes_.substr(pos_, end - pos_));
+    pos_ = next;
+    return line;
+}
+
 std::vector<std::string> ReadTextFileLines(const std::string& programPath)
 {
-    return SplitLines(ReadFileBytes(programPath));
+    std::string bytes = ReadFileBytes(programPath, kTextFileLimit);
+    std::vector<std::string> lines;
+    for (TextLines f(bytes); !f.AtEnd();)
+        lines.push_back(f.Next());
+    return lines;
 }
 
 std::vector<long long> ParseLineInts(const std::string& line, int count)
 {
     return ParseIntsOfLine(line, count);
+}
+
+std::string CountedText(const Byte* field, int capacity)
+{
+    int len = std::min<int>(field[0], capacity);
+    return std::string(reinterpret_cast<const char*>(field + 1), static_cast<std::size_t>(len));
 }
 
 const char* const* LoadOrderFileNames(int* count)
@@ -453,14 +445,13 @@ const char* const* LoadOrderFileNames(int* count)
     return FileNamesInLoadOrder();
 }
 
-void ReadEvolutionTable(DataStore& ds, const std::string& programPath)
+void ParseEvolutionTable(DataStore& ds, std::string_view bytes)
 {
-    Bytes data = ReadFileBytes(programPath);
     std::size_t pos = 0;
     auto next = [&]() -> Byte {
-        if (pos >= data.size())
+        if (pos >= bytes.size())
             Fail(kReadBeyondEnd);
-        return static_cast<Byte>(data[pos++]);
+        return static_cast<Byte>(bytes[pos++]);
     };
     for (int s = 1; s <= kSpeciesCount; ++s) {
         EvolutionSlots slots{};
@@ -478,6 +469,56 @@ void ReadEvolutionTable(DataStore& ds, const std::string& programPath)
         }
         ds.evol[s] = slots;
     }
+}
+
+void ReadEvolutionTable(DataStore& ds, const std::string& programPath)
+{
+    ParseEvolutionTable(ds, ReadFileBytes(programPath, kEvolFileLimit));
+}
+
+void ParseEffects(DataStore& ds, std::string_view bytes, const LoadPump& pump)
+{
+    TextFile f(bytes);
+    while (!f.Eof()) {
+        std::string name = TrimRight(f.ReadLine());
+        if (name.empty())
+            RangeError();
+        int match = 0;
+        for (int m = 1; m <= kMoveCount; ++m)
+            if (ds.moves[m].name == name)
+                match = m;
+        if (match == 0)
+            RangeError();
+        ds.moveEffectText[match] = f.ReadLine();
+        if (pump)
+            pump();
+    }
+}
+
+void ParseObjInfo(DataStore& ds, std::string_view bytes)
+{
+    TextFile f(bytes);
+    for (ItemDescription& d : ds.objinfo.items) {
+        d.line1 = Keep(f.ReadLine(), 20);
+        std::string second = f.ReadLine();
+        if (second.empty()) {
+            d.line2.clear();
+            f.ReadLine();
+        } else if (second[0] == '-') {
+            d.line2.clear();
+        } else {
+            d.line2 = Keep(second, 20);
+            f.ReadLine();
+        }
+    }
+}
+
+void LoadDataFile(DataStore& ds, const std::string& file, const LoadPump& pump)
+{
+    for (const LoadStep& step : kLoadSequence)
+        if (file == step.file)
+            return step.read(ds, step.file, pump);
+    Fail(kFileNotFound);
 }
 
 void LoadDataStore(DataStore& ds, const LoadPump& pump)

@@ -28,14 +28,6 @@ bool IsFile(const std::string& programPath)
     return fs::is_regular_file(fs::path(ToFsPath(programPath)), ec);
 }
 
-// The lines of the script; a folder of that name is no script.
-std::vector<std::string> ReadLines(const std::string& programPath)
-{
-    if (!IsFile(programPath))
-        Fail(kFileNotFound);
-    return ReadTextFileLines(programPath);
-}
-
 std::uint8_t AsByte(long long v)
 {
     CheckRange(v, 0, 255);
@@ -96,10 +88,11 @@ std::vector<std::string> AnimFrameFiles(int species)
     return files;
 }
 
-AnimScriptTable ReadAnimScript(const std::string& programPath)
+AnimScriptTable ParseAnimScript(std::string_view bytes)
 {
     AnimScriptTable script;
-    for (const std::string& line : ReadLines(programPath)) {
+    for (TextLines lines(bytes); !lines.AtEnd();) {
+        std::string line = lines.Next();
         // The 101st entry has no place in the table.
         AnimScriptEntry& entry = script.entries[script.count + 1];
         std::vector<long long> v = ParseLineInts(line, 2);
@@ -108,6 +101,11 @@ AnimScriptTable ReadAnimScript(const std::string& programPath)
         ++script.count;
     }
     return script;
+}
+
+AnimScriptTable ReadAnimScript(const std::string& programPath)
+{
+    return ParseAnimScript(ReadFileBytes(programPath, kTextFileLimit));
 }
 
 void SpriteAnim::PrepareAnimTimer()

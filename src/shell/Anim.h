@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/Table.h"
@@ -42,7 +43,10 @@ std::vector<std::string> AnimFrameFiles(int species);
 // Reads a script: one entry per line, two integers separated by blanks (each 0..255),
 // the rest of the line skipped. Errors: "File not found", "Invalid numeric input",
 // "Range check error" (a value over 255, or more than 100 entries).
+// A script that is no regular file is "File not found".
 AnimScriptTable ReadAnimScript(const std::string& programPath);
+// The same on the script's bytes.
+AnimScriptTable ParseAnimScript(std::string_view bytes);
 
 // The periodic tick; the window side drives AnimTick from it.
 class AnimClock {

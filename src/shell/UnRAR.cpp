@@ -115,20 +115,11 @@ std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t crc)
     return ~crc;
 }
 
-// Reads a file through one 64 KiB window, so a walk over many small blocks costs a
-// read per window, not per block.
+// Reads an open file through one 64 KiB window, so a walk over many small blocks costs
+// a read per window, not per block. The descriptor stays the caller's.
 class WindowReader {
   public:
-    explicit WindowReader(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
-    {
-    }
-    ~WindowReader()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    WindowReader(const WindowReader&) = delete;
-    WindowReader& operator=(const WindowReader&) = delete;
+    explicit WindowReader(int fd) : fd_(fd) {}
 
     // Up to want bytes from pos (fewer at the end of the file); p points at them.
     std::size_t At(std::uint64_t pos, std::size_t want, const unsigned char*& p)
@@ -136,8 +127,9 @@ class WindowReader {
         if (pos < start_ || pos + want > start_ + size_) {
             start_ = pos;
             size_ = 0;
-            ssize_t n =
-                fd_ < 0 ? -1 : ::pread(fd_, buf_.data(), buf_.size(), static_cast<off_t>(pos));
+            ssize_t n = pos > static_cast<std::uint64_t>(INT64_MAX)
+                            ? -1
+                            : ::pread(fd_, buf_.data(), buf_.size(), static_cast<off_t>(pos));
             size_ = n > 0 ? static_cast<std::size_t>(n) : 0;
         }
         p = buf_.data() + (pos - start_);
@@ -151,17 +143,27 @@ class WindowReader {
     std::size_t size_ = 0;
 };
 
+// What the file headers of an archive say of each entry, in archive order: the CRC of
+// its data (none for a RAR 5 entry whose header carries none), and whether its header
+// marks it as something that is never extracted (a link or an encrypted entry that
+// libarchive would pass on as a plain file).
+struct EntryFact {
+    std::optional<std::uint32_t> crc;
+    bool refused = false;
+};
+using EntryCrcs = std::vector<EntryFact>;
+
 // The CRC32 fields of the file headers of a RAR 4 archive, in archive order. Walks
 // the blocks: a 7-byte base (CRC, type, flags, size), then for long blocks the size
 // of the data that follows the header. Stops at the end block or where the bytes end.
-std::vector<std::uint32_t> Rar4FileCrcs(const std::string& archivePath)
+EntryCrcs Rar4FileCrcs(int fd)
 {
     constexpr unsigned char kFileBlock = 0x74;
     constexpr unsigned char kEndBlock = 0x7B;
     constexpr std::uint32_t kLongBlock = 0x8000;
     constexpr std::uint32_t kHighSizes = 0x0100;
-    std::vector<std::uint32_t> crcs;
-    WindowReader in(archivePath);
+    EntryCrcs crcs;
+    WindowReader in(fd);
     const unsigned char* p = nullptr;
     if (in.At(0, 7, p) < 7 || std::memcmp(p, "Rar!\x1A\x07\x00", 7) != 0)
         return crcs;
@@ -179,11 +181,109 @@ std::vector<std::uint32_t> Rar4FileCrcs(const std::string& archivePath)
         if (p[2] == kFileBlock) {
             if (got < 20)
                 break;
-            crcs.push_back(Le(p + 16, 4));
+            crcs.push_back({Le(p + 16, 4)});
             if ((flags & kHighSizes) && got >= 36)
                 data |= static_cast<std::uint64_t>(Le(p + 32, 4)) << 32;
         }
         pos += size + data;
+    }
+    return crcs;
+}
+
+// A RAR 5 variable-length number: 7 bits a byte, low bits first, the high bit set on
+// every byte but the last; at most ten bytes. False when the bytes end first.
+bool ReadVint(const unsigned char* p, std::size_t size, std::size_t& at, std::uint64_t& value)
+{
+    value = 0;
+    for (int shift = 0; shift < 70 && at < size; shift += 7) {
+        unsigned char b = p[at++];
+        if (shift < 64)
+            value |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+        if ((b & 0x80) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The data CRCs of the file headers of a RAR 5 archive, in archive order. libarchive
+// 3.6 checks the CRC of compressed RAR 5 data but not of stored data, so they are
+// taken from the headers here. A block is: CRC32, header size (vint), then the header
+// (type, flags, [extra size], [data size], fields, extra area) and its data. A file
+// header's fields are its flags (bit 2: a CRC32 follows the optional time), the
+// unpacked size and the attributes; its extra area holds records (size, type, data),
+// of which type 1 marks an encrypted entry and type 5 a link of any kind. Stops at the
+// end block, at encrypted headers, or where the bytes end.
+EntryCrcs Rar5FileCrcs(int fd)
+{
+    constexpr std::uint64_t kFileHeader = 2;
+    constexpr std::uint64_t kEncryptionHeader = 4;
+    constexpr std::uint64_t kEndHeader = 5;
+    constexpr std::uint64_t kHasExtra = 0x0001, kHasData = 0x0002;
+    constexpr std::uint64_t kFileTime = 0x0002, kFileCrc = 0x0004;
+    constexpr std::uint64_t kEncryptionRecord = 1, kRedirectionRecord = 5;
+    constexpr std::size_t kSignature = 8;
+    EntryCrcs crcs;
+    WindowReader in(fd);
+    const unsigned char* p = nullptr;
+    if (in.At(0, kSignature, p) < kSignature ||
+        std::memcmp(p, "Rar!\x1A\x07\x01\x00", kSignature) != 0)
+        return crcs;
+    for (std::uint64_t pos = kSignature;;) {
+        std::size_t got = in.At(pos, 16, p);
+        std::size_t at = 4;
+        std::uint64_t headerSize = 0, type = 0, flags = 0, extra = 0, data = 0;
+        if (!ReadVint(p, got, at, headerSize) || headerSize == 0 || headerSize > kReadBlock - 16)
+            break;
+        const std::size_t headerStart = at;
+        const std::size_t headerEnd = headerStart + static_cast<std::size_t>(headerSize);
+        got = std::min(in.At(pos, headerEnd, p), headerEnd); // the whole header
+        if (!ReadVint(p, got, at, type) || !ReadVint(p, got, at, flags))
+            break;
+        if (type == kEndHeader || type == kEncryptionHeader)
+            break;
+        if ((flags & kHasExtra) && !ReadVint(p, got, at, extra))
+            break;
+        if ((flags & kHasData) && !ReadVint(p, got, at, data))
+            break;
+        if (type == kFileHeader) {
+            EntryFact fact;
+            std::uint64_t fileFlags = 0, unpacked = 0, attributes = 0;
+            if (!ReadVint(p, got, at, fileFlags) || !ReadVint(p, got, at, unpacked) ||
+                !ReadVint(p, got, at, attributes))
+                break;
+            if (fileFlags & kFileTime)
+                at += 4;
+            if (fileFlags & kFileCrc) {
+                if (at + 4 > got)
+                    break;
+                fact.crc = Le(p + at, 4);
+            }
+            if (extra > headerSize || got < headerEnd) {
+                fact.refused = true; // an extra area that does not fit its header
+            } else {
+                for (std::size_t r = headerEnd - static_cast<std::size_t>(extra); r < headerEnd;) {
+                    std::uint64_t recordSize = 0, recordType = 0;
+                    std::size_t typeAt = r;
+                    if (!ReadVint(p, headerEnd, typeAt, recordSize) || recordSize == 0 ||
+                        recordSize > headerEnd - typeAt) {
+                        fact.refused = true;
+                        break;
+                    }
+                    const std::size_t recordEnd = typeAt + static_cast<std::size_t>(recordSize);
+                    if (!ReadVint(p, recordEnd, typeAt, recordType) ||
+                        recordType == kEncryptionRecord || recordType == kRedirectionRecord) {
+                        fact.refused = true;
+                        break;
+                    }
+                    r = recordEnd;
+                }
+            }
+            crcs.push_back(fact);
+        }
+        const std::uint64_t next = pos + headerEnd + data;
+        if (next <= pos || data > (std::uint64_t{1} << 62))
+            break;
+        pos = next;
     }
     return crcs;
 }
@@ -311,24 +411,41 @@ bool WriteAll(int fd, const void* data, std::size_t size)
     return true;
 }
 
+// What one extraction may write: the sizes of entries and of the whole archive, and
+// the number of entries. An archive past them is refused like a damaged one.
+struct Budget {
+    std::uint64_t bytes = kMaxArchiveBytes;
+    std::uint64_t entries = kMaxArchiveEntries;
+};
+
 // Writes the current entry to Data\<name>: a folder entry makes the folder, a file
 // entry a new file with the entry's bytes. expectedCrc, when given, is the CRC32 the
-// bytes must have. Refuses names outside Data, links, devices and encrypted entries.
+// bytes must have. Refuses names outside Data, links, devices, encrypted entries and
+// entries larger than kMaxEntryBytes or than what is left of the budget.
 bool ExtractEntry(archive* reader, DataTarget& target, archive_entry* entry,
-                  const std::string& programName, std::optional<std::uint32_t> expectedCrc)
+                  const std::string& programName, std::optional<std::uint32_t> expectedCrc,
+                  Budget& budget)
 {
     std::optional<std::vector<std::string>> steps = EntrySteps(programName);
     if (!steps || !IsRegularOrFolder(entry) || archive_entry_is_encrypted(entry))
         return false;
+    if (budget.entries == 0)
+        return false;
+    --budget.entries;
     if (archive_entry_filetype(entry) == AE_IFDIR)
         return target.Folder(*steps, steps->size()) >= 0;
+    const std::uint64_t limit = std::min<std::uint64_t>(kMaxEntryBytes, budget.bytes);
+    if (archive_entry_size_is_set(entry) &&
+        (archive_entry_size(entry) < 0 ||
+         static_cast<std::uint64_t>(archive_entry_size(entry)) > limit))
+        return false;
 
     int fd = target.CreateFile(*steps);
     if (fd < 0)
         return false;
     bool ok = true;
     std::uint32_t crc = 0;
-    la_int64_t end = 0;
+    std::uint64_t end = 0;
     for (;;) {
         const void* block = nullptr;
         size_t size = 0;
@@ -336,16 +453,34 @@ bool ExtractEntry(archive* reader, DataTarget& target, archive_entry* entry,
         int r = archive_read_data_block(reader, &block, &size, &offset);
         if (r == ARCHIVE_EOF)
             break;
-        if (r != ARCHIVE_OK || offset != end || !WriteAll(fd, block, size)) {
+        if (r != ARCHIVE_OK || offset < 0 || static_cast<std::uint64_t>(offset) != end ||
+            size > limit - end || !WriteAll(fd, block, size)) {
             ok = false;
             break;
         }
         crc = Crc32(block, size, crc);
-        end += static_cast<la_int64_t>(size);
+        end += size;
     }
+    budget.bytes -= end;
     if (::close(fd) != 0)
         ok = false;
     return ok && (!expectedCrc || crc == *expectedCrc);
+}
+
+// The archive file opened for reading, or -1: only a regular file is an archive (a
+// folder, a device or a FIFO is refused at once; opening never waits on a FIFO).
+int OpenArchiveFile(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 // --- Deleting a folder tree --------------------------------------------------------
@@ -427,17 +562,25 @@ void ApplyProgressRules(const std::string& name)
 
 int ExtractArchive(const std::string& archivePath, const MessagePump& pump)
 {
+    const int fd = OpenArchiveFile(ToFsPath(archivePath));
+    if (fd < 0)
+        return -1;
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closeLast{fd}; // after the reader that reads from it
     std::unique_ptr<archive, ReadArchiveCloser> reader(archive_read_new());
     archive_read_support_format_rar(reader.get());
     archive_read_support_format_rar5(reader.get());
-    if (archive_read_open_filename(reader.get(), archivePath.c_str(), kReadBlock) != ARCHIVE_OK)
+    if (archive_read_open_fd(reader.get(), fd, kReadBlock) != ARCHIVE_OK)
         return -1;
 
     ::mkdir(kDataFolder, 0755); // an existing folder is fine
     DataTarget target;
+    Budget budget;
 
     bool failed = false;
-    std::optional<std::vector<std::uint32_t>> rar4Crcs;
+    std::optional<EntryCrcs> crcs;
     for (std::size_t index = 0;; ++index) {
         archive_entry* entry = nullptr;
         int r = archive_read_next_header(reader.get(), &entry);
@@ -451,19 +594,20 @@ int ExtractArchive(const std::string& archivePath, const MessagePump& pump)
         std::string name = ToProgramPath(raw ? raw : "");
         ApplyProgressRules(name);
         SetCurrentExtractFile("Data\\" + name);
-        // RAR 4 entries are checked against their header's CRC (RAR 5 checks itself);
-        // an entry the walk did not reach cannot be checked and fails.
-        std::optional<std::uint32_t> expectedCrc;
-        if (archive_format(reader.get()) == ARCHIVE_FORMAT_RAR) {
-            if (!rar4Crcs)
-                rar4Crcs = Rar4FileCrcs(archivePath);
-            if (index >= rar4Crcs->size()) {
-                failed = true;
-                break;
-            }
-            expectedCrc = (*rar4Crcs)[index];
+        // Each entry's bytes are checked against the CRC of its file header (libarchive
+        // checks only compressed data); an entry the walk did not reach fails.
+        if (!crcs) {
+            const int format = archive_format(reader.get());
+            crcs = format == ARCHIVE_FORMAT_RAR      ? Rar4FileCrcs(fd)
+                   : format == ARCHIVE_FORMAT_RAR_V5 ? Rar5FileCrcs(fd)
+                                                     : EntryCrcs{};
         }
-        if (!ExtractEntry(reader.get(), target, entry, name, expectedCrc)) {
+        if (index >= crcs->size()) {
+            failed = true;
+            break;
+        }
+        const EntryFact& fact = (*crcs)[index];
+        if (fact.refused || !ExtractEntry(reader.get(), target, entry, name, fact.crc, budget)) {
             failed = true;
             break;
         }

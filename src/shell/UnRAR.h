@@ -24,11 +24,18 @@ extern std::atomic<bool> CancelExtraction;
 // ("Crystal\~~~~0025.bmp" and "Anim\025-01.bmp" both give 25): may set UnpackProgress.
 void ApplyProgressRules(const std::string& entryName);
 
+// What one archive may hold: no entry larger than kMaxEntryBytes, no more than
+// kMaxArchiveBytes in all, no more than kMaxArchiveEntries entries. The program's own
+// archives hold a few thousand entries of a few kilobytes.
+inline constexpr std::uint64_t kMaxEntryBytes = std::uint64_t{64} << 20;
+inline constexpr std::uint64_t kMaxArchiveBytes = std::uint64_t{1} << 30;
+inline constexpr std::uint64_t kMaxArchiveEntries = 100000;
+
 // Extracts every entry of the archive into "Data", keeping internal paths. 0 on
-// success, -1 on failure (archive missing or damaged, an entry that cannot be
-// written, an encrypted entry, or an entry that would land outside Data: a root or
-// drive path, a ".." step, a link or a device). pump runs after every entry (may be
-// empty).
+// success, -1 on failure (archive missing, not a regular file, or damaged; an entry
+// whose bytes do not match its CRC, that cannot be written, is encrypted, is past the
+// limits above, or would land outside Data: a root or drive path, a ".." step, a
+// link or a device). pump runs after every entry (may be empty).
 int ExtractArchive(const std::string& archivePath, const MessagePump& pump);
 
 // Deletes a folder with everything in it (program or file-system path form);

@@ -26,6 +26,7 @@
 #include "ui/map/MapExtForm.h"
 #include "ui/map/MapPage.h"
 #include "ui/pokemon/PokemonAssembly.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 namespace {

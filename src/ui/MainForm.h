@@ -22,6 +22,7 @@ namespace qw {
 
 class AnimTimer;
 class ItemsPage;
+class ListBox;
 class LocationTab;
 class MapPage;
 class PokemonAssembly;
@@ -50,7 +51,7 @@ class TMainForm : public QWidget, public MainContext {
     QImage Map2;                       // the map picture, in 32-bit colour
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
     MsgLineState msgLine;
-    QListWidget* ItemList = nullptr; // the Items page's item list, filled at start
+    ListBox* ItemList = nullptr; // the Items page's item list, filled at start
 
     // The Pokemon page with its tabs and animation (made by the start sequence; null
     // before it and after a failed start).

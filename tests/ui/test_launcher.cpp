@@ -90,6 +90,12 @@ TEST_F(Scratch, TheUserFolderIsMadeAndGetsOnlyTheArchivesItLacks)
     EXPECT_EQ(Read(user / "Data.rar"), "the user's own");
     EXPECT_EQ(Read(user / "RomImages.rar"), "installed RomImages.rar");
     EXPECT_EQ(Read(user / "CrystalAnim.rar"), "installed CrystalAnim.rar");
+    // Started in the user folder itself, which holds Data.rar, it works there and still
+    // gets back an archive deleted there.
+    fs::remove(user / "RomImages.rar");
+    EXPECT_EQ(WorkingFolder(user, installed, user), user);
+    EXPECT_EQ(Read(user / "RomImages.rar"), "installed RomImages.rar");
+    EXPECT_EQ(Read(user / "Data.rar"), "the user's own");
     int files = 0;
     for (const auto& e : fs::directory_iterator(user))
         files += e.is_regular_file();

@@ -2,7 +2,10 @@
 // reading conventions, and the errors of bad files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "data/Load.h"
 #include "data/Paths.h"
@@ -237,14 +240,6 @@ TEST_F(DataStoreTest, BadValues)
             WriteFileBytes(path, s);
         };
     };
-    auto patchByte = [](const char* file, std::size_t offset, char value) {
-        return [=] {
-            std::string path = std::string("Data/") + file;
-            std::string s = ReadFileBytes(path);
-            s[offset] = value;
-            WriteFileBytes(path, s);
-        };
-    };
     const std::vector<Case> cases = {
         {"names record of zeros", nullptr,
          [] {
@@ -299,11 +294,6 @@ TEST_F(DataStoreTest, BadValues)
          "Invalid numeric input"},
         {"maporder above a byte", nullptr, patchLine("maporder.txt", 2, "300"),
          "Range check error"},
-        {"pgendata text length 21", nullptr, patchByte("pgendata.db", 25 * 4, 21),
-         "Range check error"},
-        {"move name length 13", nullptr, patchByte("moves.bin", 61 * 2, 13), "Range check error"},
-        {"map sub-location length 31", nullptr, patchByte("mapdata.bin", 36 * 3 + 1, 31),
-         "Range check error"},
     };
     for (const Case& c : cases) {
         DataSet d = set;
@@ -315,6 +305,116 @@ TEST_F(DataStoreTest, BadValues)
             c.patch();
         EXPECT_EQ(LoadError(), c.message) << c.what;
     }
+}
+
+// A counted text is a length byte and a field of fixed capacity. A length above the
+// capacity keeps the field's characters and never reads past it, wherever the record
+// stands in its file; an unused map record is skipped whatever its bytes hold.
+TEST_F(DataStoreTest, OverLongCountedTextsKeepTheirFieldAndUnusedMapRecordsAreSkipped)
+{
+    Write();
+    auto patch = [](const char* file, std::size_t offset, const std::string& bytes) {
+        std::string path = std::string("Data/") + file;
+        std::string s = ReadFileBytes(path);
+        s.replace(offset, bytes.size(), bytes);
+        WriteFileBytes(path, s);
+    };
+    // A length byte followed by capacity letters, each case its own letter.
+    auto field = [](int length, int capacity, char letter) {
+        return std::string(1, static_cast<char>(length)) + std::string(capacity, letter);
+    };
+    constexpr std::size_t kPgen = 25, kMove = 61, kMap = 36;
+    struct Case {
+        const char* what;
+        const char* file;
+        std::size_t offset; // of the length byte
+        int length;
+        int capacity;
+        std::function<std::string(const DataStore&)> text;
+    };
+    const std::vector<Case> cases = {
+        {"description length 21", "pgendata.db", kPgen * 4, 21, 20,
+         [](const DataStore& d) { return d.Description(5); }},
+        {"description length 255, last record", "pgendata.db", kPgen * 250, 255, 20,
+         [](const DataStore& d) { return d.Description(251); }},
+        {"move name length 13", "moves.bin", kMove * 2, 13, 12,
+         [](const DataStore& d) { return d.Move(3).name; }},
+        {"second description length 255, last record", "moves.bin", kMove * 250 + 34, 255, 20,
+         [](const DataStore& d) { return d.Move(251).desc2; }},
+        {"sub-location length 31", "mapdata.bin", kMap * 3 + 1, 31, 30,
+         [](const DataStore& d) { return d.MapRecord(4).subLocation; }},
+    };
+    char letter = 'A';
+    for (const Case& c : cases)
+        patch(c.file, c.offset, field(c.length, c.capacity, letter++));
+    // The last record of mapdata.bin in use, with a length of 255.
+    patch("mapdata.bin", kMap * 1499,
+          std::string("\x05") + field(255, 30, 'Z') + std::string("\x07\x00\x01\x03", 4));
+    // An unused record (kind 0) full of bytes that would be refused in a used one.
+    std::string junk(kMap, '\xFF');
+    junk[34] = 0;
+    patch("mapdata.bin", kMap * 1400, junk);
+
+    auto ds = Load();
+    letter = 'A';
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.text(*ds), std::string(c.capacity, letter++));
+    }
+    EXPECT_EQ(ds->Move(3).desc1, set.moves[3].desc1); // the next field is read as before
+    EXPECT_EQ(ds->MapRecord(1500).subLocation, std::string(30, 'Z'));
+    EXPECT_EQ(ds->MapRecord(1500).object, 7);
+    EXPECT_EQ(ds->MapRecord(1500).kind, 1);
+    EXPECT_EQ(ds->MapRecord(1401), MapDataRecord{});
+}
+
+// Every file 600 MB longer than its layout (a sparse tail of zero bytes) loads as
+// before: byte files are read only as far as their layout reaches and text files up
+// to kTextFileLimit. effects.txt, read to its end, then meets the tail's line and
+// fails with its own error. A data file that is no regular file is not found, and a
+// FIFO is never waited on.
+TEST_F(DataStoreTest, FilesAreReadOnlyAsFarAsTheirLayoutAndMustBeRegular)
+{
+    Write();
+    int count = 0;
+    const char* const* files = LoadOrderFileNames(&count);
+    for (int i = 0; i < count; ++i)
+        if (std::string(files[i]) != "effects.txt") {
+            const std::string path = ToFsPath(std::string("Data\\") + files[i]);
+            std::filesystem::resize_file(path, std::filesystem::file_size(path) + (600u << 20));
+        }
+    EXPECT_EQ(LoadError(), "no error");
+    const std::string effects = ReadFileBytes("Data/effects.txt");
+    std::filesystem::resize_file("Data/effects.txt", effects.size() + (600u << 20));
+    EXPECT_EQ(LoadError(), "Range check error");
+    std::filesystem::remove_all("Data");
+    Write();
+
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"a FIFO", "names.txt",
+         [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", "stats.bin",
+         [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a text file's folder", "jnames.txt",
+         [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a device", "mapdata.bin",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = std::string("Data/") + c.file;
+        const std::string original = ReadFileBytes(path);
+        std::filesystem::remove(path);
+        c.make(path);
+        EXPECT_EQ(LoadError(), "File not found");
+        std::filesystem::remove(path);
+        WriteFileBytes(path, original);
+    }
+    EXPECT_EQ(LoadError(), "no error");
 }
 
 TEST(DataVocabulary, NamesAndPaths)

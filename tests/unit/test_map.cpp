@@ -90,8 +90,9 @@ TEST(MapMarkerTest, SmallCrossAndIcon)
     DrawMarkerAt(grey, 20, 20, MapMarker::Icon);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
-            if (x < 16 || x >= 24 || y < 16 || y >= 24)
+            if (x < 16 || x >= 24 || y < 16 || y >= 24) {
                 ASSERT_EQ(grey.pixel(x, y), 0xFF808080u) << x << "," << y;
+            }
     EXPECT_EQ(Art(grey, 16, 16, 8, 8),
               (std::vector<std::string>{"?B????B?", "?BB??BB?", "BBBBBBBB", "BRBBBBRB", "BRR??RRB",
                                         "BBBBBBBB", "?B?BB?B?", "??B??B??"}));

@@ -10,6 +10,7 @@
 #include "data/Text.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/widgets/ListBox.h"
 
 namespace qw {
 namespace {
@@ -25,40 +26,14 @@ QFont CaptionFont()
     return FixedFont(6, true);
 }
 
-int SelectedRowPosition(const QListWidget* list)
+ListBox* TypeList(QWidget* parent, const char* name, const QRect& geometry,
+                  const std::vector<std::string>& entries)
 {
-    const QModelIndexList rows = list->selectionModel()->selectedIndexes();
-    int best = 0;
-    for (const QModelIndex& i : rows)
-        if (best == 0 || i.row() + 1 < best)
-            best = i.row() + 1;
-    return best;
-}
-
-void SelectRowPosition(QListWidget* list, int position)
-{
-    const QSignalBlocker block(list);
-    if (position == 0) {
-        list->clearSelection();
-        list->setCurrentRow(-1);
-    } else {
-        list->setCurrentRow(position - 1);
-    }
-}
-
-QListWidget* TypeList(QWidget* parent, const char* name, const QRect& geometry,
-                      const std::vector<std::string>& entries)
-{
-    auto* list = new QListWidget(parent);
+    auto* list = new ListBox(parent, 15);
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(geometry);
     list->setFont(FixedFont(15, true));
-    list->setUniformItemSizes(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const std::string& e : entries) {
-        auto* item = new QListWidgetItem(FromAnsi(e), list);
-        item->setSizeHint(QSize(0, 15));
-    }
+    list->SetItems(entries);
     return list;
 }
 
@@ -123,8 +98,8 @@ void TFilterTypeForm::FormCreate()
 
 void TFilterTypeForm::GenericChange()
 {
-    state_.type1 = SelectedRowPosition(Type1ListBox);
-    state_.type2 = Type2ListBox->isEnabled() ? SelectedRowPosition(Type2ListBox) : 0;
+    state_.type1 = Type1ListBox->SelectedPosition();
+    state_.type2 = Type2ListBox->isEnabled() ? Type2ListBox->SelectedPosition() : 0;
     state_.matchPosition = MatchTypeBox->isChecked();
     if (store_)
         FilterDialogGenericChange(state_, *store_);
@@ -133,11 +108,11 @@ void TFilterTypeForm::GenericChange()
 
 void TFilterTypeForm::ShowState()
 {
-    if (SelectedRowPosition(Type1ListBox) != state_.type1)
-        SelectRowPosition(Type1ListBox, state_.type1);
+    if (Type1ListBox->SelectedPosition() != state_.type1)
+        Type1ListBox->SelectPosition(state_.type1);
     Type2ListBox->setEnabled(state_.type2Enabled);
-    if (SelectedRowPosition(Type2ListBox) != state_.type2)
-        SelectRowPosition(Type2ListBox, state_.type2);
+    if (Type2ListBox->SelectedPosition() != state_.type2)
+        Type2ListBox->SelectPosition(state_.type2);
     OkButton->setEnabled(state_.okEnabled);
 }
 

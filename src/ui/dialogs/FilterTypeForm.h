@@ -8,10 +8,11 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace qw {
+
+class ListBox;
 
 class TFilterTypeForm : public QDialog {
     Q_OBJECT
@@ -32,8 +33,8 @@ class TFilterTypeForm : public QDialog {
 
     QLabel* Type1Label = nullptr;
     QLabel* Type2Label = nullptr;
-    QListWidget* Type1ListBox = nullptr;
-    QListWidget* Type2ListBox = nullptr;
+    ListBox* Type1ListBox = nullptr;
+    ListBox* Type2ListBox = nullptr;
     QCheckBox* MatchTypeBox = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;

@@ -45,34 +45,22 @@ ClickLabel* Link(QWidget* parent, const char* name, QRect geometry, const QFont&
     return l;
 }
 
-QListWidget* List(QWidget* parent, const char* name, QRect geometry)
+ListBox* List(QWidget* parent, const char* name, QRect geometry)
 {
-    auto* list = new QListWidget(parent);
+    auto* list = new ListBox(parent, kRowHeight);
     list->setObjectName(name);
     list->setFont(FixedFont(15, true));
     list->setGeometry(geometry);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setUniformItemSizes(true);
     list->setTextElideMode(Qt::ElideNone);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 
-void Fill(QListWidget* list, const std::vector<std::string>& texts)
+// Selects position (1-based); 0 or a position past the list leaves the selection.
+void Select(ListBox* list, int position)
 {
-    const QSignalBlocker block(list);
-    list->clear();
-    for (const std::string& t : texts)
-        (new QListWidgetItem(FromAnsi(t), list))->setSizeHint(QSize(0, kRowHeight));
-}
-
-void Select(QListWidget* list, int position)
-{
-    if (position < 1 || position > list->count())
-        return;
-    const QSignalBlocker block(list);
-    list->setCurrentRow(position - 1);
-    list->scrollToItem(list->currentItem());
+    if (position >= 1 && position <= list->count())
+        list->SelectPosition(position);
 }
 
 int FirstEqual(const std::vector<std::string>& entries, const std::string& text)
@@ -102,7 +90,7 @@ ItemsPage::ItemsPage(MainContext& ctx, QWidget* page, const QImage& mapPicture)
     ItemList = List(page, "ItemList", QRect(0, 33, 149, 351));
     for (int k = 1; k <= kItemListCount; ++k)
         entries_.push_back(ds.NameOfItem(ds.ItemAtListPosition(k)));
-    Fill(ItemList, entries_);
+    ItemList->SetItems(entries_);
     Select(ItemList, 1);
 
     ItemName = Label(page, "ItemName", QStringLiteral("NAME"),
@@ -185,7 +173,7 @@ void ItemsPage::RefreshItemsPage()
     ItemMoveName->setText(FromAnsi(v.moveName));
     ItemMoveName->setVisible(v.moveNameVisible);
     locEntries_ = v.locations;
-    Fill(ItemLocList, locEntries_);
+    ItemLocList->SetItems(locEntries_);
     SetLocationControlsVisible(v.locationsVisible);
     if (v.locationsVisible) {
         Select(ItemLocList, 1);

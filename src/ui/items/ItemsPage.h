@@ -17,10 +17,10 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 
 namespace qw {
 
+class ListBox;
 class MapImage;
 class ClickLabel;
 
@@ -55,12 +55,12 @@ class ItemsPage : public QObject {
     const ItemsPageState& State() const { return state_; }
 
     QLineEdit* ItemQSearchBox = nullptr;
-    QListWidget* ItemList = nullptr;
+    ListBox* ItemList = nullptr;
     QLabel* ItemName = nullptr;
     QLabel* ItemDesc1 = nullptr;
     QLabel* ItemDesc2 = nullptr;
     ClickLabel* ItemMoveName = nullptr;
-    QListWidget* ItemLocList = nullptr;
+    ListBox* ItemLocList = nullptr;
     QLabel* ItemLocLbl = nullptr;
     ClickLabel* ItemLoc = nullptr;
     QLabel* ItemSubLoc = nullptr;

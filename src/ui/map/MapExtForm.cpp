@@ -29,33 +29,16 @@ constexpr int kClientHeight = 374;
 // elsewhere is left alone.
 constexpr int kMaxCorrections = 3;
 
-QListWidget* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h)
+ListBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h)
 {
-    auto* list = new QListWidget(parent);
+    auto* list = new ListBox(parent, 15);
     list->setObjectName(name);
     list->setGeometry(x, y, w, h);
     list->setFont(FixedFont(15, true));
     list->setCursor(Qt::PointingHandCursor);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setUniformItemSizes(true);
     list->setTextElideMode(Qt::ElideNone);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
-}
-
-void FillList(QListWidget* list, const std::vector<std::string>& texts)
-{
-    const QSignalBlocker block(list);
-    list->clear();
-    for (const std::string& t : texts)
-        (new QListWidgetItem(FromAnsi(t), list))->setSizeHint(QSize(0, 15));
-}
-
-void ClearSelection(QListWidget* list)
-{
-    const QSignalBlocker block(list);
-    list->clearSelection();
-    list->setCurrentRow(-1);
 }
 
 } // namespace
@@ -91,7 +74,7 @@ TMapExtForm::TMapExtForm(MainContext& ctx, QWidget* mainWindow, QWidget* pages)
             [this] { Guarded([this] { MapPokemonListClick(); }); });
     connect(MapItemList, &QListWidget::itemClicked, this,
             [this] { Guarded([this] { MapItemListClick(); }); });
-    for (QListWidget* list : {MapPokemonList, MapItemList})
+    for (ListBox* list : {MapPokemonList, MapItemList})
         list->installEventFilter(new KeyDownFilter(
             this, [this](QKeyEvent* e) { return GenericKeyOutcome(ctx_.HandleGlobalKey(e)); }));
 }
@@ -99,8 +82,8 @@ TMapExtForm::TMapExtForm(MainContext& ctx, QWidget* mainWindow, QWidget* pages)
 void TMapExtForm::SetContents(const PlaceContents& contents)
 {
     contents_ = contents;
-    FillList(MapPokemonList, contents_.pokemonTexts);
-    FillList(MapItemList, contents_.items);
+    MapPokemonList->SetItems(contents_.pokemonTexts);
+    MapItemList->SetItems(contents_.items);
 }
 
 QPoint TMapExtForm::BesideMainPosition() const
@@ -194,7 +177,7 @@ void TMapExtForm::MapPokemonListClick()
     ctx_.HistoryPush();
     hide();
     ctx_.JumpToPokemonLocation(s, place);
-    ClearSelection(MapPokemonList);
+    MapPokemonList->SelectPosition(0); // so that clicking it again later works
 }
 
 void TMapExtForm::MapItemListClick()
@@ -208,7 +191,7 @@ void TMapExtForm::MapItemListClick()
     ctx_.HistoryPush();
     hide();
     ctx_.JumpToItemLocation(item, place);
-    ClearSelection(MapItemList);
+    MapItemList->SelectPosition(0);
 }
 
 } // namespace qw

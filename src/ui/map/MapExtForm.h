@@ -12,9 +12,10 @@
 #include "ui/MainContext.h"
 
 class QLabel;
-class QListWidget;
 
 namespace qw {
+
+class ListBox;
 
 class TMapExtForm : public QWidget {
     Q_OBJECT
@@ -49,9 +50,9 @@ class TMapExtForm : public QWidget {
     int AppliedShift() const { return shift_; }
 
     QLabel* MoveType = nullptr;
-    QListWidget* MapPokemonList = nullptr;
+    ListBox* MapPokemonList = nullptr;
     QLabel* Label1 = nullptr;
-    QListWidget* MapItemList = nullptr;
+    ListBox* MapItemList = nullptr;
 
   protected:
     void showEvent(QShowEvent* e) override;

@@ -37,19 +37,14 @@ MapPage::MapPage(MainContext& ctx, QWidget* page, const QImage& mapPicture) : ct
     CompasImg->setImage(CompassPicture());
     CompasImg->setToolTip(QStringLiteral("What's wrong, never saw a compas before?"));
 
-    MapPlaces = new QListWidget(page);
+    MapPlaces = new ListBox(page, 10);
     MapPlaces->setObjectName("MapPlaces");
     MapPlaces->setFont(FixedFont(10));
     MapPlaces->setGeometry(kMapPageWidth + 2, 0, 119, 241);
-    MapPlaces->setUniformItemSizes(true);
     MapPlaces->setTextElideMode(Qt::ElideNone);
     entries_ = MapPlacesEntries(ds);
-    {
-        QSignalBlocker block(MapPlaces);
-        for (const std::string& e : entries_)
-            (new QListWidgetItem(FromAnsi(e), MapPlaces))->setSizeHint(QSize(0, 10));
-        MapPlaces->setCurrentRow(0);
-    }
+    MapPlaces->SetItems(entries_);
+    MapPlaces->SelectPosition(1);
     MapPlaces->installEventFilter(new KeyDownFilter(
         this, [this](QKeyEvent* e) { return GenericKeyOutcome(ctx_.HandleGlobalKey(e)); }));
 
@@ -82,9 +77,7 @@ void MapPage::SelectPlace(int pos)
 {
     if (pos < 1 || pos > MapPlaces->count())
         return;
-    QSignalBlocker block(MapPlaces);
-    MapPlaces->setCurrentRow(pos - 1);
-    MapPlaces->scrollToItem(MapPlaces->currentItem());
+    MapPlaces->SelectPosition(pos);
 }
 
 std::string MapPage::SelectedPlaceText() const

@@ -16,11 +16,11 @@
 #include "ui/MainContext.h"
 
 class QLabel;
-class QListWidget;
 
 namespace qw {
 
 class ImageLabel;
+class ListBox;
 class MapImage;
 
 class MapPage : public QObject {
@@ -46,7 +46,7 @@ class MapPage : public QObject {
 
     MapImage* MapImg = nullptr;
     ImageLabel* CursorImg = nullptr;
-    QListWidget* MapPlaces = nullptr;
+    ListBox* MapPlaces = nullptr;
     QLabel* PlaceName = nullptr;
     QLabel* PlaceDesc = nullptr;
     ImageLabel* CompasImg = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/MainContext.h"
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonView.h"
+#include "ui/widgets/ListBox.h"
 
 class QFrame;
 
@@ -26,7 +27,7 @@ class BreedingTab : public InfoTabRefresher {
     void BreedingCompatClick();
 
     QLabel* BreedingCompatLbl = nullptr;
-    poketab::TabListBox* BreedingCompat = nullptr;
+    ListBox* BreedingCompat = nullptr;
     QLabel* NoBreedLbl = nullptr;
     QFrame* Bevel2 = nullptr;
     QLabel* GenderLbl = nullptr;

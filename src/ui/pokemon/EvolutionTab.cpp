@@ -28,7 +28,7 @@ EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_
         MakeLabel<ClickLabel>(sheet, "EvolPokeName", QRect(164, 56, 0, 0), QString(), bold);
     EvolPokeName->setCursor(Qt::PointingHandCursor);
 
-    EvolPokeList = new TabListBox(sheet, 15);
+    EvolPokeList = new ListBox(sheet, 15);
     EvolPokeList->setObjectName(QStringLiteral("EvolPokeList"));
     EvolPokeList->setFont(FixedFont(15, true));
     EvolPokeList->setGeometry(24, 80, 112, 89);

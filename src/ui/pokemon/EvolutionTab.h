@@ -7,6 +7,7 @@
 #include "ui/MainContext.h"
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonView.h"
+#include "ui/widgets/ListBox.h"
 
 class QFrame;
 
@@ -33,7 +34,7 @@ class EvolutionTab : public InfoTabRefresher {
     ClickLabel* EvolvesFrom = nullptr;
     QLabel* EvolvesIntoLbl = nullptr;
     ClickLabel* EvolPokeName = nullptr;
-    poketab::TabListBox* EvolPokeList = nullptr;
+    ListBox* EvolPokeList = nullptr;
     QLabel* EvolCond = nullptr;
     QLabel* NoEvolveLbl = nullptr;
     QFrame* EvolImagePanel = nullptr;

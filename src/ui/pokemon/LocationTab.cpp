@@ -29,13 +29,11 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, QRect geom
     return l;
 }
 
-void Select(QListWidget* list, int position)
+// Selects position (1-based); 0 or a position past the list leaves the selection.
+void Select(ListBox* list, int position)
 {
-    if (position < 1 || position > list->count())
-        return;
-    const QSignalBlocker block(list);
-    list->setCurrentRow(position - 1);
-    list->scrollToItem(list->currentItem());
+    if (position >= 1 && position <= list->count())
+        list->SelectPosition(position);
 }
 
 } // namespace
@@ -48,12 +46,10 @@ LocationTab::LocationTab(MainContext& ctx, QWidget* sheet, const QImage& mapPict
     const QFont plain = FixedFont(16);
     const QString normal = QStringLiteral("Normal");
 
-    PokeLocList = new QListWidget(sheet);
+    PokeLocList = new ListBox(sheet, 15);
     PokeLocList->setObjectName("PokeLocList");
     PokeLocList->setFont(FixedFont(15, true));
     PokeLocList->setGeometry(4, 4, 185, 216);
-    PokeLocList->setSelectionMode(QAbstractItemView::SingleSelection);
-    PokeLocList->setUniformItemSizes(true);
     PokeLocList->setTextElideMode(Qt::ElideNone);
     PokeLocList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -108,12 +104,7 @@ void LocationTab::RefreshLocationTab(int s)
     failedSpecies_ = s;
     const LocationListView v = qw::RefreshLocationTab(state_, ctx_.Store(), s);
     entries_ = v.entries;
-    {
-        const QSignalBlocker block(PokeLocList);
-        PokeLocList->clear();
-        for (const std::string& e : entries_)
-            (new QListWidgetItem(FromAnsi(e), PokeLocList))->setSizeHint(QSize(0, 15));
-    }
+    PokeLocList->SetItems(entries_);
     for (QWidget* w : std::initializer_list<QWidget*>{PokeLocList, PokeLoc, PokeSubLoc, PokeLocLbl,
                                                       PokeDay, PokeDayLbl, PokeMapImg, PokeTime[0],
                                                       PokeTime[1], PokeTime[2], PokeLocEvent})

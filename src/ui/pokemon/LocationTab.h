@@ -13,11 +13,11 @@
 #include "ui/pokemon/PokemonView.h"
 
 class QLabel;
-class QListWidget;
 
 namespace qw {
 
 class ImageLabel;
+class ListBox;
 class MapImage;
 class ClickLabel;
 
@@ -40,7 +40,7 @@ class LocationTab : public QObject, public InfoTabRefresher {
     bool SelectLocationByText(const std::string& text);
     const LocationTabState& State() const { return state_; }
 
-    QListWidget* PokeLocList = nullptr;
+    ListBox* PokeLocList = nullptr;
     QLabel* PokeLocLbl = nullptr;
     ClickLabel* PokeLoc = nullptr;
     QLabel* PokeSubLoc = nullptr;

@@ -54,61 +54,6 @@ void WrapLabel::paintEvent(QPaintEvent*)
     }
 }
 
-TabListBox::TabListBox(QWidget* parent, int itemHeight)
-    : QListWidget(parent), itemHeight_(itemHeight)
-{
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformItemSizes(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-void TabListBox::SetItems(const std::vector<std::string>& texts)
-{
-    const QSignalBlocker block(this);
-    const QSignalBlocker blockSelection(selectionModel());
-    clear();
-    for (const std::string& t : texts) {
-        auto* item = new QListWidgetItem(FromAnsi(t), this);
-        item->setSizeHint(QSize(0, itemHeight_));
-    }
-}
-
-void TabListBox::SelectPosition(int position)
-{
-    const QSignalBlocker block(this);
-    const QSignalBlocker blockSelection(selectionModel());
-    if (position < 1 || position > count()) {
-        setCurrentRow(-1);
-        clearSelection();
-        return;
-    }
-    setCurrentRow(position - 1);
-    item(position - 1)->setSelected(true);
-}
-
-int TabListBox::SelectedPosition() const
-{
-    return qw::SelectedPosition(this);
-}
-
-std::string TabListBox::SelectedText() const
-{
-    const int p = SelectedPosition();
-    return p == 0 ? std::string() : ToAnsi(item(p - 1)->text());
-}
-
-void TabListBox::keyPressEvent(QKeyEvent* e)
-{
-    if (keyDown && keyDown(e)) {
-        e->accept();
-        return;
-    }
-    const int before = SelectedPosition();
-    QListWidget::keyPressEvent(e);
-    if (keyboardSelectionChanged && SelectedPosition() != before)
-        keyboardSelectionChanged();
-}
-
 void SetFittedText(QLabel* label, const std::string& ansiText)
 {
     label->setText(FromAnsi(ansiText));

@@ -1,13 +1,11 @@
 #pragma once
 // Small controls and helpers shared by the evolutions, breeding, misc and Unown tabs:
-// a label with a fixed line pitch, a list box that reports keys and keyboard selection
-// changes, the sunken picture panel with its "Image not available..." caption, and the
-// jump helpers.
+// a label with a fixed line pitch, the sunken picture panel with its "Image not available..."
+// caption, and the jump helpers.
 #include <QLabel>
 
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ListBox.h"
-#include <QListWidget>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,30 +31,6 @@ class WrapLabel : public QLabel {
 
   private:
     int pitch_;
-};
-
-// A list box with fixed item heights. keyDown sees every key first and swallows it by
-// returning true; keyboardSelectionChanged runs after a key has moved the selection
-// (never for a change made by code or by the mouse).
-class TabListBox : public QListWidget {
-  public:
-    TabListBox(QWidget* parent, int itemHeight);
-    // Replaces the items without any signal; nothing is selected afterwards.
-    void SetItems(const std::vector<std::string>& texts);
-    // Selects the 1-based position (0: none) without any signal.
-    void SelectPosition(int position);
-    // 1-based position of the selected item, 0 when none.
-    int SelectedPosition() const;
-    std::string SelectedText() const;
-
-    std::function<bool(QKeyEvent*)> keyDown;
-    std::function<void()> keyboardSelectionChanged;
-
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
-  private:
-    int itemHeight_;
 };
 
 // Sets a label's text and fits its size to it (the labels grow with their text).

@@ -118,7 +118,7 @@ void PokemonPage::BuildPage(QWidget* page)
     PokeQSearchBox->setMaxLength(10);
     PokeQSearchBox->setValidator(new UpperCaseValidator(PokeQSearchBox));
 
-    PokemonList = Make<QListWidget>(page, "PokemonList", QRect(0, 65, 129, 319));
+    PokemonList = Make<ListBox>(page, "PokemonList", QRect(0, 65, 129, 319));
     PokemonList->setFont(FixedFont(15, true));
     PokemonList->setUniformItemSizes(true);
     PokemonList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -291,12 +291,12 @@ void PokemonPage::ApplyListUpdate(const ListUpdate& u)
 
 void PokemonPage::SelectPosition(int position)
 {
-    const QSignalBlocker block(PokemonList);
     if (position <= 0 || position > PokemonList->count()) {
+        const QSignalBlocker block(PokemonList);
         PokemonList->clearSelection();
         return;
     }
-    PokemonList->setCurrentRow(position - 1);
+    PokemonList->SelectPosition(position);
 }
 
 void PokemonPage::RestoreSelection(int s)

@@ -28,6 +28,7 @@ class QToolButton;
 namespace qw {
 
 class ImageLabel;
+class ListBox;
 class TFilterTypeForm;
 
 // The filter pop-up menu of the main window.
@@ -101,7 +102,7 @@ class PokemonPage : public QObject {
     QToolButton* PokeFilterBtn = nullptr;
     QButtonGroup* SortButtons = nullptr;
     QLineEdit* PokeQSearchBox = nullptr;
-    QListWidget* PokemonList = nullptr;
+    ListBox* PokemonList = nullptr;
     QMenu* PokeFilterMenu = nullptr;
     QAction* PokeNoFilter = nullptr;
     QAction* PokeFilterByType = nullptr;

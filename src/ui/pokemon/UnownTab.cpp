@@ -14,7 +14,7 @@ namespace qw {
 UnownTab::UnownTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
 {
     using namespace poketab;
-    UnownList = new TabListBox(sheet, 15);
+    UnownList = new ListBox(sheet, 15);
     UnownList->setObjectName(QStringLiteral("UnownList"));
     UnownList->setFont(FixedFont(15, true));
     UnownList->setGeometry(8, 8, 41, 217);

@@ -7,6 +7,7 @@
 #include "ui/MainContext.h"
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonView.h"
+#include "ui/widgets/ListBox.h"
 
 class QFrame;
 
@@ -25,7 +26,7 @@ class UnownTab : public InfoTabRefresher {
     // Offers the key to the program-wide keys; the list has it only when they did not.
     bool UnownListKeyDown(QKeyEvent* e);
 
-    poketab::TabListBox* UnownList = nullptr;
+    ListBox* UnownList = nullptr;
     QLabel* UnownCapital = nullptr;
     QLabel* UnownName = nullptr;
     QFrame* UnownImagePanel = nullptr;

@@ -1,6 +1,9 @@
 #include "ui/widgets/ListBox.h"
 
-#include <QListWidget>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "data/Text.h"
 
 namespace qw {
 
@@ -10,6 +13,75 @@ int SelectedPosition(const QListWidget* list)
         if (list->item(r)->isSelected())
             return r + 1;
     return 0;
+}
+
+ListBox::ListBox(QWidget* parent, int itemHeight) : QListWidget(parent), itemHeight_(itemHeight)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const
+{
+    // Nothing under the mouse, or a press that would deselect (Ctrl): keep what is
+    // selected. Any other choice selects the entry alone.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    if (event && event->type() == QEvent::MouseButtonRelease)
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+void ListBox::SetItems(const std::vector<std::string>& texts)
+{
+    const QSignalBlocker block(this);
+    const QSignalBlocker blockSelection(selectionModel());
+    clear();
+    for (const std::string& t : texts) {
+        auto* item = new QListWidgetItem(FromAnsi(t), this);
+        if (itemHeight_ > 0)
+            item->setSizeHint(QSize(0, itemHeight_));
+    }
+}
+
+void ListBox::SelectPosition(int position)
+{
+    const QSignalBlocker block(this);
+    const QSignalBlocker blockSelection(selectionModel());
+    if (position < 1 || position > count()) {
+        setCurrentRow(-1);
+        clearSelection();
+    } else {
+        setCurrentRow(position - 1);
+        item(position - 1)->setSelected(true);
+        scrollToItem(item(position - 1));
+    }
+    viewport()->update();
+}
+
+int ListBox::SelectedPosition() const
+{
+    return qw::SelectedPosition(this);
+}
+
+std::string ListBox::SelectedText() const
+{
+    const int p = SelectedPosition();
+    return p == 0 ? std::string() : ToAnsi(item(p - 1)->text());
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e)
+{
+    if (keyDown && keyDown(e)) {
+        e->accept();
+        return;
+    }
+    const int before = SelectedPosition();
+    QListWidget::keyPressEvent(e);
+    if (keyboardSelectionChanged && SelectedPosition() != before)
+        keyboardSelectionChanged();
 }
 
 } // namespace qw

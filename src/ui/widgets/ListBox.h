@@ -1,11 +1,46 @@
 #pragma once
-// Helpers for the program's list boxes.
-class QListWidget;
+// The program's list box: one selected entry that no click takes away, selections by
+// code that scroll into view, and hooks for the keys.
+#include <QListWidget>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace qw {
 
 // The 1-based position of a list box's first selected entry; 0 when the list is
 // empty or nothing is selected.
 int SelectedPosition(const QListWidget* list);
+
+// A single-selection list box for the lists that always have a selection: a click
+// never clears it (a Ctrl+click on the selected entry keeps it, a click below the last
+// entry changes nothing); only the program clears it (SelectPosition(0)). keyDown sees
+// every key first and swallows it by returning true; keyboardSelectionChanged runs
+// after a key has moved the selection (never for a change made by code or the mouse).
+class ListBox : public QListWidget {
+    Q_OBJECT
+  public:
+    // itemHeight: the fixed height of the entries SetItems makes (0: the font's).
+    explicit ListBox(QWidget* parent = nullptr, int itemHeight = 0);
+    // Replaces the items without any signal; nothing is selected afterwards.
+    void SetItems(const std::vector<std::string>& texts);
+    // Selects the 1-based position (0 or out of range: none) without any signal and
+    // scrolls it into view.
+    void SelectPosition(int position);
+    // 1-based position of the selected item, 0 when none.
+    int SelectedPosition() const;
+    std::string SelectedText() const;
+
+    std::function<bool(QKeyEvent*)> keyDown;
+    std::function<void()> keyboardSelectionChanged;
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    int itemHeight_;
+};
 
 } // namespace qw

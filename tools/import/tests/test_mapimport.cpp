@@ -83,10 +83,11 @@ TEST_F(RealImport, PlacesAndPointsHaveTheirCountsAndLieOnTheMap)
         long long x = i < 46 ? points.Number(i, 2) - 84 : points.Number(i, 2) + 60;
         EXPECT_TRUE(y >= 0 && y < 120 && x >= 0 && x < 280) << "position " << i + 1;
         // Johto on the left half, Kanto on the right one.
-        if (i < 46)
+        if (i < 46) {
             EXPECT_LT(x, 140) << i + 1;
-        else if (i < 94)
+        } else if (i < 94) {
             EXPECT_GT(x, 140) << i + 1;
+        }
     }
 }
 

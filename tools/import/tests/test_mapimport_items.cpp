@@ -276,11 +276,13 @@ TEST_F(SmallItems, EvolutionsHoldersAndFishingLevelsComeFromTheListings)
     ReadItemEvolutions(evos, species_, items_, constants_, facts_);
     EXPECT_EQ(facts_.stoneEvolves[kFireStone], std::vector<int>{1});
     EXPECT_EQ(facts_.tradeEvolves[kMetalCoat], std::vector<int>{8});
-    for (int k = 1; k <= kOrdinaryItems; ++k)
-        if (k != kFireStone && k != kMetalCoat)
+    for (int k = 1; k <= kOrdinaryItems; ++k) {
+        if (k != kFireStone && k != kMetalCoat) {
             EXPECT_TRUE(facts_.stoneEvolves[static_cast<std::size_t>(k)].empty() &&
                         facts_.tradeEvolves[static_cast<std::size_t>(k)].empty())
                 << k;
+        }
+    }
 
     for (auto [text, message] :
          {std::pair{"MissingnoEvosAttacks:\n\tdb 0\n",
