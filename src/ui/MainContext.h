@@ -5,6 +5,7 @@
 // selection and hands its tabs what they show (ui/pokemon/PokemonView.h); nothing
 // here hands the selection back.
 #include <QKeyEvent>
+#include <functional>
 #include <string>
 
 #include "data/DataStore.h"
@@ -39,6 +40,11 @@ class MainContext {
     virtual VersionsInForce Versions() const = 0;
     // Records the current view before a jump (navigation history; may do nothing).
     virtual void HistoryPush() = 0;
+    // For a handler that selects something in a list its page's refresh fills: runs
+    // UpdateAll, which calls select right after its page refresh and then refreshes the
+    // page once more. Inside UpdateAll (a handler run by its event processing, where a
+    // nested UpdateAll returns at once) the running UpdateAll does so.
+    virtual void SelectAfterRefresh(std::function<void()> select) = 0;
 
     virtual void ShowMessageLine(const std::string& text1, const std::string& text2) = 0;
     virtual const std::string& MessageLine1() const = 0;

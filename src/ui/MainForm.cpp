@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <utility>
 
 #include "data/Errors.h"
 #include "data/Load.h"
@@ -113,6 +114,10 @@ void TMainForm::ConnectHandlers()
         connect(logo, &ImageLabel::clicked, this, [this] { Guarded([this] { OrqLogoClick(); }); });
     connect(view.ConfigButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { ConfigButtonClick(); }); });
+    connect(view.BackButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { HistoryBack(); }); });
+    connect(view.ForwardButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { HistoryForward(); }); });
 }
 
 bool TMainForm::FormCreate()
@@ -251,10 +256,9 @@ void TMainForm::UpdateAll()
         return;
     QApplication::processEvents();
     PageRefresh();
-    if (pendingSelect_) {
-        // A jump made during the event processing above: its selection goes into the
-        // lists the refresh has just rebuilt, and the page shows it at once.
-        const std::function<void()> select = std::exchange(pendingSelect_, {});
+    if (afterRefresh_) {
+        // A handler asked to select something in what this refresh rebuilt.
+        const std::function<void()> select = std::exchange(afterRefresh_, nullptr);
         select();
         PageRefresh();
     }
@@ -397,8 +401,6 @@ int TMainForm::CurrentEdition() const
     return pokemon_ ? pokemon_->page.CurrentEdition() : kEditionCrystal;
 }
 
-void TMainForm::HistoryPush() {}
-
 Page TMainForm::ActivePage() const
 {
     return static_cast<Page>(view.Pages->currentIndex());
@@ -436,16 +438,6 @@ void TMainForm::BuildMapPages()
     mapPage_ = std::make_unique<MapPage>(*this, view.MapPage, Map2);
 }
 
-void TMainForm::UpdateAllThenSelect(std::function<void()> select)
-{
-    if (refreshGuard_) {
-        pendingSelect_ = std::move(select);
-        return;
-    }
-    UpdateAll();
-    select();
-}
-
 void TMainForm::ShowPlaceOnMap(int pos)
 {
     if (!mapPage_)
@@ -461,7 +453,7 @@ void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
     ActivatePage(Page::Pokemon);
     SelectSpecies(s, true);
     ActivateInfoTab(InfoTab::Location);
-    UpdateAllThenSelect([this, placeText] {
+    SelectAfterRefresh([this, placeText] {
         if (LocationTab* tab = locationTab())
             tab->SelectLocationByText(placeText);
     });
@@ -470,7 +462,7 @@ void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
 void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
 {
     ShowItemOnItemsPage(item);
-    UpdateAllThenSelect([this, placeText] {
+    SelectAfterRefresh([this, placeText] {
         if (itemsPage_)
             itemsPage_->SelectLocationByText(placeText);
     });

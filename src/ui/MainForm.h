@@ -10,6 +10,7 @@
 
 #include "data/DataStore.h"
 #include "data/WorkingTables.h"
+#include "shell/History.h"
 #include "shell/MainLogic.h"
 #include "shell/MsgLine.h"
 #include "shell/Startup.h"
@@ -65,11 +66,6 @@ class TMainForm : public QWidget, public MainContext {
     TMapExtForm* mapExtForm() const { return mapExt_; }
     // TMHMClick of the Moves page's TM/HM label.
     void TMHMClick(const std::string& label);
-    // UpdateAll, then select. A jump run inside UpdateAll (by its event processing)
-    // cannot refresh at once, and the running refresh would rebuild the lists after
-    // the selection: select is recorded instead, and UpdateAll runs it after its page
-    // refresh and refreshes once more.
-    void UpdateAllThenSelect(std::function<void()> select);
 
     // The step the start sequence reached ("extract", "load", ..., "done").
     const std::string& startStep() const { return startStep_; }
@@ -85,6 +81,16 @@ class TMainForm : public QWidget, public MainContext {
     void MainWindowMoved();
     void OrqLogoClick();
     void ConfigButtonClick();
+
+    // The navigation history (MainFormHistory.cpp): BackButtonClick and
+    // ForwardButtonClick run HistoryBack and HistoryForward.
+    void HistoryBack();
+    void HistoryForward();
+    HistoryEntry CaptureView() const;
+    void RestoreView(const HistoryEntry& e);
+    void UpdateHistoryButtons();
+    std::string HistoryLabelOf(const HistoryEntry& e) const;
+    const HistoryStore& History() const { return history_; }
 
     // The working copies of the tables that the version switches replace.
     WorkingTables& Tables() { return *tables_; }
@@ -102,6 +108,7 @@ class TMainForm : public QWidget, public MainContext {
     bool ForceRefresh() const override { return forceRefresh_; }
     VersionsInForce Versions() const override { return versions_; }
     void HistoryPush() override;
+    void SelectAfterRefresh(std::function<void()> select) override;
     void ShowMessageLine(const std::string& text1, const std::string& text2) override;
     const std::string& MessageLine1() const override { return msgLine.MessageLine1; }
     bool HandleGlobalKey(QKeyEvent* e) override;
@@ -129,6 +136,7 @@ class TMainForm : public QWidget, public MainContext {
     void ShowMsgLinePicture();
     void ShowLogoFrame(const LogoStep& step);
     QWidget* Focused() const;
+    HistoryHooks HistoryHooksOf();
 
     std::unique_ptr<DataStore> store_;
     std::unique_ptr<WorkingTables> tables_;
@@ -139,9 +147,10 @@ class TMainForm : public QWidget, public MainContext {
     std::unique_ptr<PokemonAssembly> pokemon_;
     std::unique_ptr<ItemsPage> itemsPage_;
     std::unique_ptr<MapPage> mapPage_;
-    std::function<void()> pendingSelect_; // recorded by UpdateAllThenSelect inside UpdateAll
     VersionsInForce versions_;
     std::string startStep_;
+    HistoryStore history_;
+    std::function<void()> afterRefresh_; // a selection to make after the page refresh
     bool refreshGuard_ = false;
     bool forceRefresh_ = false;
     bool pageFromCode_ = false;

@@ -45,6 +45,11 @@ class FakeMainContext : public MainContext {
     bool ForceRefresh() const override { return forceRefresh; }
     VersionsInForce Versions() const override { return versions; }
     void HistoryPush() override { ++historyPushes; }
+    void SelectAfterRefresh(std::function<void()> select) override
+    {
+        UpdateAll();
+        select();
+    }
     void ShowMessageLine(const std::string& t1, const std::string& t2) override
     {
         line1 = t1;
