@@ -78,6 +78,22 @@ class MainContext {
     virtual Page ActivePage() const = 0;
     virtual void ActivatePage(Page page) = 0;
     virtual void ActivateInfoTab(InfoTab tab) = 0;
+
+    // The jumps of the map pages (the history entry is the caller's): the Map page on
+    // map position pos with the extension window (ItemLocClick, PokeLocClick); species
+    // s on its location tab, or item on the Items page, with the location at the place
+    // whose list text is placeText chosen (the extension window's lists).
+    virtual void ShowPlaceOnMap(int pos) { (void)pos; }
+    virtual void JumpToPokemonLocation(int s, const std::string& placeText)
+    {
+        (void)s;
+        (void)placeText;
+    }
+    virtual void JumpToItemLocation(int item, const std::string& placeText)
+    {
+        (void)item;
+        (void)placeText;
+    }
 };
 
 } // namespace qw
