@@ -229,3 +229,42 @@ TEST_F(MainFormTest, AHeldItemLinkOpensTheItemsPageOnThatItem)
     EXPECT_EQ(form->ItemList->currentItem()->text().toStdString(), form->Store().NameOfItem(6));
     EXPECT_TRUE(boxes.empty());
 }
+
+// A refresh that fails reports its error once: what it was for counts as shown, so the
+// ticks after it do not raise the same error again, and another species shows again.
+TEST_F(MainFormTest, AFailedRefreshShowsOneBoxAndTheWindowGoesOn)
+{
+    struct Case {
+        const char* what;
+        void (*damage)(DataSet&);
+    };
+    const Case cases[] = {
+        {"evolution target 252",
+         [](DataSet& set) {
+             set.evol[25] = {{252, 1, 16, 0}};
+         }},
+        {"pre-evolution 255", [](DataSet& set) { set.evolfrom[25] = 255; }},
+    };
+    for (const Case& c : cases) {
+        DataSet set = test::MakeFixtureDataSet();
+        c.damage(set);
+        test::WriteFixtureArchive(set);
+        boxes.clear();
+        w = StartProgram();
+        ASSERT_TRUE(w->started) << c.what;
+        form = w->MainForm.get();
+        form->show();
+        form->SelectSpecies(25, false);
+        QTest::qWait(500); // about ten ticks of the window's timer
+        ASSERT_EQ(boxes.size(), 1u) << c.what;
+        EXPECT_EQ(boxes[0].text.toStdString(), "Range check error.") << c.what;
+        form->SelectSpecies(4, false);
+        QTest::qWait(200);
+        EXPECT_EQ(boxes.size(), 1u) << c.what;
+        EXPECT_EQ(form->pokemonPage()->PokemonName->text().toStdString(),
+                  test::FixtureSpeciesName(4))
+            << c.what;
+        StopProgram(std::move(w));
+        form = nullptr;
+    }
+}

@@ -534,13 +534,18 @@ void PokemonPage::FullRefresh(const PokemonView& v)
 {
     const int s = v.species;
     const DataStore& store = ctx_.Store();
+    // What this refresh is for counts as shown before anything draws: a tab whose
+    // drawing fails reports its error once, and the next tick does not try again.
+    const int previous = state_.LastShownSpecies;
+    state_.LastShownSpecies = s;
+    state_.LastShownEdition = state_.CurrentEdition;
     ctx_.StopSpriteAnimation();
     for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
                                   tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
         if (tab)
             tab->Refresh(v);
 
-    if (EditionTabsChange(s, state_.LastShownSpecies)) {
+    if (EditionTabsChange(s, previous)) {
         const EditionTabs tabs = RebuildEditionTabs(s, state_.CurrentEdition);
         const QSignalBlocker block(RomTabs);
         while (RomTabs->count() > 0)
@@ -550,7 +555,6 @@ void PokemonPage::FullRefresh(const PokemonView& v)
         RomTabs->setCurrentIndex(tabs.selectedIndex);
         state_.CurrentEdition = tabs.current;
     }
-    state_.LastShownSpecies = s;
     state_.LastShownEdition = state_.CurrentEdition;
 
     const PokemonHeaderTexts t = MakeHeaderTexts(store, s);
