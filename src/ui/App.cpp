@@ -1,6 +1,7 @@
 #include "ui/App.h"
 
 #include <QApplication>
+#include <QTabWidget>
 
 #include "ui/MainForm.h"
 #include "ui/Style.h"
@@ -28,7 +29,8 @@ std::unique_ptr<AppWindows> StartProgram()
     splash->ShowAndPaint();
     w->MainForm = std::make_unique<TMainForm>();
     w->started = w->MainForm->FormCreate();
-    w->MapExtForm = std::make_unique<TMapExtForm>();
+    w->MapExtForm =
+        std::make_unique<TMapExtForm>(*w->MainForm, w->MainForm.get(), w->MainForm->view.Pages);
     w->AboutForm = new TAboutForm(w->MainForm.get());
     w->ConfigForm = new TConfigForm(w->MainForm.get());
     w->MainForm->SetOtherWindows(w->MapExtForm.get(), w->AboutForm, w->ConfigForm);

@@ -76,6 +76,23 @@ class MainContext {
 
     // Selects an item on the Items page (activating it): PokeHeldObjClick.
     virtual void ShowItemOnItemsPage(int item) = 0;
+    // Opens the Moves page on a move (alphabetical order when the move is not listed).
+    virtual void ShowMoveOnMovesPage(int move) { (void)move; }
+    // The jumps of the map pages (the history entry is the caller's): the Map page on
+    // map position pos with the extension window (ItemLocClick, PokeLocClick); species
+    // s on its location tab, or item on the Items page, with the location at the place
+    // whose list text is placeText chosen (the extension window's lists).
+    virtual void ShowPlaceOnMap(int pos) { (void)pos; }
+    virtual void JumpToPokemonLocation(int s, const std::string& placeText)
+    {
+        (void)s;
+        (void)placeText;
+    }
+    virtual void JumpToItemLocation(int item, const std::string& placeText)
+    {
+        (void)item;
+        (void)placeText;
+    }
 };
 
 } // namespace qw

@@ -22,7 +22,10 @@ class QListWidget;
 namespace qw {
 
 class AnimTimer;
+class ItemsPage;
 class ListBox;
+class LocationTab;
+class MapPage;
 class PokemonAssembly;
 class PokemonPage;
 class TAboutForm;
@@ -46,7 +49,7 @@ class TMainForm : public QWidget, public MainContext {
 
     MainFormView view;
     QTimer* UpdateTimer = nullptr;
-    QImage Map2;                       // the map picture
+    QImage Map2;                       // the map picture, in 32-bit colour
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
     MsgLineState msgLine;
     ListBox* ItemList = nullptr; // the Items page's item list, filled at start
@@ -56,6 +59,13 @@ class TMainForm : public QWidget, public MainContext {
     PokemonAssembly* pokemon() const { return pokemon_.get(); }
     PokemonPage* pokemonPage() const;
     AnimTimer* anim() const;
+    LocationTab* locationTab() const;
+    // The Items and Map pages and the map extension window.
+    ItemsPage* itemsPage() const { return itemsPage_.get(); }
+    MapPage* mapPage() const { return mapPage_.get(); }
+    TMapExtForm* mapExtForm() const { return mapExt_; }
+    // TMHMClick of the Moves page's TM/HM label.
+    void TMHMClick(const std::string& label);
 
     // The step the start sequence reached ("extract", "load", ..., "done").
     const std::string& startStep() const { return startStep_; }
@@ -107,6 +117,10 @@ class TMainForm : public QWidget, public MainContext {
     void StopSpriteAnimation() override;
     void PokemonAnim(QObject* sender) override;
     void ShowItemOnItemsPage(int item) override;
+    void ShowMoveOnMovesPage(int move) override;
+    void ShowPlaceOnMap(int pos) override;
+    void JumpToPokemonLocation(int s, const std::string& placeText) override;
+    void JumpToItemLocation(int item, const std::string& placeText) override;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -115,7 +129,7 @@ class TMainForm : public QWidget, public MainContext {
 
   private:
     void ConnectHandlers();
-    void FillItemList();
+    void BuildMapPages();
     void StartUnpacker();
     void PageRefresh();
     UnpackProgressView Progress() const;
@@ -131,6 +145,8 @@ class TMainForm : public QWidget, public MainContext {
     TAboutForm* about_ = nullptr;
     TConfigForm* config_ = nullptr;
     std::unique_ptr<PokemonAssembly> pokemon_;
+    std::unique_ptr<ItemsPage> itemsPage_;
+    std::unique_ptr<MapPage> mapPage_;
     VersionsInForce versions_;
     std::string startStep_;
     HistoryStore history_;

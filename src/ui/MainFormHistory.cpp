@@ -146,7 +146,7 @@ void TMainForm::RestoreView(const HistoryEntry& e)
         break;
     }
     UpdateAll();
-    if (mapExt_ && mapExt_->HasContent())
+    if (mapExt_)
         mapExt_->setVisible(ActivePage() == Page::Map);
 }
 

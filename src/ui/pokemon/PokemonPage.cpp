@@ -28,6 +28,7 @@
 #include "ui/widgets/HotTracking.h"
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/PixelIcon.h"
 
 namespace qw {
 namespace {
@@ -70,7 +71,7 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, int x, const char* h
     b->setAutoRaise(true);
     b->setCheckable(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setIcon(QIcon(QPixmap::fromImage(picture)));
+    b->setIcon(PixelIcon(picture));
     b->setIconSize(picture.size());
     return b;
 }
