@@ -52,8 +52,18 @@ class MainContext {
 
     // The program-wide keys; true when the key was one of them.
     virtual bool HandleGlobalKey(QKeyEvent* e) = 0;
-    // GenericKeyDown: offers the key to HandleGlobalKey and lets the control have it too.
-    void GenericKeyDown(QKeyEvent* e) { HandleGlobalKey(e); }
+    // GenericKeyDown, for the event filter of a control: offers the key to
+    // HandleGlobalKey. A key it handled is given to the control too and accepted there;
+    // the filter then returns true, so the key does not climb to the window's own
+    // handler and act a second time. False for a key it left to the control.
+    bool GenericKeyDown(QObject* control, QKeyEvent* e)
+    {
+        if (!HandleGlobalKey(e))
+            return false;
+        control->event(e); // the control's own handling, past its event filters
+        e->accept();
+        return true;
+    }
 
     // The information tab showing, and the Unown tab's visibility (a change by code:
     // InfoTabsChange does not run).
