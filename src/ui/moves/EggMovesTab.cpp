@@ -66,9 +66,11 @@ EggMovesTab::EggMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet,
                         "Show Crystal breeding moves", BreedGroup, kBreedingCrystal, true);
 
     // Behind the list: shows while the list is hidden.
-    Label14 = WrappedLabel(sheet, "Label14", QStringLiteral("No breeding moves..."),
-                           QRect(50, 79, 129, 33), bold);
+    Label14 = new poketab::WrapLabel(QStringLiteral("No breeding moves..."), sheet, 16);
+    Label14->setObjectName(QStringLiteral("Label14"));
+    Label14->setFont(bold);
     Label14->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label14->setGeometry(40, 79, 149, 33);
     BreedingMoves = new MoveListBox(sheet, "BreedingMoves", QRect(16, 35, 199, 124));
     BreedingMoves->setFocusPolicy(Qt::StrongFocus);
 
@@ -93,8 +95,10 @@ EggMovesTab::EggMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet,
     MFChainList->setFocusPolicy(Qt::ClickFocus); // no tab stop
     FirstMoveLevel =
         WrappedLabel(sheet, "FirstMoveLevel", QString(), QRect(378, 62, 150, 130), bold);
-    MFNoResults = WrappedLabel(sheet, "MFNoResults", QStringLiteral("Nothing found..."),
-                               QRect(260, 110, 100, 40), bold);
+    MFNoResults = new poketab::WrapLabel(QStringLiteral("Nothing found..."), sheet, 16);
+    MFNoResults->setObjectName(QStringLiteral("MFNoResults"));
+    MFNoResults->setFont(bold);
+    MFNoResults->setGeometry(260, 110, 100, 33);
     ChainNr =
         WrappedLabel(sheet, "ChainNr", QString(), QRect(242, 197, 151, 17), FixedFont(11, true));
     PrevChain = new QPushButton(QStringLiteral("&< Previous"), sheet);
