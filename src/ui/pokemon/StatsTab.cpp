@@ -219,12 +219,13 @@ StatsTab::StatsTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(sheet)
 
 bool StatsTab::eventFilter(QObject* watched, QEvent* event)
 {
+    bool handled = false;
     if (watched == sheet_ && event->type() == QEvent::Resize)
         StatsPages->setGeometry(sheet_->rect());
     else if (watched == PokeStatsLevel && event->type() == QEvent::KeyPress)
         // GenericKeyDown: the program-wide keys first, then the edit has the key too.
-        Guarded([&] { ctx_.GenericKeyDown(static_cast<QKeyEvent*>(event)); });
-    return QObject::eventFilter(watched, event);
+        Guarded([&] { handled = ctx_.GenericKeyDown(watched, static_cast<QKeyEvent*>(event)); });
+    return handled || QObject::eventFilter(watched, event);
 }
 
 StatsTabState StatsTab::State() const
