@@ -112,4 +112,22 @@ std::string HistoryLabel(const DataStore& ds, const HistoryEntry& e,
     }
 }
 
+int VisibleTabNumber(const std::vector<bool>& visible, int index)
+{
+    if (index < 0 || index >= static_cast<int>(visible.size()) || !visible[index])
+        return -1;
+    int number = 0;
+    for (int i = 0; i < index; ++i)
+        number += visible[i] ? 1 : 0;
+    return number;
+}
+
+int TabIndexOfVisibleNumber(const std::vector<bool>& visible, int number)
+{
+    for (int i = 0; i < static_cast<int>(visible.size()); ++i)
+        if (visible[i] && number-- == 0)
+            return i;
+    return -1;
+}
+
 } // namespace qw

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/DataStore.h"
 #include "data/Table.h"
@@ -66,5 +67,11 @@ std::string HistoryLabel(const DataStore& ds, const HistoryEntry& e,
                          const MoveOfTmHmLookup& moveOfTmHm);
 
 inline constexpr const char* kUnknownHistoryLabel = "Unknown ?!?";
+
+// A recorded tab number counts the visible tabs before the active one, so that it
+// survives a tab that shows only for some selections. visible[i]: whether tab i of
+// the control shows. Both give -1 when there is no such tab.
+int VisibleTabNumber(const std::vector<bool>& visible, int index);
+int TabIndexOfVisibleNumber(const std::vector<bool>& visible, int number);
 
 } // namespace qw

@@ -228,3 +228,23 @@ TEST(HistoryLabelTest, NamesTheTargetOrUnknownForAnyLookupOutsideItsTable)
         EXPECT_EQ(HistoryLabel(*ds, c.e, *c.mode), c.label)
             << c.e.Page << "/" << c.e.Order << "/" << c.e.Index;
 }
+
+TEST(HistoryTabNumberTest, CountsVisibleTabsBothWays)
+{
+    // Eleven information tabs, the tenth (index 9) hidden as it is for most species.
+    std::vector<bool> tabs(11, true);
+    tabs[9] = false;
+    EXPECT_EQ(VisibleTabNumber(tabs, 4), 4);
+    EXPECT_EQ(VisibleTabNumber(tabs, 10), 9);
+    EXPECT_EQ(VisibleTabNumber(tabs, 9), -1); // a hidden tab cannot be the active one
+    EXPECT_EQ(TabIndexOfVisibleNumber(tabs, 9), 10);
+    EXPECT_EQ(TabIndexOfVisibleNumber(tabs, 10), -1);
+    EXPECT_EQ(TabIndexOfVisibleNumber(tabs, -1), -1);
+    tabs[9] = true; // the same number means the tenth tab once it shows
+    EXPECT_EQ(TabIndexOfVisibleNumber(tabs, 9), 9);
+    EXPECT_EQ(VisibleTabNumber(tabs, 10), 10);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(TabIndexOfVisibleNumber(tabs, VisibleTabNumber(tabs, i)), i);
+    EXPECT_EQ(VisibleTabNumber({}, 0), -1);
+    EXPECT_EQ(VisibleTabNumber(tabs, 11), -1);
+}

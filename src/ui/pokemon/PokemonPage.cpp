@@ -28,6 +28,7 @@
 #include "ui/widgets/HotTracking.h"
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/PixelIcon.h"
 
 namespace qw {
 namespace {
@@ -70,7 +71,7 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, int x, const char* h
     b->setAutoRaise(true);
     b->setCheckable(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setIcon(QIcon(QPixmap::fromImage(picture)));
+    b->setIcon(PixelIcon(picture));
     b->setIconSize(picture.size());
     return b;
 }
@@ -389,8 +390,8 @@ void PokemonPage::PokeQSearchBoxChange()
 
 bool PokemonPage::PokeQSearchBoxKeyDown(QKeyEvent* e)
 {
-    if (ctx_.HandleGlobalKey(e))
-        return false; // taken; the box still gets the key (a blank is part of names)
+    if (ctx_.GenericKeyDown(PokeQSearchBox, e))
+        return true; // taken, and the box had it too (a blank is part of names)
     const int vk = VirtualKeyOf(e);
     if (vk == kVkLeft || vk == kVkRight) {
         const int delta = vk == kVkLeft ? -1 : 1;
@@ -443,6 +444,8 @@ bool PokemonPage::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == quenwickTab_ && e->type() == QEvent::Resize) {
         LayOutRomTabs();
     }
+    if (swallow)
+        e->accept(); // handled here: it goes no further up
     return swallow || QObject::eventFilter(watched, e);
 }
 
@@ -533,13 +536,18 @@ void PokemonPage::FullRefresh(const PokemonView& v)
 {
     const int s = v.species;
     const DataStore& store = ctx_.Store();
+    // What this refresh is for counts as shown before anything draws: a tab whose
+    // drawing fails reports its error once, and the next tick does not try again.
+    const int previous = state_.LastShownSpecies;
+    state_.LastShownSpecies = s;
+    state_.LastShownEdition = state_.CurrentEdition;
     ctx_.StopSpriteAnimation();
     for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
                                   tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
         if (tab)
             tab->Refresh(v);
 
-    if (EditionTabsChange(s, state_.LastShownSpecies)) {
+    if (EditionTabsChange(s, previous)) {
         const EditionTabs tabs = RebuildEditionTabs(s, state_.CurrentEdition);
         const QSignalBlocker block(RomTabs);
         while (RomTabs->count() > 0)
@@ -549,7 +557,6 @@ void PokemonPage::FullRefresh(const PokemonView& v)
         RomTabs->setCurrentIndex(tabs.selectedIndex);
         state_.CurrentEdition = tabs.current;
     }
-    state_.LastShownSpecies = s;
     state_.LastShownEdition = state_.CurrentEdition;
 
     const PokemonHeaderTexts t = MakeHeaderTexts(store, s);

@@ -1,0 +1,271 @@
+// The navigation history in the main window on the fixture data: the jumps that record
+// a view, Back and Forward by button and by Alt+arrow with their hints, what a restore
+// brings back (order, selection, tab counted among the visible tabs), and a Back run
+// inside the refresh's own event processing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "data/Text.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/TestDir.h"
+#include "ui/App.h"
+#include "ui/Dialogs.h"
+#include "ui/MainForm.h"
+#include "ui/items/ItemsPage.h"
+#include "ui/map/MapExtForm.h"
+#include "ui/map/MapPage.h"
+#include "ui/pokemon/LocationTab.h"
+#include "ui/pokemon/PokemonAssembly.h"
+
+#include "UiTestApp.h"
+
+using namespace qw;
+
+namespace {
+
+class HistoryTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        test::EnsureApp();
+        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
+        test::WriteFixtureArchive(test::MakeFixtureDataSet());
+        w = StartProgram();
+        ASSERT_TRUE(w->started);
+        form = w->MainForm.get();
+        form->UpdateTimer->stop(); // the tests tick themselves
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    void TearDown() override
+    {
+        if (w)
+            StopProgram(std::move(w));
+        SetMessageBoxRecorder(nullptr);
+    }
+    PokemonPage& page() { return *form->pokemonPage(); }
+    QString Name(int s) const { return FromAnsi(form->Store().SpeciesName(s)); }
+    // The user's view: species s on tab t, made without a jump.
+    void Show(int s, InfoTab t)
+    {
+        form->SelectSpecies(s, true);
+        form->UpdateAll();
+        form->ActivateInfoTab(t);
+        form->UpdateAll();
+    }
+    QString BackHint() const { return form->view.BackButton->toolTip(); }
+    QString ForwardHint() const { return form->view.ForwardButton->toolTip(); }
+    void AltKey(Qt::Key key) { QTest::keyClick(page().PokemonList, key, Qt::AltModifier); }
+
+    test::ScopedWorkDir dir;
+    std::unique_ptr<AppWindows> w;
+    TMainForm* form = nullptr;
+    std::vector<MessageBoxCall> boxes;
+};
+
+} // namespace
+
+TEST_F(HistoryTest, EvolutionJumpsWalkBackAndForwardWithHintsNamingTheTarget)
+{
+    GlyphButton* back = form->view.BackButton;
+    GlyphButton* forward = form->view.ForwardButton;
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    EXPECT_TRUE(BackHint().isEmpty());
+    EXPECT_TRUE(ForwardHint().isEmpty());
+
+    Show(1, InfoTab::Evolution);
+    ClickLabel* into = form->pokemon()->evolutions.EvolPokeName;
+    QTest::mouseClick(into, Qt::LeftButton); // 1 -> 2
+    ASSERT_EQ(form->SelectedSpecies(), 2);
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_EQ(BackHint(), "Back to " + Name(1));
+    EXPECT_FALSE(forward->isEnabled());
+    EXPECT_TRUE(ForwardHint().isEmpty());
+    QTest::mouseClick(into, Qt::LeftButton); // 2 -> 3
+    ASSERT_EQ(form->SelectedSpecies(), 3);
+    EXPECT_EQ(BackHint(), "Back to " + Name(2));
+
+    AltKey(Qt::Key_Left);
+    EXPECT_EQ(form->SelectedSpecies(), 2);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Evolution);
+    EXPECT_EQ(BackHint(), "Back to " + Name(1));
+    EXPECT_EQ(ForwardHint(), "Forward to " + Name(3));
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(form->SelectedSpecies(), 1);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(BackHint().isEmpty());
+    EXPECT_EQ(ForwardHint(), "Forward to " + Name(2));
+    AltKey(Qt::Key_Left); // nothing left to go back to
+    EXPECT_EQ(form->SelectedSpecies(), 1);
+
+    AltKey(Qt::Key_Right);
+    EXPECT_EQ(form->SelectedSpecies(), 2);
+    QTest::mouseClick(forward, Qt::LeftButton);
+    EXPECT_EQ(form->SelectedSpecies(), 3);
+    EXPECT_FALSE(forward->isEnabled());
+    EXPECT_TRUE(ForwardHint().isEmpty());
+    AltKey(Qt::Key_Right);
+    EXPECT_EQ(form->SelectedSpecies(), 3);
+
+    // A jump after going back drops the way forward.
+    AltKey(Qt::Key_Left);
+    ASSERT_TRUE(forward->isEnabled());
+    QTest::mouseClick(form->pokemon()->evolutions.EvolvesFrom, Qt::LeftButton); // 2 -> 1
+    EXPECT_EQ(form->SelectedSpecies(), 1);
+    EXPECT_FALSE(forward->isEnabled());
+    EXPECT_EQ(BackHint(), "Back to " + Name(2));
+    AltKey(Qt::Key_Left);
+    EXPECT_EQ(form->SelectedSpecies(), 2);
+    EXPECT_EQ(ForwardHint(), "Forward to " + Name(1));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, RestoringBringsBackTheOrderTheSelectionAndTheTab)
+{
+    page().PokeSortBtnClick(kOrderAlphabetical);
+    Show(40, InfoTab::Stats);
+    const int row = page().PokemonList->currentRow();
+    form->HistoryPush();
+    page().PokeOffSortBtn->click();
+    Show(7, InfoTab::Breeding);
+    ASSERT_EQ(page().ListState().CurrentListOrder, kOrderOfficial);
+
+    form->HistoryBack();
+    EXPECT_EQ(page().ListState().CurrentListOrder, kOrderAlphabetical);
+    EXPECT_TRUE(page().PokeAlphaSortBtn->isChecked());
+    EXPECT_EQ(page().PokemonList->currentRow(), row);
+    EXPECT_EQ(form->SelectedSpecies(), 40);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Stats);
+    form->HistoryForward();
+    EXPECT_TRUE(page().PokeOffSortBtn->isChecked());
+    EXPECT_EQ(form->SelectedSpecies(), 7);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Breeding);
+}
+
+TEST_F(HistoryTest, TheTabNumberCountsOnlyTheTabsThatShow)
+{
+    // The Unown tab shows only for species 201, so "Battle chart" is the tenth visible
+    // tab of every other species and the Unown tab the tenth of 201.
+    Show(201, InfoTab::Unown);
+    const HistoryEntry unown = form->CaptureView();
+    EXPECT_EQ(unown, (HistoryEntry{0, kOrderOfficial, 200, 9, 0}));
+    Show(1, InfoTab::TabSheet1);
+    const HistoryEntry chart = form->CaptureView();
+    EXPECT_EQ(chart, (HistoryEntry{0, kOrderOfficial, 0, 9, 0}));
+    Show(5, InfoTab::Stats);
+    EXPECT_EQ(form->CaptureView().Tab, 3);
+
+    form->RestoreView(unown);
+    EXPECT_EQ(form->SelectedSpecies(), 201);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Unown);
+    form->RestoreView(chart);
+    EXPECT_EQ(form->SelectedSpecies(), 1);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::TabSheet1);
+    // A position the list no longer has selects nothing, and the rest goes on.
+    form->RestoreView({0, kOrderOfficial, 251, 3, 0});
+    EXPECT_EQ(form->SelectedSpecies(), 0);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Stats);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, BackDuringARefreshSelectsTheTabOnceTheRefreshHasShownThePokemon)
+{
+    // Alt+Left arrives while UpdateAll processes events: the restore's own refresh
+    // returns at once, so the Unown tab is not showing yet when the restore wants it.
+    Show(201, InfoTab::Unown);
+    form->HistoryPush();
+    Show(5, InfoTab::Stats);
+    ASSERT_FALSE(form->view.InfoTabs->isTabVisible(static_cast<int>(InfoTab::Unown)));
+
+    QApplication::postEvent(page().PokemonList,
+                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier));
+    form->UpdateAll();
+    EXPECT_EQ(form->SelectedSpecies(), 201);
+    EXPECT_TRUE(form->view.InfoTabs->isTabVisible(static_cast<int>(InfoTab::Unown)));
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Unown);
+    EXPECT_EQ(ForwardHint(), "Forward to " + Name(5));
+
+    // The same through a queued Back, and the way forward.
+    QTimer::singleShot(0, form, [this] { form->HistoryForward(); });
+    form->UpdateAll();
+    EXPECT_EQ(form->SelectedSpecies(), 5);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Stats);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, TheHeldItemLinkAndTheQuickSearchRecordNothing)
+{
+    Show(5, InfoTab::Misc); // the fixture gives every fifth species a held item
+    QTest::mouseClick(form->pokemon()->misc.ObjHeld[0], Qt::LeftButton);
+    EXPECT_EQ(form->ActivePage(), Page::Items);
+    form->ActivatePage(Page::Pokemon);
+    QTest::keyClicks(page().PokemonList, "MON");
+    form->UpdateAll();
+    EXPECT_FALSE(form->view.BackButton->isEnabled());
+    EXPECT_EQ(form->History().HistoryLast, 0);
+}
+
+TEST_F(HistoryTest, TheMapPagesJumpsComeBackWithTheirPlaceAndLocationChosen)
+{
+    // Species 1 is found at places 4 and 21; one item lies at place 34.
+    LocationTab* loc = form->locationTab();
+    ItemsPage* items = form->itemsPage();
+    MapPage* map = form->mapPage();
+    TMapExtForm* ext = form->mapExtForm();
+    const DataStore& ds = form->Store();
+    auto place = [&](int pos) { return FromAnsi(ds.PlaceTitle(ds.PlaceAtMapPos(pos))); };
+
+    Show(1, InfoTab::Location);
+    loc->SelectLocationIndex(2);
+    form->UpdateAll();
+    QTest::mouseClick(loc->PokeLoc, Qt::LeftButton); // the place link
+    ASSERT_EQ(form->ActivePage(), Page::Map);
+    EXPECT_EQ(BackHint(), "Back to " + Name(1));
+
+    map->SelectPlace(ds.MapPosOfPlace(34)); // a map click: no record
+    form->UpdateAll();
+    ASSERT_EQ(ext->MapItemList->count(), 1);
+    ext->MapItemList->setCurrentRow(0);
+    ext->MapItemListClick(); // the extension window's item
+    ASSERT_EQ(form->ActivePage(), Page::Items);
+    const int itemRow = items->ItemList->currentRow();
+    const int locRow = items->ItemLocList->currentRow();
+    EXPECT_EQ(BackHint(), "Back to " + place(ds.MapPosOfPlace(34)));
+    const QString itemName = items->ItemList->currentItem()->text();
+
+    form->UpdateAll();
+    QTest::mouseClick(items->ItemLoc, Qt::LeftButton); // the item's place link
+    ASSERT_EQ(form->ActivePage(), Page::Map);
+    EXPECT_EQ(BackHint(), "Back to " + itemName);
+
+    // Back through all three, each on its page with both of its lists as they were.
+    QTest::mouseClick(form->view.BackButton, Qt::LeftButton);
+    EXPECT_EQ(form->ActivePage(), Page::Items);
+    EXPECT_FALSE(ext->isVisible());
+    EXPECT_EQ(items->ItemList->currentRow(), itemRow);
+    EXPECT_EQ(items->ItemLocList->currentRow(), locRow);
+    EXPECT_EQ(ForwardHint(), "Forward to " + place(ds.MapPosOfPlace(34)));
+    QTest::mouseClick(form->view.BackButton, Qt::LeftButton);
+    EXPECT_EQ(form->ActivePage(), Page::Map);
+    EXPECT_TRUE(ext->isVisible());
+    EXPECT_EQ(map->SelectedPlace(), ds.MapPosOfPlace(34));
+    EXPECT_EQ(ForwardHint(), "Forward to " + itemName);
+    QTest::mouseClick(form->view.BackButton, Qt::LeftButton);
+    EXPECT_EQ(form->ActivePage(), Page::Pokemon);
+    EXPECT_EQ(form->SelectedSpecies(), 1);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Location);
+    EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+    form->UpdateAll();
+    EXPECT_EQ(loc->PokeLoc->text().toStdString(), ds.PlaceListText(21));
+
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(form->view.ForwardButton, Qt::LeftButton);
+    EXPECT_EQ(form->ActivePage(), Page::Map);
+    EXPECT_EQ(map->SelectedPlace(), ds.MapPosOfPlace(34));
+    EXPECT_TRUE(boxes.empty());
+}
