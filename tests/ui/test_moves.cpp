@@ -83,7 +83,7 @@ class MovesUiTest : public ::testing::Test {
         tab = moves->movesTab();
         egg = moves->eggMovesTab();
         form->activateWindow();
-        QTest::qWaitForWindowActive(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
     void TearDown() override
     {
