@@ -179,6 +179,7 @@ PlaceContents PlaceContentsOf(const DataStore& store, int pos)
             out.species.push_back(m.object);
         } else {
             out.items.push_back(store.NameOfItem(m.object));
+            out.itemNos.push_back(m.object);
         }
     }
     return out;

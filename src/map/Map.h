@@ -59,6 +59,7 @@ struct PlaceContents {
     std::vector<std::string> pokemonTexts; // 14 characters: name and encounter suffix
     std::vector<int> species;              // parallel to pokemonTexts
     std::vector<std::string> items;        // item names
+    std::vector<int> itemNos;              // parallel to items
     bool operator==(const PlaceContents&) const = default;
 };
 // Records in file order whose place has exactly this map position (a place on several

@@ -111,6 +111,32 @@ QImage TimePicture(int index)
     return index % 2 == 0 ? lit : Unlit(lit);
 }
 
+QImage CompassPicture()
+{
+    constexpr int n = 24;
+    QImage img(n, n, QImage::Format_ARGB32);
+    img.fill(0u);
+    // The ring: pixels at a distance of 10 to 11 from the centre (11.5, 11.5).
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const int d2 = (2 * x - 23) * (2 * x - 23) + (2 * y - 23) * (2 * y - 23);
+            if (d2 >= 4 * 100 && d2 <= 4 * 121)
+                SetPixelClipped(img, x, y, 0xFF303030u);
+            else if (d2 < 4 * 100)
+                SetPixelClipped(img, x, y, 0xFFF0EAD0u);
+        }
+    // The needles: triangles narrowing from the centre to the tips.
+    for (int k = 0; k < 9; ++k) {
+        const int half = (9 - k) / 3;
+        DrawLine(img, 12 - half, 11 - k, 12 + half + 1, 11 - k, 0xFFD02020u);
+        DrawLine(img, 12 - half, 12 + k, 12 + half + 1, 12 + k, 0xFF808080u);
+    }
+    // The pivot.
+    SetPixelClipped(img, 12, 11, 0xFF000000u);
+    SetPixelClipped(img, 12, 12, 0xFF000000u);
+    return img;
+}
+
 std::vector<QImage> MakeTimeImages()
 {
     std::vector<QImage> out;

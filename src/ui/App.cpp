@@ -1,6 +1,9 @@
 #include "ui/App.h"
 
 #include <QApplication>
+#include <QTabWidget>
+#include <cstdlib>
+#include <cstring>
 
 #include "ui/MainForm.h"
 #include "ui/Style.h"
@@ -28,7 +31,8 @@ std::unique_ptr<AppWindows> StartProgram()
     splash->ShowAndPaint();
     w->MainForm = std::make_unique<TMainForm>();
     w->started = w->MainForm->FormCreate();
-    w->MapExtForm = std::make_unique<TMapExtForm>();
+    w->MapExtForm =
+        std::make_unique<TMapExtForm>(*w->MainForm, w->MainForm.get(), w->MainForm->view.Pages);
     w->AboutForm = new TAboutForm(w->MainForm.get());
     w->ConfigForm = new TConfigForm(w->MainForm.get());
     w->MainForm->SetOtherWindows(w->MapExtForm.get(), w->AboutForm, w->ConfigForm);
@@ -45,8 +49,22 @@ void StopProgram(std::unique_ptr<AppWindows> windows)
     windows.reset();
 }
 
+const char* PlatformToAskFor(const char* qpaPlatform, const char* display,
+                             const char* waylandDisplay, const char* sessionType)
+{
+    auto set = [](const char* v) { return v && *v; };
+    const bool wayland =
+        set(waylandDisplay) || (sessionType && std::strcmp(sessionType, "wayland") == 0);
+    return !set(qpaPlatform) && set(display) && wayland ? "xcb" : "";
+}
+
 int RunQuenwick(int argc, char** argv)
 {
+    const char* platform =
+        PlatformToAskFor(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                         std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
+    if (*platform)
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     InitApplication(app);
     auto windows = StartProgram();

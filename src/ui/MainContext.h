@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/DataStore.h"
+#include "data/WorkingTables.h"
 #include "shell/MainLogic.h"
 
 namespace qw {
@@ -51,8 +52,18 @@ class MainContext {
 
     // The program-wide keys; true when the key was one of them.
     virtual bool HandleGlobalKey(QKeyEvent* e) = 0;
-    // GenericKeyDown: offers the key to HandleGlobalKey and lets the control have it too.
-    void GenericKeyDown(QKeyEvent* e) { HandleGlobalKey(e); }
+    // GenericKeyDown, for the event filter of a control: offers the key to
+    // HandleGlobalKey. A key it handled is given to the control too and accepted there;
+    // the filter then returns true, so the key does not climb to the window's own
+    // handler and act a second time. False for a key it left to the control.
+    bool GenericKeyDown(QObject* control, QKeyEvent* e)
+    {
+        if (!HandleGlobalKey(e))
+            return false;
+        control->event(e); // the control's own handling, past its event filters
+        e->accept();
+        return true;
+    }
 
     // The information tab showing, and the Unown tab's visibility (a change by code:
     // InfoTabsChange does not run).
@@ -66,6 +77,33 @@ class MainContext {
 
     // Selects an item on the Items page (activating it): PokeHeldObjClick.
     virtual void ShowItemOnItemsPage(int item) = 0;
+    // Opens the Moves page on a move (alphabetical order when the move is not listed).
+    virtual void ShowMoveOnMovesPage(int move) { (void)move; }
+
+    // For the moves subsystem: the working copies the TM-mode and breeding-version
+    // switches replace, the version switch itself (it also sets ForceRefresh), and page
+    // and tab changes made by code (neither PagesChange nor InfoTabsChange runs).
+    virtual WorkingTables& Tables() = 0;
+    virtual void SetVersions(const VersionsInForce& versions) = 0;
+    virtual Page ActivePage() const = 0;
+    virtual void ActivatePage(Page page) = 0;
+    virtual void ActivateInfoTab(InfoTab tab) = 0;
+
+    // The jumps of the map pages (the history entry is the caller's): the Map page on
+    // map position pos with the extension window (ItemLocClick, PokeLocClick); species
+    // s on its location tab, or item on the Items page, with the location at the place
+    // whose list text is placeText chosen (the extension window's lists).
+    virtual void ShowPlaceOnMap(int pos) { (void)pos; }
+    virtual void JumpToPokemonLocation(int s, const std::string& placeText)
+    {
+        (void)s;
+        (void)placeText;
+    }
+    virtual void JumpToItemLocation(int item, const std::string& placeText)
+    {
+        (void)item;
+        (void)placeText;
+    }
 };
 
 } // namespace qw

@@ -14,6 +14,7 @@
 #include "data/Load.h"
 #include "data/Paths.h"
 #include "data/Text.h"
+#include "map/Map.h"
 #include "shell/ImgUnp.h"
 #include "shell/UnRAR.h"
 #include "ui/Dialogs.h"
@@ -22,8 +23,12 @@
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
 #include "ui/dialogs/LoadingForm.h"
+#include "ui/items/ItemsPage.h"
 #include "ui/map/MapExtForm.h"
+#include "ui/map/MapPage.h"
+#include "ui/moves/MovesAssembly.h"
 #include "ui/pokemon/PokemonAssembly.h"
+#include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ListBox.h"
 
 namespace qw {
@@ -66,11 +71,17 @@ TMainForm::TMainForm()
 TMainForm::~TMainForm()
 {
     FormDestroy();
+    mapPage_.reset();
+    itemsPage_.reset();
 }
 
 void TMainForm::SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TConfigForm* config)
 {
     mapExt_ = mapExt;
+    if (mapExt_ && mapPage_) {
+        mapPage_->SetContentsSink([this](const PlaceContents& c) { mapExt_->SetContents(c); });
+        mapExt_->SelectedPlaceText = [this] { return mapPage_->SelectedPlaceText(); };
+    }
     about_ = about;
     config_ = config;
 }
@@ -83,6 +94,11 @@ PokemonPage* TMainForm::pokemonPage() const
 AnimTimer* TMainForm::anim() const
 {
     return pokemon_ ? &pokemon_->anim : nullptr;
+}
+
+LocationTab* TMainForm::locationTab() const
+{
+    return pokemon_ ? &pokemon_->location : nullptr;
 }
 
 void TMainForm::ConnectHandlers()
@@ -120,7 +136,7 @@ bool TMainForm::FormCreate()
         StartupStatusText = "Loading data...";
         LoadDataStore(*store_, Pump);
         startStep_ = "map";
-        Map2 = LoadDataPicture("Data\\Map2.bmp");
+        Map2 = MakeMapPicture(LoadDataPicture("Data\\Map2.bmp"));
         startStep_ = "logo";
         OrqLogoImages.clear();
         for (int i = 0; i < kLogoFrameCount; ++i)
@@ -131,8 +147,14 @@ bool TMainForm::FormCreate()
         ActivatePage(Page::Pokemon);
         ActivateInfoTab(InfoTab::Quenwick);
         InitWorkingTables(*store_, *tables_);
-        pokemon_ = std::make_unique<PokemonAssembly>(*this, view);
-        FillItemList();
+        pokemon_ = std::make_unique<PokemonAssembly>(*this, view, Map2);
+        moves_ = std::make_unique<MovesAssembly>(*this, view);
+        moves_->SetRefreshGuard(&refreshGuard_);
+        moves_->RegisterTabs(pokemon_->page);
+        moves_->page()->TMHMClick = [this] { TMHMClick(ToAnsi(moves_->page()->TMHM->text())); };
+        moves_->FillMoveListAtStart();
+        BuildMapPages();
+        moves_->PrepareMoveFinder(); // FamilyHasEggMoves reads the Crystal working copy
         startStep_ = "timers";
         UpdateTimer->start();
         pokemon_->anim.PrepareAnimTimer();
@@ -227,6 +249,12 @@ void TMainForm::PageRefresh()
     // The active page's refresh; it compares its inputs with what it showed last.
     if (ActivePage() == Page::Pokemon && pokemon_)
         pokemon_->Refresh();
+    else if (ActivePage() == Page::Moves && moves_)
+        moves_->Refresh();
+    else if (ActivePage() == Page::Items && itemsPage_)
+        itemsPage_->RefreshItemsPage();
+    else if (ActivePage() == Page::Map && mapPage_)
+        mapPage_->RefreshMapPage();
 }
 
 void TMainForm::UpdateAll()
@@ -253,6 +281,8 @@ void TMainForm::UpdateAll()
         RedrawMessageLine(msgLine, Progress());
         ShowMsgLinePicture();
     }
+    if (ActivePage() == Page::Pokemon && ActiveInfoTab() == InfoTab::PokeMoves && moves_)
+        moves_->DrawEvolutionLevelMarks();
     if (AgeMessageLine(msgLine, Progress())) {
         ShowMsgLinePicture();
         QWidget* f = Focused();
@@ -310,7 +340,9 @@ bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
         ActivateInfoTab(d.tab);
         break;
     case KeyAction::SelectCrossRefTab:
-        break; // the Moves page's cross references
+        if (moves_)
+            moves_->page()->SelectCrossRefTab(d.crossRefTab);
+        break;
     case KeyAction::None:
         break;
     }
@@ -321,7 +353,7 @@ bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
 
 void TMainForm::PagesChange()
 {
-    if (mapExt_ && mapExt_->HasContent())
+    if (mapExt_)
         mapExt_->setVisible(ActivePage() == Page::Map);
     if (ActivePage() == Page::Pokemon && ActiveInfoTab() == InfoTab::Quenwick)
         PokemonAnim(nullptr);
@@ -344,7 +376,7 @@ void TMainForm::FormActivate()
 void TMainForm::MainWindowMoved()
 {
     if (mapExt_ && mapExt_->isVisible())
-        mapExt_->PlaceBeside(this);
+        mapExt_->PlaceBesideMain();
 }
 
 void TMainForm::OrqLogoClick()
@@ -381,6 +413,18 @@ int TMainForm::CurrentEdition() const
     return pokemon_ ? pokemon_->page.CurrentEdition() : kEditionCrystal;
 }
 
+void TMainForm::ShowMoveOnMovesPage(int move)
+{
+    if (moves_)
+        moves_->ShowMoveOnMovesPage(move);
+}
+
+void TMainForm::SetVersions(const VersionsInForce& versions)
+{
+    versions_ = versions;
+    forceRefresh_ = true;
+}
+
 Page TMainForm::ActivePage() const
 {
     return static_cast<Page>(view.Pages->currentIndex());
@@ -409,22 +453,49 @@ void TMainForm::SetUnownTabVisible(bool visible)
     view.InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), visible);
 }
 
-// The item list of the Items page: entry k names the item at position k of the item
-// order; the first entry selected.
-void TMainForm::FillItemList()
+// The Items page (its list filled, first entry selected) and the Map page (its place
+// list filled, first entry selected).
+void TMainForm::BuildMapPages()
 {
-    if (!ItemList) {
-        ItemList = new ListBox(view.ItemsPage);
-        ItemList->setObjectName("ItemList");
-        ItemList->setFont(FixedFont(15, true));
-        ItemList->setGeometry(0, 33, 149, 351);
-        ItemList->setUniformItemSizes(true);
-    }
-    QSignalBlocker block(ItemList);
-    ItemList->clear();
-    for (int k = 1; k <= kItemListCount; ++k)
-        ItemList->addItem(FromAnsi(store_->NameOfItem(store_->ItemAtListPosition(k))));
-    ItemList->SelectPosition(1);
+    itemsPage_ = std::make_unique<ItemsPage>(*this, view.ItemsPage, Map2);
+    ItemList = itemsPage_->ItemList;
+    mapPage_ = std::make_unique<MapPage>(*this, view.MapPage, Map2);
+}
+
+void TMainForm::ShowPlaceOnMap(int pos)
+{
+    if (!mapPage_)
+        return;
+    mapPage_->SelectPlace(pos);
+    ActivatePage(Page::Map);
+    if (mapExt_)
+        mapExt_->show();
+}
+
+void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
+{
+    ActivatePage(Page::Pokemon);
+    SelectSpecies(s, true);
+    ActivateInfoTab(InfoTab::Location);
+    SelectAfterRefresh([this, placeText] {
+        if (LocationTab* tab = locationTab())
+            tab->SelectLocationByText(placeText);
+    });
+}
+
+void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
+{
+    ShowItemOnItemsPage(item);
+    SelectAfterRefresh([this, placeText] {
+        if (itemsPage_)
+            itemsPage_->SelectLocationByText(placeText);
+    });
+}
+
+void TMainForm::TMHMClick(const std::string& label)
+{
+    if (itemsPage_ && itemsPage_->TMHMClick(label))
+        ActivatePage(Page::Items);
 }
 
 void TMainForm::StopSpriteAnimation()
@@ -444,14 +515,8 @@ void TMainForm::PokemonAnim(QObject* sender)
 void TMainForm::ShowItemOnItemsPage(int item)
 {
     ActivatePage(Page::Items);
-    if (!ItemList)
-        return;
-    QString name = FromAnsi(store_->NameOfItem(item));
-    for (int r = 0; r < ItemList->count(); ++r)
-        if (ItemList->item(r)->text() == name) {
-            ItemList->SelectPosition(r + 1);
-            break;
-        }
+    if (itemsPage_)
+        itemsPage_->SelectItemByName(store_->NameOfItem(item));
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* e)

@@ -22,7 +22,11 @@ class QListWidget;
 namespace qw {
 
 class AnimTimer;
+class ItemsPage;
 class ListBox;
+class MovesAssembly;
+class LocationTab;
+class MapPage;
 class PokemonAssembly;
 class PokemonPage;
 class TAboutForm;
@@ -46,7 +50,7 @@ class TMainForm : public QWidget, public MainContext {
 
     MainFormView view;
     QTimer* UpdateTimer = nullptr;
-    QImage Map2;                       // the map picture
+    QImage Map2;                       // the map picture, in 32-bit colour
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
     MsgLineState msgLine;
     ListBox* ItemList = nullptr; // the Items page's item list, filled at start
@@ -54,8 +58,17 @@ class TMainForm : public QWidget, public MainContext {
     // The Pokemon page with its tabs and animation (made by the start sequence; null
     // before it and after a failed start).
     PokemonAssembly* pokemon() const { return pokemon_.get(); }
+    // The Moves page with the moves and egg-moves tabs (made with the Pokemon page).
+    MovesAssembly* moves() const { return moves_.get(); }
     PokemonPage* pokemonPage() const;
     AnimTimer* anim() const;
+    LocationTab* locationTab() const;
+    // The Items and Map pages and the map extension window.
+    ItemsPage* itemsPage() const { return itemsPage_.get(); }
+    MapPage* mapPage() const { return mapPage_.get(); }
+    TMapExtForm* mapExtForm() const { return mapExt_; }
+    // TMHMClick of the Moves page's TM/HM label.
+    void TMHMClick(const std::string& label);
 
     // The step the start sequence reached ("extract", "load", ..., "done").
     const std::string& startStep() const { return startStep_; }
@@ -83,13 +96,14 @@ class TMainForm : public QWidget, public MainContext {
     const HistoryStore& History() const { return history_; }
 
     // The working copies of the tables that the version switches replace.
-    WorkingTables& Tables() { return *tables_; }
+    WorkingTables& Tables() override { return *tables_; }
     // The Pokemon page's selection and edition in force.
     int SelectedSpecies() const;
     int CurrentEdition() const;
-    Page ActivePage() const;
-    void ActivatePage(Page page);
-    void ActivateInfoTab(InfoTab tab);
+    Page ActivePage() const override;
+    void ActivatePage(Page page) override;
+    void ActivateInfoTab(InfoTab tab) override;
+    void SetVersions(const VersionsInForce& versions) override;
 
     // MainContext
     const DataStore& Store() const override { return *store_; }
@@ -107,6 +121,10 @@ class TMainForm : public QWidget, public MainContext {
     void StopSpriteAnimation() override;
     void PokemonAnim(QObject* sender) override;
     void ShowItemOnItemsPage(int item) override;
+    void ShowMoveOnMovesPage(int move) override;
+    void ShowPlaceOnMap(int pos) override;
+    void JumpToPokemonLocation(int s, const std::string& placeText) override;
+    void JumpToItemLocation(int item, const std::string& placeText) override;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -115,7 +133,7 @@ class TMainForm : public QWidget, public MainContext {
 
   private:
     void ConnectHandlers();
-    void FillItemList();
+    void BuildMapPages();
     void StartUnpacker();
     void PageRefresh();
     UnpackProgressView Progress() const;
@@ -131,6 +149,9 @@ class TMainForm : public QWidget, public MainContext {
     TAboutForm* about_ = nullptr;
     TConfigForm* config_ = nullptr;
     std::unique_ptr<PokemonAssembly> pokemon_;
+    std::unique_ptr<MovesAssembly> moves_;
+    std::unique_ptr<ItemsPage> itemsPage_;
+    std::unique_ptr<MapPage> mapPage_;
     VersionsInForce versions_;
     std::string startStep_;
     HistoryStore history_;

@@ -69,13 +69,17 @@ void ApplyQuenwickStyle(QApplication& app)
     app.setFont(DefaultFont());
 }
 
-QPixmap StretchPixmap(const QImage& image, QSize size)
+QPixmap StretchPixmap(const QImage& image, QSize size, qreal dpr)
 {
     if (image.isNull() || size.isEmpty())
         return QPixmap();
-    if (image.size() == size)
-        return QPixmap::fromImage(image);
-    return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const QSize device = dpr == 1.0 ? size : (QSizeF(size) * dpr).toSize();
+    QPixmap pm =
+        QPixmap::fromImage(image.size() == device ? image
+                                                  : image.scaled(device, Qt::IgnoreAspectRatio,
+                                                                 Qt::FastTransformation));
+    pm.setDevicePixelRatio(dpr);
+    return pm;
 }
 
 } // namespace qw

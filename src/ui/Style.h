@@ -38,7 +38,10 @@ QFont FixedFont(int pixelSize, bool bold = false);
 // The classic style, the palette and the default font for the whole program.
 void ApplyQuenwickStyle(QApplication& app);
 
-// A picture stretched to size without smoothing (the pictures are pixel art).
-QPixmap StretchPixmap(const QImage& image, QSize size);
+// A picture stretched to size without smoothing (the pictures are pixel art). dpr is
+// the device pixel ratio of the screen it is shown on: the pixmap is made with that
+// many device pixels per pixel of size, so that no painter scales it again on a
+// scaled desktop (a painter would smooth it).
+QPixmap StretchPixmap(const QImage& image, QSize size, qreal dpr = 1.0);
 
 } // namespace qw

@@ -22,7 +22,11 @@
 
 #include "UiTestApp.h"
 #include "ui/pokemon/PokemonPage.h"
+#include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
+
+#include "ui/widgets/NumericEdit.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -267,4 +271,75 @@ TEST_F(MainFormTest, AFailedRefreshShowsOneBoxAndTheWindowGoesOn)
         StopProgram(std::move(w));
         form = nullptr;
     }
+}
+
+// A program-wide key acts once wherever it is typed: the control that handled it keeps
+// it, so it never climbs to the window's own handler to run a second time.
+TEST_F(MainFormTest, ProgramWideKeysActOnceFromTheSearchBoxTheListAndTheEdits)
+{
+    Start();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->UpdateTimer->stop();
+    form->UpdateAll();
+    PokemonAssembly& p = *form->pokemon();
+    struct Target {
+        const char* name;
+        InfoTab tab;
+        QWidget* widget;
+    };
+    const Target targets[] = {
+        {"search box", InfoTab::Quenwick, p.page.PokeQSearchBox},
+        {"Pokemon list", InfoTab::Quenwick, p.page.PokemonList},
+        {"stats level", InfoTab::Stats, p.stats.PokeStatsLevel},
+        {"catch ratio level", InfoTab::CatchRatio, p.catchRatio.PokeYourLevel},
+    };
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int back, forward; // the clicks it makes
+    };
+    const Key keys[] = {{Qt::Key_Left, Qt::AltModifier, 1, 0},
+                        {Qt::Key_Right, Qt::AltModifier, 0, 1},
+                        {Qt::Key_F5, Qt::NoModifier, 0, 0},
+                        {Qt::Key_F9, Qt::NoModifier, 0, 0},
+                        {Qt::Key_Return, Qt::NoModifier, 0, 0}};
+    // Counts the key reaching the main window's own key handler.
+    struct WindowKeys : QObject {
+        Qt::Key key = Qt::Key_unknown;
+        int reached = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (o->objectName() == "MainForm" && e->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent*>(e)->key() == key)
+                ++reached;
+            return false;
+        }
+    } window;
+    form->installEventFilter(&window);
+    int back = 0, forward = 0;
+    QObject::connect(form->view.BackButton, &QToolButton::clicked, [&] { ++back; });
+    QObject::connect(form->view.ForwardButton, &QToolButton::clicked, [&] { ++forward; });
+    for (const Target& t : targets)
+        for (const Key& k : keys) {
+            form->ActivatePage(Page::Pokemon);
+            form->ActivateInfoTab(t.tab);
+            if (t.tab == InfoTab::Stats) // the level shows with the calculator
+                QTest::mouseClick(p.stats.StatsPages, Qt::LeftButton, {},
+                                  p.stats.StatsPages->tabRect(2).center());
+            form->view.BackButton->setEnabled(true);
+            form->view.ForwardButton->setEnabled(true);
+            t.widget->setFocus();
+            ASSERT_TRUE(t.widget->hasFocus()) << t.name;
+            back = forward = 0;
+            window.key = k.key;
+            window.reached = 0;
+            QTest::keyClick(t.widget, k.key, k.mods);
+            EXPECT_EQ(back, k.back) << t.name << " key " << k.key;
+            EXPECT_EQ(forward, k.forward) << t.name << " key " << k.key;
+            EXPECT_EQ(window.reached, 0) << t.name << " key " << k.key;
+        }
+    form->removeEventFilter(&window);
+    EXPECT_TRUE(boxes.empty());
 }

@@ -221,6 +221,7 @@ TEST(PlaceContentsTest, TextsOfFourteenCharactersInFileOrder)
               (std::vector<std::string>{"MON25        M", "MON25        E", "MON1        HB"}));
     EXPECT_EQ(c.species, (std::vector<int>{25, 25, 1}));
     EXPECT_EQ(c.items, std::vector<std::string>{"ITEM7"});
+    EXPECT_EQ(c.itemNos, std::vector<int>{7});
     EXPECT_EQ(PlaceContentsOf(*ds, 12), PlaceContents{});
 }
 

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "ui/Dialogs.h"
+#include "ui/Style.h"
 
 namespace qw {
 
@@ -45,10 +46,9 @@ void AnimTimer::AnimTick()
 
 void AnimTimer::ShowFrame(QLabel* image, const QImage& frame)
 {
-    QImage shown = frame;
-    if (image->hasScaledContents() && image->size() != frame.size() && !image->size().isEmpty())
-        shown = frame.scaled(image->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    image->setPixmap(QPixmap::fromImage(shown));
+    const bool stretch = image->hasScaledContents() && !image->size().isEmpty();
+    image->setPixmap(
+        StretchPixmap(frame, stretch ? image->size() : frame.size(), image->devicePixelRatioF()));
     image->repaint();
 }
 

@@ -173,9 +173,10 @@ void CatchRatioTab::WireHandlers()
 
 bool CatchRatioTab::eventFilter(QObject* watched, QEvent* event)
 {
+    bool handled = false;
     if (event->type() == QEvent::KeyPress)
-        Guarded([this, event] { ctx_.GenericKeyDown(static_cast<QKeyEvent*>(event)); });
-    return QObject::eventFilter(watched, event);
+        Guarded([&] { handled = ctx_.GenericKeyDown(watched, static_cast<QKeyEvent*>(event)); });
+    return handled || QObject::eventFilter(watched, event);
 }
 
 CatchRatioState CatchRatioTab::ReadControls() const

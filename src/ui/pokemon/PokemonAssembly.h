@@ -13,6 +13,7 @@
 #include "ui/pokemon/BreedingTab.h"
 #include "ui/pokemon/CatchRatioTab.h"
 #include "ui/pokemon/EvolutionTab.h"
+#include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/MiscTab.h"
 #include "ui/pokemon/PokemonPage.h"
 #include "ui/pokemon/StatsTab.h"
@@ -25,8 +26,9 @@ class TFilterTypeForm;
 class PokemonAssembly {
   public:
     // Builds the page with its list (official order, first entry selected) and every
-    // tab on the view's sheets; ctx.Store() must be loaded.
-    PokemonAssembly(MainContext& ctx, const MainFormView& view);
+    // tab on the view's sheets; ctx.Store() must be loaded. mapPicture is the map the
+    // location tab draws on.
+    PokemonAssembly(MainContext& ctx, const MainFormView& view, const QImage& mapPicture = {});
     PokemonAssembly(const PokemonAssembly&) = delete;
     PokemonAssembly& operator=(const PokemonAssembly&) = delete;
 
@@ -42,6 +44,9 @@ class PokemonAssembly {
     CatchRatioTab catchRatio;
     MiscTab misc;
     UnownTab unown;
+    LocationTab location;
+    // The moves and egg-moves tabs join here as they arrive, and in the constructor's
+    // SetTabs.
 };
 
 } // namespace qw

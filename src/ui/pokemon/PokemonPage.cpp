@@ -28,6 +28,7 @@
 #include "ui/widgets/HotTracking.h"
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/PixelIcon.h"
 
 namespace qw {
 namespace {
@@ -70,7 +71,7 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, int x, const char* h
     b->setAutoRaise(true);
     b->setCheckable(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setIcon(QIcon(QPixmap::fromImage(picture)));
+    b->setIcon(PixelIcon(picture));
     b->setIconSize(picture.size());
     return b;
 }
@@ -389,8 +390,8 @@ void PokemonPage::PokeQSearchBoxChange()
 
 bool PokemonPage::PokeQSearchBoxKeyDown(QKeyEvent* e)
 {
-    if (ctx_.HandleGlobalKey(e))
-        return false; // taken; the box still gets the key (a blank is part of names)
+    if (ctx_.GenericKeyDown(PokeQSearchBox, e))
+        return true; // taken, and the box had it too (a blank is part of names)
     const int vk = VirtualKeyOf(e);
     if (vk == kVkLeft || vk == kVkRight) {
         const int delta = vk == kVkLeft ? -1 : 1;
@@ -443,6 +444,8 @@ bool PokemonPage::eventFilter(QObject* watched, QEvent* e)
     } else if (watched == quenwickTab_ && e->type() == QEvent::Resize) {
         LayOutRomTabs();
     }
+    if (swallow)
+        e->accept(); // handled here: it goes no further up
     return swallow || QObject::eventFilter(watched, e);
 }
 

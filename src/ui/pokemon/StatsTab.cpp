@@ -21,6 +21,7 @@
 #include "ui/widgets/Factory.h"
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/NumericEdit.h"
+#include "ui/widgets/PixelIcon.h"
 #include "ui/widgets/WrapTabBar.h"
 
 namespace qw {
@@ -127,12 +128,10 @@ QToolButton* MakeFlatButton(QWidget* parent, const char* name, const char* capti
 QIcon BarStyleIcon()
 {
     // Off = bars of proportional width, On (down) = bars of equal width.
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(BarStyleGlyph(false, true)), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(QPixmap::fromImage(BarStyleGlyph(true, true)), QIcon::Normal, QIcon::On);
-    icon.addPixmap(QPixmap::fromImage(BarStyleGlyph(false, false)), QIcon::Disabled, QIcon::Off);
-    icon.addPixmap(QPixmap::fromImage(BarStyleGlyph(true, false)), QIcon::Disabled, QIcon::On);
-    return icon;
+    return PixelIcon({{BarStyleGlyph(false, true), QIcon::Normal, QIcon::Off},
+                      {BarStyleGlyph(true, true), QIcon::Normal, QIcon::On},
+                      {BarStyleGlyph(false, false), QIcon::Disabled, QIcon::Off},
+                      {BarStyleGlyph(true, false), QIcon::Disabled, QIcon::On}});
 }
 
 } // namespace
@@ -220,12 +219,13 @@ StatsTab::StatsTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(sheet)
 
 bool StatsTab::eventFilter(QObject* watched, QEvent* event)
 {
+    bool handled = false;
     if (watched == sheet_ && event->type() == QEvent::Resize)
         StatsPages->setGeometry(sheet_->rect());
     else if (watched == PokeStatsLevel && event->type() == QEvent::KeyPress)
         // GenericKeyDown: the program-wide keys first, then the edit has the key too.
-        Guarded([&] { ctx_.GenericKeyDown(static_cast<QKeyEvent*>(event)); });
-    return QObject::eventFilter(watched, event);
+        Guarded([&] { handled = ctx_.GenericKeyDown(watched, static_cast<QKeyEvent*>(event)); });
+    return handled || QObject::eventFilter(watched, event);
 }
 
 StatsTabState StatsTab::State() const

@@ -77,7 +77,8 @@ void GlyphButton::paintEvent(QPaintEvent*)
     QPoint at((width() - g.width() + 1) / 2, (height() - g.height() + 1) / 2);
     if (state == GlyphState::Down)
         at += QPoint(1, 1);
-    p.drawImage(at, g);
+    // Made at the screen's density: a painter scaling the glyph would smooth it.
+    p.drawPixmap(at, StretchPixmap(g, g.size(), devicePixelRatioF()));
 }
 
 } // namespace qw

@@ -30,7 +30,7 @@ void ImageLabel::showStretched()
     if (image_.isNull())
         clear();
     else
-        setPixmap(StretchPixmap(image_, size()));
+        setPixmap(StretchPixmap(image_, size(), devicePixelRatioF()));
 }
 
 void ImageLabel::resizeEvent(QResizeEvent* e)

@@ -1,0 +1,330 @@
+#include "ui/items/ItemsPage.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "data/Text.h"
+#include "map/Map.h"
+#include "shell/MainLogic.h"
+#include "ui/Dialogs.h"
+#include "ui/Style.h"
+#include "ui/map/MapImage.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/ListBox.h"
+
+namespace qw {
+
+namespace {
+
+constexpr int kRowHeight = 15;
+constexpr int kRightLeft = 155; // the item's details right of the list
+constexpr int kRightWidth = 530;
+
+QLabel* Label(QWidget* parent, const char* name, const QString& text, QRect geometry,
+              const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    l->setAlignment(align);
+    l->setGeometry(geometry);
+    return l;
+}
+
+ClickLabel* Link(QWidget* parent, const char* name, QRect geometry, const QFont& font,
+                 Qt::Alignment align)
+{
+    auto* l = new ClickLabel(parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    l->setAlignment(align);
+    l->setGeometry(geometry);
+    return l;
+}
+
+ListBox* List(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* list = new ListBox(parent, kRowHeight);
+    list->setObjectName(name);
+    list->setFont(FixedFont(15, true));
+    list->setGeometry(geometry);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+// Selects position (1-based); 0 or a position past the list leaves the selection.
+void Select(ListBox* list, int position)
+{
+    if (position >= 1 && position <= list->count())
+        list->SelectPosition(position);
+}
+
+int FirstEqual(const std::vector<std::string>& entries, const std::string& text)
+{
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i] == text)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+} // namespace
+
+ItemsPage::ItemsPage(MainContext& ctx, QWidget* page, const QImage& mapPicture)
+    : ctx_(ctx), map_(mapPicture)
+{
+    const DataStore& ds = ctx_.Store();
+    const QFont bold = FixedFont(16, true);
+    const QFont plain = FixedFont(16);
+
+    ItemQSearchBox = new QLineEdit(page);
+    ItemQSearchBox->setObjectName("ItemQSearchBox");
+    ItemQSearchBox->setGeometry(7, 6, 135, 23);
+    ItemQSearchBox->setFont(FixedFont(15, true));
+    ItemQSearchBox->setMaxLength(12);
+    ItemQSearchBox->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+
+    ItemList = List(page, "ItemList", QRect(0, 33, 149, 351));
+    for (int k = 1; k <= kItemListCount; ++k)
+        entries_.push_back(ds.NameOfItem(ds.ItemAtListPosition(k)));
+    ItemList->SetItems(entries_);
+    Select(ItemList, 1);
+
+    ItemName = Label(page, "ItemName", QStringLiteral("NAME"),
+                     QRect(kRightLeft, 6, kRightWidth, 30), FixedFont(24, true), Qt::AlignCenter);
+    ItemMoveName =
+        Link(page, "ItemMoveName", QRect(kRightLeft, 38, kRightWidth, 20), bold, Qt::AlignCenter);
+    ItemMoveName->setText(QStringLiteral("XM00"));
+    ItemMoveName->setCursor(Qt::PointingHandCursor);
+    ItemMoveName->hide();
+    ItemDesc1 = Label(page, "ItemDesc1", QString(), QRect(kRightLeft, 62, kRightWidth, 18), plain,
+                      Qt::AlignCenter);
+    ItemDesc2 = Label(page, "ItemDesc2", QString(), QRect(kRightLeft, 80, kRightWidth, 18), plain,
+                      Qt::AlignCenter);
+
+    ItemLocList = List(page, "ItemLocList", QRect(kRightLeft + 5, 110, 169, 208));
+    const int detailLeft = kRightLeft + 185;
+    ItemLocLbl = Label(page, "ItemLocLbl", QStringLiteral("Location:"),
+                       QRect(detailLeft, 110, 96, 18), plain);
+    ItemLoc = Link(page, "ItemLoc", QRect(detailLeft + 98, 110, 200, 18), bold,
+                   Qt::AlignLeft | Qt::AlignVCenter);
+    ItemSubLoc = Label(page, "ItemSubLoc", QString(), QRect(detailLeft, 130, 217, 49), bold,
+                       Qt::AlignLeft | Qt::AlignTop);
+    ItemSubLoc->setWordWrap(true);
+    ItemDayLbl = Label(page, "ItemDayLbl", QStringLiteral("Day of week:"),
+                       QRect(detailLeft, 180, 120, 18), plain);
+    ItemDay = Label(page, "ItemDay", QString(), QRect(detailLeft + 122, 180, 120, 18), bold);
+    ItemMap = new MapImage(page);
+    ItemMap->setObjectName("ItemMap");
+    ItemMap->setGeometry(detailLeft, 200, kMapWidth, kMapHeight);
+    ItemMap->setCursor(Qt::PointingHandCursor);
+    SetLocationControlsVisible(false);
+
+    connect(ItemQSearchBox, &QLineEdit::textChanged, this,
+            [this] { Guarded([this] { ItemQSearchBoxChange(); }); });
+    ItemQSearchBox->installEventFilter(new KeyDownFilter(this, [this](QKeyEvent* e) {
+        return ItemQSearchBoxKeyDown(e) ? KeyOutcome::Swallow : KeyOutcome::Pass;
+    }));
+    // The item list: the program-wide keys, then the list has the key too; letters and
+    // digits start a search.
+    ItemList->installEventFilter(new KeyDownFilter(this, [this](QKeyEvent* e) {
+        if (ctx_.HandleGlobalKey(e))
+            return KeyOutcome::ControlToo;
+        return ItemListKeyPress(e) ? KeyOutcome::Swallow : KeyOutcome::Pass;
+    }));
+    ItemLocList->installEventFilter(new KeyDownFilter(
+        this, [this](QKeyEvent* e) { return GenericKeyOutcome(ctx_.HandleGlobalKey(e)); }));
+    connect(ItemMoveName, &ClickLabel::clicked, this,
+            [this] { Guarded([this] { ItemMoveNameClick(); }); });
+    connect(ItemLoc, &ClickLabel::clicked, this, [this] { Guarded([this] { ItemLocClick(); }); });
+    connect(ItemMap, &MapImage::pressedAt, this,
+            [this](QPoint p) { Guarded([this, p] { ItemMapMouseDown(p); }); });
+    // Entering the box runs the change handler too.
+    ItemQSearchBox->installEventFilter(this);
+}
+
+bool ItemsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ItemQSearchBox && event->type() == QEvent::FocusIn)
+        Guarded([this] { ItemQSearchBoxChange(); });
+    return QObject::eventFilter(watched, event);
+}
+
+void ItemsPage::SetLocationControlsVisible(bool visible)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ItemLocList, ItemLoc, ItemSubLoc, ItemLocLbl,
+                                                      ItemDay, ItemDayLbl, ItemMap})
+        w->setVisible(visible);
+}
+
+void ItemsPage::RefreshItemsPage()
+{
+    const ItemView v = qw::RefreshItemsPage(state_, ctx_.Store(), SelectedItemPosition());
+    if (!v.changed) {
+        ShowItemLocation();
+        return;
+    }
+    ItemName->setText(FromAnsi(v.name));
+    ItemDesc1->setText(FromAnsi(v.desc1));
+    ItemDesc2->setText(FromAnsi(v.desc2));
+    ItemMoveName->setText(FromAnsi(v.moveName));
+    ItemMoveName->setVisible(v.moveNameVisible);
+    locEntries_ = v.locations;
+    ItemLocList->SetItems(locEntries_);
+    SetLocationControlsVisible(v.locationsVisible);
+    if (v.locationsVisible) {
+        Select(ItemLocList, 1);
+        ShowItemLocation();
+    }
+}
+
+void ItemsPage::ShowItemLocation()
+{
+    const LocationView v =
+        qw::ShowItemLocation(state_, ctx_.Store(), map_, SelectedPosition(ItemLocList));
+    if (!v.changed)
+        return;
+    ItemLoc->setText(FromAnsi(v.place));
+    ItemSubLoc->setText(FromAnsi(v.subLocation));
+    ItemMap->setVisible(v.mapVisible);
+    if (v.mapVisible)
+        ItemMap->setImage(v.map);
+    ItemLoc->setCursor(v.placeClickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    ItemDay->setVisible(v.dayVisible);
+    ItemDayLbl->setVisible(v.dayVisible);
+    if (v.dayVisible)
+        ItemDay->setText(FromAnsi(v.day));
+}
+
+void ItemsPage::ItemQSearchBoxChange()
+{
+    ScopedGuard guard(searchGuard_);
+    if (!guard.acquired())
+        return;
+    // Upper-case input: the box shows what it searches for.
+    const QString shown = ItemQSearchBox->text();
+    const QString upper = shown.toUpper();
+    if (upper != shown && IsAnsiRepresentable(upper)) {
+        const int caret = ItemQSearchBox->cursorPosition();
+        ItemQSearchBox->setText(upper);
+        ItemQSearchBox->setCursorPosition(caret);
+    }
+    const std::string text = ToAnsi(ItemQSearchBox->text());
+    const ItemSearchOutcome o = ItemSearchChange(entries_, text, SelectedItemPosition());
+    if (o.position != SelectedItemPosition())
+        Select(ItemList, o.position);
+    ctx_.ShowMessageLine(ctx_.MessageLine1(), o.message);
+}
+
+bool ItemsPage::ItemQSearchBoxKeyDown(QKeyEvent* e)
+{
+    if (ctx_.HandleGlobalKey(e))
+        return true;
+    const int pos = SelectedItemPosition();
+    if (e->key() == Qt::Key_Up) {
+        ItemList->setFocus();
+        if (pos >= 2)
+            Select(ItemList, pos - 1);
+        return true;
+    }
+    if (e->key() == Qt::Key_Down) {
+        ItemList->setFocus();
+        if (pos != 0 && pos < ItemList->count())
+            Select(ItemList, pos + 1);
+        return true;
+    }
+    return false;
+}
+
+bool ItemsPage::ItemListKeyPress(QKeyEvent* e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const QString t = e->text();
+    if (t.size() != 1 || t[0].unicode() > 0x7F)
+        return false;
+    const std::optional<std::string> search = ItemListKeyPressText(t[0].toLatin1());
+    if (!search)
+        return false;
+    ItemQSearchBox->setFocus();
+    ItemQSearchBox->setText(QString::fromLatin1(search->c_str()));
+    ItemQSearchBox->setCursorPosition(1);
+    ItemQSearchBox->deselect();
+    return true;
+}
+
+void ItemsPage::ItemMoveNameClick()
+{
+    if (state_.ItemMove == 0)
+        return;
+    ctx_.HistoryPush();
+    ctx_.ShowMoveOnMovesPage(state_.ItemMove);
+}
+
+void ItemsPage::ItemLocClick()
+{
+    const int pos =
+        LocationMapPos(ctx_.Store(), state_.ItemLocations, SelectedPosition(ItemLocList));
+    if (pos == 0)
+        return;
+    ctx_.HistoryPush();
+    ctx_.ShowPlaceOnMap(pos);
+}
+
+void ItemsPage::ItemMapMouseDown(QPoint position)
+{
+    const auto [x, y] =
+        ClickToMapPoint(position.x(), position.y(), ItemMap->width(), ItemMap->height());
+    Select(ItemLocList, NearestListEntry(ctx_.Store(), x, y, locEntries_));
+}
+
+bool ItemsPage::TMHMClick(const std::string& label)
+{
+    const std::optional<std::string> item = TmHmLabelItem(label);
+    if (!item) {
+        ShowMessageBox(QStringLiteral("Error"), QString::fromLatin1(kNoMapDataText), BoxIcon::None);
+        return false;
+    }
+    ctx_.HistoryPush();
+    SelectItemByName(*item);
+    return true;
+}
+
+int ItemsPage::SelectedItemPosition() const
+{
+    return SelectedPosition(ItemList);
+}
+
+void ItemsPage::SelectItemPosition(int k)
+{
+    Select(ItemList, k);
+}
+
+bool ItemsPage::SelectItemByName(const std::string& name)
+{
+    const int k = FirstEqual(entries_, name);
+    Select(ItemList, k);
+    return k != 0;
+}
+
+int ItemsPage::SelectedLocationIndex() const
+{
+    return SelectedPosition(ItemLocList);
+}
+
+void ItemsPage::SelectLocationIndex(int i)
+{
+    Select(ItemLocList, i);
+}
+
+bool ItemsPage::SelectLocationByText(const std::string& text)
+{
+    const int i = FirstEqual(locEntries_, text);
+    Select(ItemLocList, i);
+    return i != 0;
+}
+
+} // namespace qw

@@ -1,0 +1,85 @@
+#pragma once
+// The "&Items" page: the item list with its quick search, the selected item's title,
+// description lines (for a TM or HM the taught move, a link to the Moves page) and
+// where it lies: the list of its locations and, for the chosen one, the place (a link
+// to the Map page), the sub-location, the day and a small map of crosses.
+//
+// Wiring by the window:
+//   ItemsPage page(ctx, view.ItemsPage, mapPicture); // fills ItemList, entry 1 selected
+// and runs page.RefreshItemsPage() from UpdateAll while the Items page is active.
+#include <QImage>
+#include <QObject>
+#include <string>
+#include <vector>
+
+#include "map/Obj.h"
+#include "ui/MainContext.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace qw {
+
+class ListBox;
+class MapImage;
+class ClickLabel;
+
+class ItemsPage : public QObject {
+    Q_OBJECT
+  public:
+    ItemsPage(MainContext& ctx, QWidget* page, const QImage& mapPicture);
+
+    void RefreshItemsPage();
+    void ShowItemLocation();
+
+    // Handlers.
+    void ItemQSearchBoxChange();
+    bool ItemQSearchBoxKeyDown(QKeyEvent* e);
+    bool ItemListKeyPress(QKeyEvent* e);
+    void ItemMoveNameClick();
+    void ItemLocClick();
+    void ItemMapMouseDown(QPoint position);
+    // TMHMClick of the Moves page's TM/HM label, whose text is label: the "Sorry" box
+    // for the RBY numbering (false), else a history entry and the item selected (true:
+    // the window then shows the Items page).
+    bool TMHMClick(const std::string& label);
+
+    // Selections, readable and settable from code (1-based, 0 = none; setting 0 or a
+    // position past the list leaves it).
+    int SelectedItemPosition() const;
+    void SelectItemPosition(int k);
+    bool SelectItemByName(const std::string& name);
+    int SelectedLocationIndex() const;
+    void SelectLocationIndex(int i);
+    bool SelectLocationByText(const std::string& text);
+    const ItemsPageState& State() const { return state_; }
+
+    QLineEdit* ItemQSearchBox = nullptr;
+    ListBox* ItemList = nullptr;
+    QLabel* ItemName = nullptr;
+    QLabel* ItemDesc1 = nullptr;
+    QLabel* ItemDesc2 = nullptr;
+    ClickLabel* ItemMoveName = nullptr;
+    ListBox* ItemLocList = nullptr;
+    QLabel* ItemLocLbl = nullptr;
+    ClickLabel* ItemLoc = nullptr;
+    QLabel* ItemSubLoc = nullptr;
+    QLabel* ItemDayLbl = nullptr;
+    QLabel* ItemDay = nullptr;
+    MapImage* ItemMap = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void SetLocationControlsVisible(bool visible);
+
+    MainContext& ctx_;
+    QImage map_;
+    ItemsPageState state_;
+    std::vector<std::string> entries_;    // ItemList texts
+    std::vector<std::string> locEntries_; // ItemLocList texts
+    bool searchGuard_ = false;
+};
+
+} // namespace qw
