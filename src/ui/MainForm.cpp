@@ -125,11 +125,11 @@ bool TMainForm::FormCreate()
     startStep_ = "extract";
     CancelExtraction = false;
     StartupStatusText = "Unpacking data...";
-    if (ExtractArchive("Data.rar", Pump) != 0) {
-        ShowMessageBox("Error !", QString::fromLatin1(kCannotUnpackText), BoxIcon::None);
-        return false;
-    }
     try {
+        if (ExtractArchive("Data.rar", Pump) != 0) {
+            ShowMessageBox("Error !", QString::fromLatin1(kCannotUnpackText), BoxIcon::None);
+            return false;
+        }
         startStep_ = "load";
         StartupStatusText = "Loading data...";
         LoadDataStore(*store_, Pump);
@@ -156,8 +156,12 @@ bool TMainForm::FormCreate()
         ShowLogoFrame({0, LogoImage::OrqCurFrame});
         StartUnpacker();
         startStep_ = "done";
-    } catch (const QuenwickError& e) {
+    } catch (const std::exception& e) {
+        // The program's own errors and any other (an allocation that failed, say):
+        // the box, then the window as far as it was built; an error while unpacking
+        // ends the program (after the shut-down) as a failed extraction does.
         ShowErrorBox(e.what());
+        return startStep_ != "extract";
     }
     return true;
 }

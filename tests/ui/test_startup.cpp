@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <filesystem>
 
 #include "UiTestApp.h"
@@ -126,4 +127,29 @@ TEST(SplashColor, TriangleWaves)
     EXPECT_EQ(SplashColor(0), (Rgb{128, 32, 32}));
     EXPECT_EQ(SplashColor(20), (Rgb{118, 2, 82}));
     EXPECT_EQ(SplashColor(256), (Rgb{0, 96, 96}));
+}
+
+// An error of any kind during the start sequence, not only the program's own, shows
+// the "Quenwick" box, and the shut-down still removes the Data folder.
+TEST_F(StartupTest, AnyExceptionDuringTheStartShowsTheBoxAndTheShutDownRuns)
+{
+    test::WriteFixtureArchive(test::MakeFixtureDataSet());
+    // The load lets events run while it works: one of them fails as an allocation can.
+    QTimer failing;
+    failing.setInterval(0);
+    QObject::connect(&failing, &QTimer::timeout, [&failing] {
+        if (StartupStatusText != "Loading data...")
+            return;
+        failing.stop();
+        throw std::bad_alloc();
+    });
+    failing.start();
+    auto w = StartProgram();
+    failing.stop();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Quenwick");
+    EXPECT_EQ(boxes[0].text.toStdString(), std::string(std::bad_alloc().what()) + ".");
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Error);
+    StopProgram(std::move(w));
+    EXPECT_FALSE(fs::exists("Data"));
 }
