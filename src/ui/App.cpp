@@ -17,7 +17,6 @@ AppWindows::~AppWindows() = default;
 void InitApplication(QApplication& app)
 {
     app.setApplicationName("Quenwick");
-    app.setApplicationDisplayName("Quenwick");
     app.setQuitOnLastWindowClosed(true);
     ApplyQuenwickStyle(app);
 }
