@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -503,6 +504,13 @@ void TMainForm::ShowItemOnItemsPage(int item)
     ActivatePage(Page::Items);
     if (itemsPage_)
         itemsPage_->SelectItemByName(store_->NameOfItem(item));
+}
+
+void TMainForm::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        Q_EMIT Closed();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* e)
