@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <cstdlib>
+#include <cstring>
 
 #include "ui/MainForm.h"
 #include "ui/Signals.h"
@@ -53,8 +55,22 @@ void StopProgram(std::unique_ptr<AppWindows> windows)
     windows.reset();
 }
 
+const char* PlatformToAskFor(const char* qpaPlatform, const char* display,
+                             const char* waylandDisplay, const char* sessionType)
+{
+    auto set = [](const char* v) { return v && *v; };
+    const bool wayland =
+        set(waylandDisplay) || (sessionType && std::strcmp(sessionType, "wayland") == 0);
+    return !set(qpaPlatform) && set(display) && wayland ? "xcb" : "";
+}
+
 int RunQuenwick(int argc, char** argv)
 {
+    const char* platform =
+        PlatformToAskFor(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                         std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
+    if (*platform)
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     InitApplication(app);
     // SIGINT, SIGTERM, SIGHUP: the normal shut-down. One that comes during the start

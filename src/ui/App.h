@@ -13,7 +13,7 @@ class TConfigForm;
 
 // The windows of the program, created in this order at launch. The dialogs are
 // children of the main window, which owns them (the type filter dialog comes with the
-// Pokemon page); the map extension window is a window of its own.
+// Pokemon page); the map extension window is a tool window of the main window.
 struct AppWindows {
     std::unique_ptr<TMainForm> MainForm;
     std::unique_ptr<TMapExtForm> MapExtForm;
@@ -33,6 +33,13 @@ std::unique_ptr<AppWindows> StartProgram();
 
 // Runs the shut-down sequence and frees the windows.
 void StopProgram(std::unique_ptr<AppWindows> windows);
+
+// The window platform to ask for before the application object exists: "xcb" in a
+// Wayland session that also offers an X display (XWayland) while QT_QPA_PLATFORM is
+// unset, because Wayland lets no program place its own windows and the map extension
+// window must stand beside the main window; otherwise empty (Qt's own choice).
+const char* PlatformToAskFor(const char* qpaPlatform, const char* display,
+                             const char* waylandDisplay, const char* sessionType);
 
 // main(): start, event loop unless the start failed, shut-down.
 int RunQuenwick(int argc, char** argv);

@@ -447,3 +447,22 @@ TEST_F(MapPagesTest, EscFromTheExtensionWindowEndsTheProgram)
     QTest::keyClick(ext->MapPokemonList, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
 }
+
+TEST(PlatformTest, AWaylandSessionWithAnXDisplayAsksForXcb)
+{
+    struct Case {
+        const char *qpa, *display, *wayland, *session;
+        const char* expected;
+    } cases[] = {
+        {nullptr, ":0", "wayland-0", "wayland", "xcb"},
+        {nullptr, ":0", nullptr, "wayland", "xcb"},
+        {"", ":0", "wayland-0", nullptr, "xcb"},
+        {"wayland", ":0", "wayland-0", "wayland", ""},  // the user's choice stands
+        {nullptr, nullptr, "wayland-0", "wayland", ""}, // no X display
+        {nullptr, "", "wayland-0", "wayland", ""},
+        {nullptr, ":0", nullptr, "x11", ""}, // X11 itself: Qt chooses xcb anyway
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(PlatformToAskFor(c.qpa, c.display, c.wayland, c.session), c.expected)
+            << (c.qpa ? c.qpa : "-") << " " << (c.display ? c.display : "-");
+}

@@ -1,0 +1,151 @@
+// The map pages on the default data and the offscreen platform: one Map page refresh
+// for a new place (WHIRL ISLANDS, the largest), one location-tab refresh for MAGIKARP
+// (the most locations), one Items page refresh for ULTRA BALL (the most locations;
+// targets: under 5 ms each), and one idle tick of each page with nothing changed
+// (target: under 0.1 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "data/Text.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/TestDir.h"
+#include "mkdata/MapTables.h"
+#include "mkdata/PokemonTables.h"
+#include "mkdata/art/Art.h"
+#include "ui/App.h"
+#include "ui/MainForm.h"
+#include "ui/items/ItemsPage.h"
+#include "ui/map/MapPage.h"
+#include "ui/pokemon/LocationTab.h"
+#include "ui/pokemon/PokemonAssembly.h"
+#include "ui/widgets/ListBox.h"
+
+namespace {
+
+using namespace qw;
+
+struct Program {
+    test::ScopedWorkDir dir;
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<AppWindows> windows;
+    TMainForm* form = nullptr;
+    Program()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+        InitApplication(*app);
+        auto set = std::make_unique<DataSet>();
+        FillMapTables(QUENWICK_DATASET_DIR, *set);
+        FillPokemonTables(QUENWICK_DATASET_DIR, *set);
+        art::AddDataPictures(*set);
+        test::WriteFixtureArchive(*set);
+        windows = StartProgram();
+        form = windows->MainForm.get();
+        form->UpdateTimer->stop();
+    }
+};
+
+Program& P()
+{
+    static Program p;
+    return p;
+}
+
+int PositionOf(const QListWidget* list, const std::string& text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (TrimRight(ToAnsi(list->item(i)->text())) == text)
+            return i + 1;
+    return 0;
+}
+
+void BM_MapPageRefreshNewPlace(benchmark::State& state)
+{
+    TMainForm& form = *P().form;
+    form.ActivatePage(Page::Map);
+    MapPage& map = *form.mapPage();
+    const int big = PositionOf(map.MapPlaces, "WHIRL ISLANDS");
+    const int other = PositionOf(map.MapPlaces, "NEW BARK TOWN");
+    for (auto _ : state) {
+        state.PauseTiming();
+        map.SelectPlace(other);
+        map.RefreshMapPage();
+        map.SelectPlace(big);
+        state.ResumeTiming();
+        map.RefreshMapPage();
+    }
+}
+BENCHMARK(BM_MapPageRefreshNewPlace)->Unit(benchmark::kMillisecond);
+
+void BM_LocationTabRefreshMagikarp(benchmark::State& state)
+{
+    TMainForm& form = *P().form;
+    form.ActivatePage(Page::Pokemon);
+    form.ActivateInfoTab(InfoTab::Location);
+    LocationTab& tab = *form.locationTab();
+    PokemonView view;
+    view.species = 129;
+    view.fullRefresh = true;
+    for (auto _ : state)
+        tab.Refresh(view);
+    state.counters["locations"] = tab.PokeLocList->count();
+}
+BENCHMARK(BM_LocationTabRefreshMagikarp)->Unit(benchmark::kMillisecond);
+
+void BM_ItemsPageRefreshUltraBall(benchmark::State& state)
+{
+    TMainForm& form = *P().form;
+    form.ActivatePage(Page::Items);
+    ItemsPage& items = *form.itemsPage();
+    const int ultra = PositionOf(items.ItemList, "ULTRA BALL");
+    const int other = PositionOf(items.ItemList, "TM01");
+    for (auto _ : state) {
+        state.PauseTiming();
+        items.SelectItemPosition(other);
+        items.RefreshItemsPage();
+        items.SelectItemPosition(ultra);
+        state.ResumeTiming();
+        items.RefreshItemsPage();
+    }
+    state.counters["locations"] = items.ItemLocList->count();
+}
+BENCHMARK(BM_ItemsPageRefreshUltraBall)->Unit(benchmark::kMillisecond);
+
+// Idle ticks: the active page's refresh with nothing changed.
+void BM_IdleTickMapPage(benchmark::State& state)
+{
+    TMainForm& form = *P().form;
+    form.ActivatePage(Page::Map);
+    form.mapPage()->RefreshMapPage();
+    for (auto _ : state)
+        form.mapPage()->RefreshMapPage();
+}
+BENCHMARK(BM_IdleTickMapPage)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleTickItemsPage(benchmark::State& state)
+{
+    TMainForm& form = *P().form;
+    form.ActivatePage(Page::Items);
+    form.itemsPage()->RefreshItemsPage();
+    for (auto _ : state)
+        form.itemsPage()->RefreshItemsPage();
+}
+BENCHMARK(BM_IdleTickItemsPage)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleTickLocationTab(benchmark::State& state)
+{
+    TMainForm& form = *P().form;
+    form.ActivatePage(Page::Pokemon);
+    form.ActivateInfoTab(InfoTab::Location);
+    form.SelectSpecies(129, true);
+    form.pokemon()->Refresh();
+    for (auto _ : state)
+        form.pokemon()->Refresh(); // the whole Pokemon page's tick
+}
+BENCHMARK(BM_IdleTickLocationTab)->Unit(benchmark::kMicrosecond);
+
+} // namespace
