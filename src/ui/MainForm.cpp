@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -127,11 +128,11 @@ bool TMainForm::FormCreate()
     startStep_ = "extract";
     CancelExtraction = false;
     StartupStatusText = "Unpacking data...";
-    if (ExtractArchive("Data.rar", Pump) != 0) {
-        ShowMessageBox("Error !", QString::fromLatin1(kCannotUnpackText), BoxIcon::None);
-        return false;
-    }
     try {
+        if (ExtractArchive("Data.rar", Pump) != 0) {
+            ShowMessageBox("Error !", QString::fromLatin1(kCannotUnpackText), BoxIcon::None);
+            return false;
+        }
         startStep_ = "load";
         StartupStatusText = "Loading data...";
         LoadDataStore(*store_, Pump);
@@ -162,8 +163,12 @@ bool TMainForm::FormCreate()
         ShowLogoFrame({0, LogoImage::OrqCurFrame});
         StartUnpacker();
         startStep_ = "done";
-    } catch (const QuenwickError& e) {
+    } catch (const std::exception& e) {
+        // The program's own errors and any other (an allocation that failed, say):
+        // the box, then the window as far as it was built; an error while unpacking
+        // ends the program (after the shut-down) as a failed extraction does.
         ShowErrorBox(e.what());
+        return startStep_ != "extract";
     }
     return true;
 }
@@ -517,6 +522,13 @@ void TMainForm::ShowItemOnItemsPage(int item)
     ActivatePage(Page::Items);
     if (itemsPage_)
         itemsPage_->SelectItemByName(store_->NameOfItem(item));
+}
+
+void TMainForm::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        Q_EMIT Closed();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* e)
