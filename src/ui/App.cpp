@@ -19,7 +19,8 @@ AppWindows::~AppWindows() = default;
 void InitApplication(QApplication& app)
 {
     app.setApplicationName("Quenwick");
-    app.setApplicationDisplayName("Quenwick");
+    // No application display name: on X11 Qt would append it to every window title
+    // ("Map extension — Quenwick", "Error ! — Quenwick").
     app.setQuitOnLastWindowClosed(true);
     ApplyQuenwickStyle(app);
 }

@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -508,6 +509,15 @@ void TMainForm::keyPressEvent(QKeyEvent* e)
     Guarded([&] { handled = HandleGlobalKey(e); });
     if (!handled)
         QWidget::keyPressEvent(e);
+}
+
+void TMainForm::closeEvent(QCloseEvent* e)
+{
+    // The program ends with this window: the map extension window, a window of its own
+    // on the screen, would otherwise keep it running.
+    if (mapExt_)
+        mapExt_->hide();
+    QWidget::closeEvent(e);
 }
 
 void TMainForm::changeEvent(QEvent* e)
