@@ -13,6 +13,9 @@ EggListRefresh RefreshEggMovesList(EggMovesTabState& st, const DataStore& ds,
     if (s == prev && !forceRefresh)
         return out;
     out.changed = true;
+    // The family first: a species whose links lead outside the table fails here, before
+    // it is recorded, so the next species is not compared with it.
+    const int base = BaseForm(ds, s);
     st.EggTabSpecies = s;
     int keep = 0;
     if (selectedRow >= 1 && selectedRow <= static_cast<int>(st.EggMoveRows.size()))
@@ -28,14 +31,14 @@ EggListRefresh RefreshEggMovesList(EggMovesTabState& st, const DataStore& ds,
     }
     // An empty list has nothing to search, whatever the flag computed from the Crystal
     // table says: the chain area hides as for a family without egg moves.
-    out.showList = finder.FamilyHasEggMoves(BaseForm(ds, s)) && !out.texts.empty();
+    out.showList = finder.FamilyHasEggMoves(base) && !out.texts.empty();
     if (!out.showList) {
         st.chainAreaHidden = true;
         return out;
     }
     if (out.selected == 0)
         out.selected = 1;
-    const bool sameFamily = prev != 0 && BaseForm(ds, prev) == BaseForm(ds, s);
+    const bool sameFamily = prev != 0 && BaseForm(ds, prev) == base;
     out.search = !(sameFamily && !st.chainAreaHidden);
     st.chainAreaHidden = false; // the area shows the chains kept or about to be searched
     return out;

@@ -6,14 +6,27 @@
 
 namespace qw {
 
+namespace {
+
+// The pre-evolution link of s as the family walks follow it: a link outside the table
+// ends the walk like no link (the search visits every species, so one bad byte would
+// otherwise fail every search of every Pokemon).
+int LinkOf(const DataStore& ds, int s)
+{
+    const int pre = ds.PreEvolution(s);
+    return pre >= 1 && pre <= kSpeciesCount ? pre : 0;
+}
+
+} // namespace
+
 int BaseForm(const DataStore& ds, int s)
 {
     // A table that links species in a circle would never reach a base form; after as
     // many steps as there are species the walk stops where it is.
     int steps = 0;
-    for (int pre = ds.PreEvolution(s); pre != 0 && steps < kSpeciesCount; ++steps) {
+    for (int pre = LinkOf(ds, s); pre != 0 && steps < kSpeciesCount; ++steps) {
         s = pre;
-        pre = ds.PreEvolution(s);
+        pre = LinkOf(ds, s);
     }
     return s;
 }
@@ -21,10 +34,10 @@ int BaseForm(const DataStore& ds, int s)
 bool IsPreEvolutionOf(const DataStore& ds, int a, int b)
 {
     int steps = 0;
-    for (int pre = ds.PreEvolution(a); pre != 0 && steps < kSpeciesCount; ++steps) {
+    for (int pre = LinkOf(ds, a); pre != 0 && steps < kSpeciesCount; ++steps) {
         if (pre == b)
             return true;
-        pre = ds.PreEvolution(pre);
+        pre = LinkOf(ds, pre);
     }
     return false;
 }
@@ -172,7 +185,7 @@ bool MoveFinder::FindChains(const DataStore& ds, const Matrix251& eggMoves, int 
 
     const LearnsetTable& learnsets = ds.learnsets[learnsetVersion];
     auto ownStart = [&](int s) {
-        const int pre = ds.PreEvolution(s);
+        const int pre = LinkOf(ds, s);
         return !(pre != 0 && SameBreedingRow(s, pre));
     };
     // 3. Species that learn the move by level, once per learnset pair holding it.

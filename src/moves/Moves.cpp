@@ -161,8 +161,9 @@ MovePageView DescribeMove(const DataStore& ds, int move)
     MovePageView v;
     v.name = r.name;
     v.tmHmLabel = TmHmLabelText(ds, move);
-    v.desc1 = EscapeAmpersands(r.desc1);
-    v.desc2 = EscapeAmpersands(r.desc2);
+    // The labels show text as it stands ("&" included): no mnemonics on them.
+    v.desc1 = r.desc1;
+    v.desc2 = r.desc2;
     v.typeVisible = r.type != 0;
     if (v.typeVisible)
         v.typeName = TypeName(r.type);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/DataStore.h"
+#include "data/WorkingTables.h"
 #include "shell/MainLogic.h"
 
 namespace qw {
@@ -78,6 +79,16 @@ class MainContext {
     virtual void ShowItemOnItemsPage(int item) = 0;
     // Opens the Moves page on a move (alphabetical order when the move is not listed).
     virtual void ShowMoveOnMovesPage(int move) { (void)move; }
+
+    // For the moves subsystem: the working copies the TM-mode and breeding-version
+    // switches replace, the version switch itself (it also sets ForceRefresh), and page
+    // and tab changes made by code (neither PagesChange nor InfoTabsChange runs).
+    virtual WorkingTables& Tables() = 0;
+    virtual void SetVersions(const VersionsInForce& versions) = 0;
+    virtual Page ActivePage() const = 0;
+    virtual void ActivatePage(Page page) = 0;
+    virtual void ActivateInfoTab(InfoTab tab) = 0;
+
     // The jumps of the map pages (the history entry is the caller's): the Map page on
     // map position pos with the extension window (ItemLocClick, PokeLocClick); species
     // s on its location tab, or item on the Items page, with the location at the place

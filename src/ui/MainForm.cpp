@@ -27,7 +27,9 @@
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapExtForm.h"
 #include "ui/map/MapPage.h"
+#include "ui/moves/MovesAssembly.h"
 #include "ui/pokemon/PokemonAssembly.h"
+#include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ListBox.h"
 
 namespace qw {
@@ -147,9 +149,13 @@ bool TMainForm::FormCreate()
         ActivateInfoTab(InfoTab::Quenwick);
         InitWorkingTables(*store_, *tables_);
         pokemon_ = std::make_unique<PokemonAssembly>(*this, view, Map2);
-        // The move list and the move finder's tables are filled here as their pages
-        // arrive.
+        moves_ = std::make_unique<MovesAssembly>(*this, view);
+        moves_->SetRefreshGuard(&refreshGuard_);
+        moves_->RegisterTabs(pokemon_->page);
+        moves_->page()->TMHMClick = [this] { TMHMClick(ToAnsi(moves_->page()->TMHM->text())); };
+        moves_->FillMoveListAtStart();
         BuildMapPages();
+        moves_->PrepareMoveFinder(); // FamilyHasEggMoves reads the Crystal working copy
         startStep_ = "timers";
         UpdateTimer->start();
         pokemon_->anim.PrepareAnimTimer();
@@ -244,6 +250,8 @@ void TMainForm::PageRefresh()
     // The active page's refresh; it compares its inputs with what it showed last.
     if (ActivePage() == Page::Pokemon && pokemon_)
         pokemon_->Refresh();
+    else if (ActivePage() == Page::Moves && moves_)
+        moves_->Refresh();
     else if (ActivePage() == Page::Items && itemsPage_)
         itemsPage_->RefreshItemsPage();
     else if (ActivePage() == Page::Map && mapPage_)
@@ -274,6 +282,8 @@ void TMainForm::UpdateAll()
         RedrawMessageLine(msgLine, Progress());
         ShowMsgLinePicture();
     }
+    if (ActivePage() == Page::Pokemon && ActiveInfoTab() == InfoTab::PokeMoves && moves_)
+        moves_->DrawEvolutionLevelMarks();
     if (AgeMessageLine(msgLine, Progress())) {
         ShowMsgLinePicture();
         QWidget* f = Focused();
@@ -331,7 +341,9 @@ bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
         ActivateInfoTab(d.tab);
         break;
     case KeyAction::SelectCrossRefTab:
-        break; // the Moves page's cross references
+        if (moves_)
+            moves_->page()->SelectCrossRefTab(d.crossRefTab);
+        break;
     case KeyAction::None:
         break;
     }
@@ -402,6 +414,18 @@ int TMainForm::CurrentEdition() const
     return pokemon_ ? pokemon_->page.CurrentEdition() : kEditionCrystal;
 }
 
+void TMainForm::ShowMoveOnMovesPage(int move)
+{
+    if (moves_)
+        moves_->ShowMoveOnMovesPage(move);
+}
+
+void TMainForm::SetVersions(const VersionsInForce& versions)
+{
+    versions_ = versions;
+    forceRefresh_ = true;
+}
+
 Page TMainForm::ActivePage() const
 {
     return static_cast<Page>(view.Pages->currentIndex());
@@ -467,12 +491,6 @@ void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
         if (itemsPage_)
             itemsPage_->SelectLocationByText(placeText);
     });
-}
-
-void TMainForm::ShowMoveOnMovesPage(int /*move*/)
-{
-    // The Moves page selects the move once it is part of the window.
-    ActivatePage(Page::Moves);
 }
 
 void TMainForm::TMHMClick(const std::string& label)

@@ -24,6 +24,7 @@ namespace qw {
 class AnimTimer;
 class ItemsPage;
 class ListBox;
+class MovesAssembly;
 class LocationTab;
 class MapPage;
 class PokemonAssembly;
@@ -57,6 +58,8 @@ class TMainForm : public QWidget, public MainContext {
     // The Pokemon page with its tabs and animation (made by the start sequence; null
     // before it and after a failed start).
     PokemonAssembly* pokemon() const { return pokemon_.get(); }
+    // The Moves page with the moves and egg-moves tabs (made with the Pokemon page).
+    MovesAssembly* moves() const { return moves_.get(); }
     PokemonPage* pokemonPage() const;
     AnimTimer* anim() const;
     LocationTab* locationTab() const;
@@ -93,13 +96,14 @@ class TMainForm : public QWidget, public MainContext {
     const HistoryStore& History() const { return history_; }
 
     // The working copies of the tables that the version switches replace.
-    WorkingTables& Tables() { return *tables_; }
+    WorkingTables& Tables() override { return *tables_; }
     // The Pokemon page's selection and edition in force.
     int SelectedSpecies() const;
     int CurrentEdition() const;
-    Page ActivePage() const;
-    void ActivatePage(Page page);
-    void ActivateInfoTab(InfoTab tab);
+    Page ActivePage() const override;
+    void ActivatePage(Page page) override;
+    void ActivateInfoTab(InfoTab tab) override;
+    void SetVersions(const VersionsInForce& versions) override;
 
     // MainContext
     const DataStore& Store() const override { return *store_; }
@@ -146,6 +150,7 @@ class TMainForm : public QWidget, public MainContext {
     TAboutForm* about_ = nullptr;
     TConfigForm* config_ = nullptr;
     std::unique_ptr<PokemonAssembly> pokemon_;
+    std::unique_ptr<MovesAssembly> moves_;
     std::unique_ptr<ItemsPage> itemsPage_;
     std::unique_ptr<MapPage> mapPage_;
     VersionsInForce versions_;

@@ -6,7 +6,10 @@
 
 #include "data/Text.h"
 #include "ui/MainForm.h"
+#include "ui/items/ItemsPage.h"
 #include "ui/map/MapExtForm.h"
+#include "ui/map/MapPage.h"
+#include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/PokemonAssembly.h"
 #include "ui/widgets/ListBox.h"
 
@@ -75,7 +78,6 @@ HistoryEntry TMainForm::CaptureView() const
     HistoryEntry e;
     const Page page = ActivePage();
     e.Page = static_cast<int>(page);
-    auto list = [this](const char* name) { return findChild<QListWidget*>(name); };
     switch (page) {
     case Page::Pokemon:
         if (pokemon_) {
@@ -83,18 +85,21 @@ HistoryEntry TMainForm::CaptureView() const
             e.Index = SelectedRow(pokemon_->page.PokemonList);
         }
         e.Tab = VisibleTabNumber(TabVisibility(view.InfoTabs), view.InfoTabs->currentIndex());
-        if (e.Tab == kLocationTabNumber)
-            e.SubIndex = SelectedRow(list("PokeLocList"));
+        if (e.Tab == kLocationTabNumber && locationTab())
+            e.SubIndex = SelectedRow(locationTab()->PokeLocList);
         break;
     case Page::Moves:
-        e.Index = SelectedRow(list("MoveList"));
+        e.Index = SelectedRow(findChild<QListWidget*>("MoveList"));
         break;
     case Page::Items:
-        e.Index = SelectedRow(ItemList);
-        e.SubIndex = SelectedRow(list("ItemLocList"));
+        if (itemsPage_) {
+            e.Index = SelectedRow(itemsPage_->ItemList);
+            e.SubIndex = SelectedRow(itemsPage_->ItemLocList);
+        }
         break;
     case Page::Map:
-        e.Index = SelectedRow(list("MapPlaces"));
+        if (mapPage_)
+            e.Index = SelectedRow(mapPage_->MapPlaces);
         break;
     }
     return e;
@@ -115,7 +120,6 @@ void TMainForm::RestoreView(const HistoryEntry& e)
         return;
     const Page page = static_cast<Page>(e.Page);
     ActivatePage(page);
-    auto list = [this](const char* name) { return findChild<QListWidget*>(name); };
     switch (page) {
     case Page::Pokemon:
         if (!pokemon_)
@@ -124,25 +128,29 @@ void TMainForm::RestoreView(const HistoryEntry& e)
             pokemon_->page.PokeSortBtnClick(e.Order);
         SelectRow(pokemon_->page.PokemonList, e.Index);
         // The tabs show the selected Pokemon only after the refresh, and only then is
-        // it known whether the Unown tab shows, which the tab number counts.
+        // it known whether the Unown tab shows, which the tab number counts; the
+        // refresh also fills the location list.
         SelectAfterRefresh([this, e] {
             const int tab = TabIndexOfVisibleNumber(TabVisibility(view.InfoTabs), e.Tab);
             if (tab >= 0)
                 ActivateInfoTab(static_cast<InfoTab>(tab));
-            if (e.Tab == kLocationTabNumber)
-                SelectRow(findChild<QListWidget*>("PokeLocList"), e.SubIndex);
+            if (e.Tab == kLocationTabNumber && locationTab())
+                SelectRow(locationTab()->PokeLocList, e.SubIndex);
         });
         break;
     case Page::Moves:
-        SelectRow(list("MoveList"), e.Index);
+        SelectRow(findChild<QListWidget*>("MoveList"), e.Index);
         break;
     case Page::Items:
-        SelectRow(ItemList, e.Index);
-        SelectAfterRefresh(
-            [this, e] { SelectRow(findChild<QListWidget*>("ItemLocList"), e.SubIndex); });
+        if (!itemsPage_)
+            break;
+        SelectRow(itemsPage_->ItemList, e.Index);
+        // The refresh fills the item's location list.
+        SelectAfterRefresh([this, e] { SelectRow(itemsPage_->ItemLocList, e.SubIndex); });
         break;
     case Page::Map:
-        SelectRow(list("MapPlaces"), e.Index);
+        if (mapPage_)
+            SelectRow(mapPage_->MapPlaces, e.Index);
         break;
     }
     UpdateAll();

@@ -27,7 +27,15 @@ class FakeMainContext : public MainContext {
 
     const DataStore& Store() const override { return *store_; }
     DataStore& MutableStore() { return *store_; }
-    WorkingTables& Tables() { return *tables_; }
+    WorkingTables& Tables() override { return *tables_; }
+    void SetVersions(const VersionsInForce& v) override
+    {
+        versions = v;
+        forceRefresh = true;
+    }
+    Page ActivePage() const override { return page; }
+    void ActivatePage(Page p) override { page = p; }
+    void ActivateInfoTab(InfoTab t) override { tab = t; }
     void SelectSpecies(int s, bool force) override
     {
         selected = s;

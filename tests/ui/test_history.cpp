@@ -15,6 +15,10 @@
 #include "ui/App.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
+#include "ui/items/ItemsPage.h"
+#include "ui/map/MapExtForm.h"
+#include "ui/map/MapPage.h"
+#include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/PokemonAssembly.h"
 
 #include "UiTestApp.h"
@@ -204,4 +208,64 @@ TEST_F(HistoryTest, TheHeldItemLinkAndTheQuickSearchRecordNothing)
     form->UpdateAll();
     EXPECT_FALSE(form->view.BackButton->isEnabled());
     EXPECT_EQ(form->History().HistoryLast, 0);
+}
+
+TEST_F(HistoryTest, TheMapPagesJumpsComeBackWithTheirPlaceAndLocationChosen)
+{
+    // Species 1 is found at places 4 and 21; one item lies at place 34.
+    LocationTab* loc = form->locationTab();
+    ItemsPage* items = form->itemsPage();
+    MapPage* map = form->mapPage();
+    TMapExtForm* ext = form->mapExtForm();
+    const DataStore& ds = form->Store();
+    auto place = [&](int pos) { return FromAnsi(ds.PlaceTitle(ds.PlaceAtMapPos(pos))); };
+
+    Show(1, InfoTab::Location);
+    loc->SelectLocationIndex(2);
+    form->UpdateAll();
+    QTest::mouseClick(loc->PokeLoc, Qt::LeftButton); // the place link
+    ASSERT_EQ(form->ActivePage(), Page::Map);
+    EXPECT_EQ(BackHint(), "Back to " + Name(1));
+
+    map->SelectPlace(ds.MapPosOfPlace(34)); // a map click: no record
+    form->UpdateAll();
+    ASSERT_EQ(ext->MapItemList->count(), 1);
+    ext->MapItemList->setCurrentRow(0);
+    ext->MapItemListClick(); // the extension window's item
+    ASSERT_EQ(form->ActivePage(), Page::Items);
+    const int itemRow = items->ItemList->currentRow();
+    const int locRow = items->ItemLocList->currentRow();
+    EXPECT_EQ(BackHint(), "Back to " + place(ds.MapPosOfPlace(34)));
+    const QString itemName = items->ItemList->currentItem()->text();
+
+    form->UpdateAll();
+    QTest::mouseClick(items->ItemLoc, Qt::LeftButton); // the item's place link
+    ASSERT_EQ(form->ActivePage(), Page::Map);
+    EXPECT_EQ(BackHint(), "Back to " + itemName);
+
+    // Back through all three, each on its page with both of its lists as they were.
+    QTest::mouseClick(form->view.BackButton, Qt::LeftButton);
+    EXPECT_EQ(form->ActivePage(), Page::Items);
+    EXPECT_FALSE(ext->isVisible());
+    EXPECT_EQ(items->ItemList->currentRow(), itemRow);
+    EXPECT_EQ(items->ItemLocList->currentRow(), locRow);
+    EXPECT_EQ(ForwardHint(), "Forward to " + place(ds.MapPosOfPlace(34)));
+    QTest::mouseClick(form->view.BackButton, Qt::LeftButton);
+    EXPECT_EQ(form->ActivePage(), Page::Map);
+    EXPECT_TRUE(ext->isVisible());
+    EXPECT_EQ(map->SelectedPlace(), ds.MapPosOfPlace(34));
+    EXPECT_EQ(ForwardHint(), "Forward to " + itemName);
+    QTest::mouseClick(form->view.BackButton, Qt::LeftButton);
+    EXPECT_EQ(form->ActivePage(), Page::Pokemon);
+    EXPECT_EQ(form->SelectedSpecies(), 1);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Location);
+    EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+    form->UpdateAll();
+    EXPECT_EQ(loc->PokeLoc->text().toStdString(), ds.PlaceListText(21));
+
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(form->view.ForwardButton, Qt::LeftButton);
+    EXPECT_EQ(form->ActivePage(), Page::Map);
+    EXPECT_EQ(map->SelectedPlace(), ds.MapPosOfPlace(34));
+    EXPECT_TRUE(boxes.empty());
 }

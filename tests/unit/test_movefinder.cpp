@@ -86,6 +86,21 @@ TEST(FamilyTest, BaseFormAndPreEvolution)
     ds->evolfrom[11] = 10;
     EXPECT_NO_THROW(BaseForm(*ds, 10));
     EXPECT_FALSE(IsPreEvolutionOf(*ds, 10, 12));
+    // A link outside the table ends the walk there.
+    ds->evolfrom[20] = 255;
+    ds->evolfrom[21] = 20;
+    EXPECT_EQ(BaseForm(*ds, 21), 20);
+    EXPECT_FALSE(IsPreEvolutionOf(*ds, 21, 255));
+}
+
+TEST(MoveFinderTest, ABadPreEvolutionByteDoesNotStopEverySearch)
+{
+    World w;
+    w.Learns(1);
+    w.Breed(1, 2);
+    w.Egg(2);
+    w.ds->evolfrom[30] = 255; // somewhere else in the table
+    EXPECT_EQ(w.Find(2), (Chains{{1, 2}}));
 }
 
 TEST(MoveFinderTest, PrepareBuildsBreedingRowsAndEggFlagsOnce)

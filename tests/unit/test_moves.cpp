@@ -183,7 +183,7 @@ TEST(MovesPageTest, ShownValues)
     MovePageView v = DescribeMove(*ds, 20);
     EXPECT_EQ(v.name, "TWELVELETTER");
     EXPECT_EQ(v.tmHmLabel, "RBY TM05   GSC TM12");
-    EXPECT_EQ(v.desc1, "Hits && runs");
+    EXPECT_EQ(v.desc1, "Hits & runs"); // shown as it stands
     EXPECT_TRUE(v.typeVisible);
     EXPECT_EQ(v.typeName, TypeName(10));
     EXPECT_TRUE(v.ppVisible);

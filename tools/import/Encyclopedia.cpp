@@ -2,8 +2,10 @@
 // (its sizes, evolutions, wild places, version differences), word-wrapped into six
 // lines of 20 characters. Each edition orders and words them differently.
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
+#include "import/Strings.h"
 #include "import/Texts.h"
 
 namespace qw::import {
@@ -21,15 +23,7 @@ std::vector<std::string> WrapText(const std::string& text, std::size_t width)
 {
     std::vector<std::string> lines;
     std::string cur;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string word = text.substr(start, end - start);
-        start = end + 1;
-        if (word.empty())
-            continue;
+    for (const std::string& word : Words(text, ' ')) {
         if (CharCount(word) > width)
             throw ImportError("the word \"" + word + "\" is longer than a line of " +
                               std::to_string(width));
@@ -47,6 +41,21 @@ std::vector<std::string> WrapText(const std::string& text, std::size_t width)
     return lines;
 }
 
+std::string Article(const std::string& word)
+{
+    std::string w;
+    for (char c : word)
+        w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto starts = [&](const char* p) { return w.rfind(p, 0) == 0; };
+    for (const char* p : {"uni", "use", "usu", "uti", "eu", "one", "once"})
+        if (starts(p))
+            return "a";
+    for (const char* p : {"hour", "honest", "honor", "heir"})
+        if (starts(p))
+            return "an";
+    return !w.empty() && std::string("aeiou").find(w[0]) != std::string::npos ? "an" : "a";
+}
+
 namespace {
 
 // Stands for a blank that must not break a line.
@@ -57,6 +66,28 @@ std::string Keep(std::string s)
 {
     std::replace(s.begin(), s.end(), ' ', kKeep);
     return s;
+}
+
+// The same with a capital, to begin a sentence.
+std::string CapitalArticle(const std::string& word)
+{
+    std::string a = Article(word);
+    a[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(a[0])));
+    return a;
+}
+
+// A place name as a sentence writes it: the region map's "Mt.Mortar" is "Mt. Mortar".
+std::string ProsePlace(const std::string& name)
+{
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        out += name[i];
+        if (name[i] == '.' && i > 0 && i + 1 < name.size() &&
+            std::islower(static_cast<unsigned char>(name[i - 1])) &&
+            std::isupper(static_cast<unsigned char>(name[i + 1])))
+            out += ' ';
+    }
+    return out;
 }
 
 enum Ed { kRed, kYellow, kSilver, kGold, kCrystal };
@@ -147,13 +178,13 @@ class EntryWriter {
     std::string Category() const
     {
         const std::string& c = gen1_ ? s_.gen1Category : s_.category;
-        static const char* const kForms[5] = {"The {} Pokemon.", "A{} Pokemon.",
+        static const char* const kForms[5] = {"The {} Pokemon.", "{} Pokemon.",
                                               "Known as the {} Pokemon.", "The {} Pokemon.",
                                               "It is called the {} Pokemon."};
         std::string f = kForms[ed_];
         std::string word = TitleCase(c);
         if (ed_ == kYellow)
-            word = (std::string("AEIOU").find(word[0]) != std::string::npos ? "n " : " ") + word;
+            word = CapitalArticle(word) + " " + word;
         return f.replace(f.find("{}"), 2, word);
     }
 
@@ -168,7 +199,7 @@ class EntryWriter {
         const std::string& t1 = gen1_ ? s_.gen1Type1 : s_.type1;
         const std::string& t2 = gen1_ ? s_.gen1Type2 : s_.type2;
         std::string t = t2.empty() ? t1 : t1 + "/" + t2;
-        return ed_ % 2 ? "Its type is " + t + "." : "A " + t + " type.";
+        return ed_ % 2 ? "Its type is " + t + "." : CapitalArticle(t) + " " + t + " type.";
     }
 
     std::string BestStat() const
@@ -242,9 +273,9 @@ class EntryWriter {
         if (s_.eggGroup1 == "DITTO")
             return "Breeds with any Pokemon that can.";
         std::string g = EggGroupName(s_.eggGroup1);
-        if (s_.eggGroup2 != s_.eggGroup1)
-            g += " and " + std::string(EggGroupName(s_.eggGroup2));
-        return "Egg group: " + g + ".";
+        if (s_.eggGroup2 == s_.eggGroup1)
+            return "Egg group: " + g + ".";
+        return "Egg groups: " + g + " and " + EggGroupName(s_.eggGroup2) + ".";
     }
 
     std::string Method(const Evolution& e) const
@@ -252,7 +283,7 @@ class EntryWriter {
         if (e.method == "level" || e.method == "stat")
             return std::string("at level") + kKeep + std::to_string(e.level);
         if (e.method == "stone")
-            return "with a " + e.stone + " Stone";
+            return "with " + Article(e.stone) + " " + e.stone + " Stone";
         if (e.method == "trade")
             return e.item.empty() ? "when traded" : "when traded holding " + e.item;
         if (e.method == "happiness")
@@ -308,8 +339,8 @@ class EntryWriter {
         return gd_.wild.at(game)[static_cast<std::size_t>(s_.no - 1)];
     }
 
-    // "Route 1 and Route 2" from the named places; the way of the first when no place
-    // has a name.
+    // When a grass place meets the species ("by day"); empty for the other ways and
+    // for any time of day.
     static std::string TimeTag(const WildPlace& p)
     {
         if (p.how != "grass" || p.times.empty())
@@ -330,10 +361,10 @@ class EntryWriter {
     {
         std::vector<std::string> names, tags;
         for (const auto& p : w) {
-            if (p.place.empty() ||
-                std::find(names.begin(), names.end(), Keep(p.place)) != names.end())
+            std::string name = Keep(ProsePlace(p.place));
+            if (p.place.empty() || std::find(names.begin(), names.end(), name) != names.end())
                 continue;
-            names.push_back(Keep(p.place));
+            names.push_back(name);
             tags.push_back(times ? TimeTag(p) : "");
             if (names.size() == 2)
                 break;

@@ -180,7 +180,8 @@ std::string FemaleShare(const AsmFile& f, const AsmStatement& st, const std::str
 
 } // namespace
 
-GameData LoadGameData(const std::string& gamedataDir, const std::string& handwrittenPath)
+GameData LoadGameData(const std::string& gamedataDir, const std::string& handwrittenPath,
+                      const std::string& rbyHandwrittenPath)
 {
     GameSources src(gamedataDir);
     GameData gd;
@@ -327,6 +328,8 @@ GameData LoadGameData(const std::string& gamedataDir, const std::string& handwri
     LoadWildPlaces(src, gd, byKey);
     if (!handwrittenPath.empty() && std::filesystem::exists(handwrittenPath))
         LoadHandwrittenWild(src, gd, handwrittenPath);
+    if (!rbyHandwrittenPath.empty() && std::filesystem::exists(rbyHandwrittenPath))
+        LoadHandwrittenWildFirstGeneration(src, gd, rbyHandwrittenPath);
     return gd;
 }
 

@@ -101,8 +101,10 @@ struct GameData {
 // Reads everything; fails with "FILE:LINE: ..." on a missing file or unknown shape.
 // The Gold/Silver rows of the hand-written table at handwrittenPath (when the file
 // exists) add the one-time, weekday, roaming, swarm and contest encounters to the
-// wild places of Gold and Silver.
-GameData LoadGameData(const std::string& gamedataDir, const std::string& handwrittenPath = {});
+// wild places of Gold and Silver; the rows of the first-generation table at
+// rbyHandwrittenPath (when it exists) add the one-time battles of Red/Blue and Yellow.
+GameData LoadGameData(const std::string& gamedataDir, const std::string& handwrittenPath = {},
+                      const std::string& rbyHandwrittenPath = {});
 
 // The type name of a type constant ("PSYCHIC_TYPE" -> "Psychic", "CURSE_TYPE" -> "" for
 // the Curse move's type); nullptr for a constant the generation lacks (the first has no

@@ -45,5 +45,8 @@ void LoadWildPlaces(GameSources& src, GameData& gd, const std::map<std::string, 
 // wild battles (static, weekday, roaming, swarm, contest) to the wild places of Gold and
 // Silver, placed by the Gold/Silver maps.
 void LoadHandwrittenWild(GameSources& src, GameData& gd, const std::string& handwrittenPath);
+// Adds the one-time battles of the first-generation hand-written table (games "RB"
+// and/or "Y") to the wild places of Red and Blue, or Yellow, placed by that game's maps.
+void LoadHandwrittenWildFirstGeneration(GameSources& src, GameData& gd, const std::string& path);
 
 } // namespace qw::import

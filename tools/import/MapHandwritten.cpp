@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "import/MapModel.h"
+#include "import/Strings.h"
 #include "import/Texts.h"
 #include "tsv/Tsv.h"
 
@@ -13,20 +14,6 @@ namespace {
 
 const char* const kDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                              "Friday", "Saturday", "Sunday"};
-
-std::vector<std::string> Split(const std::string& s, char sep)
-{
-    std::vector<std::string> out;
-    std::size_t b = 0;
-    while (true) {
-        std::size_t e = s.find(sep, b);
-        out.push_back(s.substr(b, e == std::string::npos ? std::string::npos : e - b));
-        if (e == std::string::npos)
-            break;
-        b = e + 1;
-    }
-    return out;
-}
 
 struct Trade {
     int wanted = 0;  // the species the player gives
@@ -92,7 +79,7 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const
             fail("every row needs a source");
         bool crystal = cGames < 0;
         if (cGames >= 0) {
-            std::vector<std::string> games = Split(t.Field(r, cGames), ' ');
+            std::vector<std::string> games = Split(t.Field(r, cGames), " ");
             for (const std::string& g : games) {
                 if (g != "GS" && g != "C")
                     fail("games must be GS and/or C, not \"" + t.Field(r, cGames) + "\"");
@@ -175,7 +162,7 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const
         if (t.Field(r, cDays) == "-") {
             days.push_back(0);
         } else {
-            for (const std::string& d : Split(t.Field(r, cDays), ',')) {
+            for (const std::string& d : Split(t.Field(r, cDays), ",")) {
                 auto it = std::find_if(std::begin(kDays), std::end(kDays),
                                        [&](const char* n) { return d == n; });
                 if (it == std::end(kDays))

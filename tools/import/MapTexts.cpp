@@ -5,29 +5,12 @@
 #include <sstream>
 
 #include "import/MapModel.h"
+#include "import/Strings.h"
 #include "import/Texts.h"
 
 namespace qw::import::maps {
 
 namespace {
-
-std::vector<std::string> Words(const std::string& s, char sep)
-{
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : s) {
-        if (c == sep) {
-            if (!cur.empty())
-                out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty())
-        out.push_back(cur);
-    return out;
-}
 
 bool SameWord(const std::string& a, const std::string& b)
 {

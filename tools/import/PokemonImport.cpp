@@ -153,7 +153,8 @@ void WriteLearning(const GameData& gd, const std::string& dir)
 void ImportSpecies(const std::string& gamedataDir, const std::string& outDir,
                    const CrystalWild& crystalWild)
 {
-    GameData gd = LoadGameData(gamedataDir, outDir + "/handwritten.tsv");
+    GameData gd =
+        LoadGameData(gamedataDir, outDir + "/handwritten.tsv", outDir + "/handwritten_rby.tsv");
     if (crystalWild)
         gd.wild["Crystal"] = crystalWild();
     WritePokemon(gd, outDir);

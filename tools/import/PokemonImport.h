@@ -9,7 +9,8 @@
 namespace qw::import {
 
 // Reads the games' tables below gamedataDir (and the Gold/Silver rows of
-// outDir/handwritten.tsv, when there) and writes this half of the dataset's tables into
+// outDir/handwritten.tsv and the one-time battles of outDir/handwritten_rby.tsv, when
+// there) and writes this half of the dataset's tables into
 // outDir. `crystalWild`, when given, is run once the games' tables are read and returns
 // where Crystal's location data meets each species in the wild (ImportMaps); the
 // Crystal encyclopedia lines are written from it. Throws ImportError("FILE:LINE: ...")

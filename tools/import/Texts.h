@@ -14,6 +14,11 @@ namespace qw::import {
 std::vector<std::string> WrapText(const std::string& text, std::size_t width);
 // Number of characters of a UTF-8 text.
 std::size_t CharCount(const std::string& utf8);
+// "a" or "an" for the word that follows, by its sound as its spelling shows it: "an"
+// before a vowel ("an Electric type", "an Egg Pokemon"), "a" before a consonant and
+// before a vowel that sounds like one ("a Unicorn", "a One-eyed"), "an" before a
+// silent h ("an Hour").
+std::string Article(const std::string& word);
 
 struct MoveTexts {
     std::string line1, line2; // the two description lines, at most 20 characters

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "import/GameSources.h"
+#include "import/Strings.h"
+#include "import/Texts.h"
 
 namespace qw::import {
 
@@ -61,17 +63,10 @@ std::string PlaceName(std::vector<std::string> words)
 // "MT_MOON_B1F" -> "Mt. Moon"
 std::string PlaceFromConstant(const std::string& c)
 {
-    std::vector<std::string> words;
-    std::string cur;
-    for (char ch : c + "_") {
-        if (ch == '_') {
-            if (!cur.empty())
-                words.push_back(IsFloor(cur) ? cur : TitleCase(cur));
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
+    std::vector<std::string> words = Words(c, '_');
+    for (std::string& w : words)
+        if (!IsFloor(w))
+            w = TitleCase(w);
     return PlaceName(words);
 }
 
@@ -351,6 +346,65 @@ void LoadHandwrittenWild(GameSources& src, GameData& gd, const std::string& hand
         for (const char* game : {"Gold", "Silver"})
             for (int s : who)
                 Add(gd.wild.at(game), s, place, event);
+    }
+}
+
+void LoadHandwrittenWildFirstGeneration(GameSources& src, GameData& gd, const std::string& path)
+{
+    TsvTable t = ReadTsv(path, "dataset/handwritten_rby.tsv");
+    int cEvent = t.Column("event"), cSpecies = t.Column("species"), cMap = t.Column("map"),
+        cSub = t.Column("sublocation"), cDays = t.Column("days"), cGames = t.Column("games"),
+        cSource = t.Column("source");
+    std::map<std::string, int> byConst;
+    for (const auto& s : gd.species)
+        byConst[s.constant] = s.no;
+    // The map constants of each game folder, by NameKey.
+    std::map<std::string, std::map<std::string, std::string>> mapsOf;
+    auto mapConstant = [&](const std::string& dir, const std::string& map) -> std::string {
+        auto& maps = mapsOf[dir];
+        if (maps.empty())
+            for (const auto& st : src.File(dir + "/constants/map_constants.asm").Statements())
+                if (st.Is("map_const") && !st.args.empty())
+                    maps[NameKey(st.args[0])] = st.args[0];
+        auto it = maps.find(NameKey(map));
+        return it == maps.end() ? std::string() : it->second;
+    };
+    struct Token {
+        const char* token;
+        const char* dir;
+        std::vector<const char*> games;
+    };
+    static const Token kTokens[] = {{"RB", "red-blue", {"Red", "Blue"}},
+                                    {"Y", "yellow", {"Yellow"}}};
+
+    for (std::size_t r = 0; r < t.Rows(); ++r) {
+        if (t.Field(r, cSource).empty() || t.Field(r, cSource) == "-")
+            t.Fail(r, "every row needs a source");
+        // Only one-time battles belong here: the first generation's gifts, prizes and
+        // trades are no wild battles, and its games have no clock.
+        if (t.Field(r, cEvent) != "static")
+            t.Fail(r, "the event must be static (a one-time battle), not " + t.Field(r, cEvent));
+        if (t.Field(r, cDays) != "-")
+            t.Fail(r, "the first generation has no days of the week: " + t.Field(r, cDays));
+        std::size_t sub = CharCount(t.Field(r, cSub));
+        if (sub < 1 || sub > 30)
+            t.Fail(r, "the sub-location must have 1..30 characters: " + t.Field(r, cSub));
+        auto it = byConst.find(t.Field(r, cSpecies));
+        if (it == byConst.end() || it->second > 151)
+            t.Fail(r, "unknown first-generation species " + t.Field(r, cSpecies));
+        std::vector<std::string> games = Split(t.Field(r, cGames), " ");
+        for (const std::string& g : games) {
+            auto tok = std::find_if(std::begin(kTokens), std::end(kTokens),
+                                    [&](const Token& k) { return g == k.token; });
+            if (tok == std::end(kTokens))
+                t.Fail(r, "games must be RB and/or Y, not \"" + t.Field(r, cGames) + "\"");
+            std::string constant = mapConstant(tok->dir, t.Field(r, cMap));
+            if (constant.empty())
+                t.Fail(r, "the map " + t.Field(r, cMap) + " is not in " + tok->dir +
+                              "/constants/map_constants.asm");
+            for (const char* game : tok->games)
+                Add(gd.wild.at(game), it->second, PlaceFromConstant(constant), "static");
+        }
     }
 }
 

@@ -66,6 +66,7 @@ class PokemonPage : public QObject {
         InfoTabRefresher* unown = nullptr;
     };
     void SetTabs(const Tabs& tabs) { tabs_ = tabs; }
+    const Tabs& TabSlots() const { return tabs_; }
     void SetChainClickHandlers(std::function<void()> prev, std::function<void()> next);
 
     // ---- What the window forwards

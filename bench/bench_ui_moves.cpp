@@ -1,0 +1,110 @@
+// The moves subsystem in the main window on the offscreen platform with the full-size
+// fixture: one Moves page refresh for a new move, and one idle refresh tick with the
+// Moves page showing and with the Pokemon page's moves tab showing (the tick as a
+// whole, and the moves parts of it alone).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "fixtures/Fixture.h"
+#include "fixtures/TestDir.h"
+#include "ui/App.h"
+#include "ui/MainForm.h"
+#include "ui/moves/MovesAssembly.h"
+
+namespace {
+
+struct Program {
+    qw::test::ScopedWorkDir dir;
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<qw::AppWindows> windows;
+    qw::TMainForm* form = nullptr;
+    qw::MovesAssembly* moves = nullptr;
+    Program()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+        qw::InitApplication(*app);
+        qw::test::WriteFixtureArchive(qw::test::MakeFixtureDataSet());
+        windows = qw::StartProgram();
+        form = windows->MainForm.get();
+        moves = form->moves();
+        form->UpdateTimer->stop();
+        QTest::qWait(50);
+        // Let the message line return to the ready text, as when the user is idle.
+        for (int i = 0; i < 60; ++i)
+            form->UpdateAll();
+    }
+    void Show(qw::Page page, qw::InfoTab tab = qw::InfoTab::Quenwick)
+    {
+        form->ActivatePage(page);
+        if (page == qw::Page::Pokemon)
+            form->ActivateInfoTab(tab);
+        for (int i = 0; i < 3; ++i)
+            form->UpdateAll();
+    }
+};
+
+Program& P()
+{
+    static Program p;
+    return p;
+}
+
+void BM_RefreshMovesPageNewMove(benchmark::State& state)
+{
+    Program& p = P();
+    p.Show(qw::Page::Moves);
+    qw::MovesPage* page = p.moves->page();
+    int position = 1;
+    for (auto _ : state) {
+        position = position % 251 + 1;
+        page->SelectPosition(position);
+        page->RefreshMovesPage();
+    }
+}
+BENCHMARK(BM_RefreshMovesPageNewMove)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleTickMovesPage(benchmark::State& state)
+{
+    Program& p = P();
+    p.Show(qw::Page::Moves);
+    for (auto _ : state)
+        p.form->UpdateAll();
+}
+BENCHMARK(BM_IdleTickMovesPage)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleRefreshMovesPageAlone(benchmark::State& state)
+{
+    Program& p = P();
+    p.Show(qw::Page::Moves);
+    for (auto _ : state)
+        p.moves->Refresh();
+}
+BENCHMARK(BM_IdleRefreshMovesPageAlone)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleTickMovesTab(benchmark::State& state)
+{
+    Program& p = P();
+    p.form->SelectSpecies(4, true);
+    p.Show(qw::Page::Pokemon, qw::InfoTab::PokeMoves);
+    for (auto _ : state)
+        p.form->UpdateAll();
+}
+BENCHMARK(BM_IdleTickMovesTab)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleEvolutionMarksAlone(benchmark::State& state)
+{
+    Program& p = P();
+    p.form->SelectSpecies(4, true);
+    p.Show(qw::Page::Pokemon, qw::InfoTab::PokeMoves);
+    for (auto _ : state)
+        p.moves->DrawEvolutionLevelMarks();
+}
+BENCHMARK(BM_IdleEvolutionMarksAlone)->Unit(benchmark::kMicrosecond);
+
+} // namespace

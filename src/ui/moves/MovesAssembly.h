@@ -1,0 +1,84 @@
+#pragma once
+// The moves subsystem put together: the Moves page, the moves tab and the egg-moves tab
+// over one shared move state, with the handlers that reach across them (the version,
+// TM-mode and breeding-version buttons and their twins, the jumps between the pages).
+// The main window, the benchmarks and the widget tests all build it this way:
+//   MovesAssembly moves(ctx, view);
+//   moves.FillMoveListAtStart();   // the start sequence, after the tables are read
+//   moves.PrepareMoveFinder();     // after the working copies are made
+//   moves.RegisterTabs(pokemonPage); // the moves and egg-moves slots, the chain keys
+// then Refresh() from the page refresh and DrawEvolutionLevelMarks() from UpdateAll.
+#include <QObject>
+#include <memory>
+
+#include "ui/MainContext.h"
+#include "ui/MainFormView.h"
+#include "ui/moves/EggMovesTab.h"
+#include "ui/moves/MovesPage.h"
+#include "ui/moves/PokeMovesTab.h"
+
+namespace qw {
+
+class PokemonPage;
+
+class MovesAssembly : public QObject {
+    Q_OBJECT
+  public:
+    MovesAssembly(MainContext& ctx, const MainFormView& view);
+    MovesAssembly(MainContext& ctx, QWidget* movesPage, QWidget* pokeMovesTab, QWidget* eggMovesTab,
+                  const BreedingMovesMenuParts& menu = {});
+    ~MovesAssembly() override;
+
+    MovesPage* page() const { return page_.get(); }
+    PokeMovesTab* movesTab() const { return movesTab_.get(); }
+    EggMovesTab* eggMovesTab() const { return eggTab_.get(); }
+    MovesShared& shared() { return shared_; }
+    MoveState state() const { return shared_.state(); }
+
+    // PageRefresh of the Moves page.
+    void Refresh() { page_->RefreshMovesPage(); }
+    // UpdateAll's step for the moves tab (while the Pokemon page and the tab show).
+    void DrawEvolutionLevelMarks() { movesTab_->DrawEvolutionLevelMarks(); }
+    // Puts the two tabs into the Pokemon page's slots and gives its list's Left and
+    // Right to the chain paging.
+    void RegisterTabs(PokemonPage& pokemonPage);
+
+    // ---- The start sequence
+    // The lookups of the TM/HM numbers, the list in alphabetical order, first row.
+    void FillMoveListAtStart();
+    // SameBreedingRow and FamilyHasEggMoves, from the working egg-move table.
+    void PrepareMoveFinder();
+
+    // ---- Handlers shared by the twins on both pages
+    void MoveRomBtnClick(int tag);
+    void TmHmRomBtnClick(int tag);
+    void BreedRomBtnClick(int tag);
+
+    // ---- Jumps
+    void MoveXRefClick();
+    // A click in one of the moves tab's lists.
+    void MovesTabJump(MoveListBox* list);
+    void BreedingMovesClick();
+    // Opens the Moves page on a move (switching it to alphabetical order when the move
+    // is not listed) and refreshes; records nothing in the history itself.
+    void ShowMoveOnMovesPage(int move);
+
+    // While a search runs: user input is held back, timers and paints go on, the refresh
+    // guard is held (null guard: the window has none).
+    void SetRefreshGuard(bool* guard) { refreshGuard_ = guard; }
+    void SearchPump();
+
+  private:
+    void PressVersionButtons();
+    // The alphabetical order switch of the sort button, when move is not listed.
+    void ListMoveOrSwitchOrder(int move);
+
+    MainContext& ctx_;
+    MovesShared shared_;
+    std::unique_ptr<MovesPage> page_;
+    std::unique_ptr<PokeMovesTab> movesTab_;
+    std::unique_ptr<EggMovesTab> eggTab_;
+    bool* refreshGuard_ = nullptr;
+};
+
+} // namespace qw

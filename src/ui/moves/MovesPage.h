@@ -1,0 +1,147 @@
+#pragma once
+// The "&Moves" page: the move list in three orders with its quick search, the values of
+// the selected move with their gauges, and the cross-reference tabs "&Learn", "&TM/HM",
+// "&Breed" (who gets the move). Its version buttons and the cross-reference click are
+// wired by the moves assembly, which shares the move state with the Pokemon page's tabs.
+#include <QObject>
+#include <functional>
+
+#include "moves/MoveFinder.h"
+#include "moves/Moves.h"
+#include "ui/MainContext.h"
+#include "ui/moves/MoveWidgets.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTabBar;
+
+namespace qw {
+
+class ClickLabel;
+
+// The move state and the tables every part of the moves subsystem reads. The version
+// choices live in the window (MainContext::Versions); the list order is the Moves
+// page's own.
+struct MovesShared {
+    explicit MovesShared(MainContext& c) : ctx(c) {}
+    MainContext& ctx;
+    int moveListOrder = kMoveOrderAlphabetical;
+    MoveLookups lookups;
+    std::unique_ptr<MoveFinder> finder = std::make_unique<MoveFinder>();
+    MoveState state() const
+    {
+        const VersionsInForce v = ctx.Versions();
+        return {v.tmMode, moveListOrder, v.learnsetVersion, v.breedingVersion};
+    }
+};
+
+class MovesPage : public QObject {
+    Q_OBJECT
+  public:
+    MovesPage(MainContext& ctx, MovesShared& shared, QWidget* page);
+
+    // ---- The list
+    // Rebuilds MoveList in the order and TM mode in force, selecting sel (else row 1).
+    void FillMoveList(int sel);
+    // The move of the selected row, 0 when none (MoveAtListPosition of the selection).
+    int SelectedMove() const;
+    // Selects a position of the list from code (0 = none).
+    void SelectPosition(int position);
+
+    // ---- The page refresh (UpdateAll, every tick while the page is active)
+    void RefreshMovesPage();
+
+    // ---- Handlers
+    void MoveSortBtnClick(int tag);
+    void MoveQSearchBoxChange();
+    bool MoveQSearchBoxKeyDown(QKeyEvent* e);
+    bool MoveListKeyPress(QKeyEvent* e);
+    void MoveRBYBoxClick();
+    // Cross references: the row of the selected tab; the user's tab change; F5..F7.
+    void ShowCrossRefTab();
+    void MoveXRefPagesChange();
+    void SelectCrossRefTab(int tab);
+
+    // ---- What the navigation history reads and restores
+    int ListOrder() const { return shared_.moveListOrder; }
+    // Switches the list order as the sort buttons do, without a refresh.
+    void SetListOrder(int order);
+    int SelectedIndex() const { return MoveList->SelectedPosition(); }
+    void SetSelectedIndex(int position) { SelectPosition(position); }
+    int CrossRefTab() const;
+    void SetCrossRefTab(int tab); // selects the tab and shows its row
+
+    // The click on the TM/HM label (the Items page opens the TM's item there).
+    std::function<void()> TMHMClick;
+    // A click on a species of the cross-reference list (wired by the assembly).
+    std::function<void()> MoveXRefClick;
+
+    const CrossRefRows& Rows() const { return rows_; }
+    int ShownMove() const { return shown_.move; }
+
+    // ---- Controls
+    QButtonGroup* SortGroup = nullptr;
+    QToolButton* MoveAlphaSortBtn = nullptr;
+    QToolButton* MoveTmHmSortBtn = nullptr;
+    QToolButton* SecretButton = nullptr;
+    QButtonGroup* TmModeGroup = nullptr;
+    QToolButton* MoveRBYBtn = nullptr;
+    QToolButton* MoveGSCBtn = nullptr;
+    QLineEdit* MoveQSearchBox = nullptr;
+    MoveListBox* MoveList = nullptr;
+    QLabel* CurMoveName = nullptr;
+    ClickLabel* TMHM = nullptr;
+    QLabel* MoveDesc1 = nullptr;
+    QLabel* MoveDesc2 = nullptr;
+    QCheckBox* MoveRBYBox = nullptr;
+    QLabel* MoveTypeLbl = nullptr;
+    QLabel* MoveType = nullptr;
+    QLabel* MovePPLbl = nullptr;
+    QLabel* MovePP = nullptr;
+    QLabel* DamageLbl = nullptr;
+    GaugeBox DamageBox;
+    QLabel* HitRatioLbl = nullptr;
+    GaugeBox HitRatioBox;
+    QLabel* MoveEffectLbl = nullptr;
+    QLabel* MoveEffect = nullptr;
+    QLabel* EffectChanceLbl = nullptr;
+    GaugeBox EffectChanceBox;
+
+    QWidget* MoveXRefPages = nullptr; // the tab control: a bar over a plain area
+    QTabBar* MoveXRefTabs = nullptr;
+    QLabel* MoveXRefLbl = nullptr;
+    QLabel* MoveXRefNobodyLbl = nullptr;
+    MoveListBox* MoveXRef = nullptr;
+    QButtonGroup* XRefVersionGroup = nullptr;
+    QToolButton* MoveRBBtn = nullptr;
+    QToolButton* MoveYBtn = nullptr;
+    QToolButton* MoveGSBtn = nullptr;
+    QToolButton* MoveCBtn = nullptr;
+    QButtonGroup* XRefBreedGroup = nullptr;
+    QToolButton* MoveBreedGSBtn = nullptr;
+    QToolButton* MoveBreedCBtn = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    void BuildList(QWidget* page);
+    void BuildDetails(QWidget* page);
+    void BuildCrossRefs(QWidget* page);
+
+    MainContext& ctx_;
+    MovesShared& shared_;
+    CrossRefRows rows_;
+    // What the page showed last: the move and the choices it depends on.
+    struct Shown {
+        int move = 0;
+        int tmMode = 0;
+        int learnsetVersion = 0;
+        int breedingVersion = 0;
+    } shown_;
+    bool enteringBox_ = false; // MoveListKeyPress moves the focus into the box itself
+};
+
+} // namespace qw
