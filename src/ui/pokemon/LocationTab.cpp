@@ -40,7 +40,7 @@ void Select(ListBox* list, int position)
 
 LocationTab::LocationTab(MainContext& ctx, QWidget* sheet, const QImage& mapPicture,
                          std::vector<QImage> timeImages)
-    : ctx_(ctx), map_(mapPicture), TimeImages(std::move(timeImages))
+    : TimeImages(std::move(timeImages)), ctx_(ctx), map_(mapPicture)
 {
     const QFont bold = FixedFont(16, true);
     const QFont plain = FixedFont(16);
