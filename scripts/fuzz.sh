@@ -16,7 +16,7 @@ runs=$2
 shift 2
 sh scripts/install-deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DQUENWICK_FUZZ=ON -DQUENWICK_BUILD_TESTS=OFF \
+  -DCMAKE_CXX_COMPILER=clang++ -DQUENWICK_FUZZ=ON -DQUENWICK_WERROR=OFF -DQUENWICK_BUILD_TESTS=OFF \
   -DQUENWICK_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j6 --target "fuzz_$target" quenwick-fuzz-seeds quenwick-mkdata
 if [ ! -d build-fuzz/seeds ]; then

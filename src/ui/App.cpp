@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ui/MainForm.h"
+#include "ui/Signals.h"
 #include "ui/Style.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
@@ -21,7 +22,9 @@ void InitApplication(QApplication& app)
     app.setApplicationName("Quenwick");
     // No application display name: on X11 Qt would append it to every window title
     // ("Map extension — Quenwick", "Error ! — Quenwick").
-    app.setQuitOnLastWindowClosed(true);
+    // The program ends when the main window closes (TMainForm::Closed), whatever other
+    // window is still open.
+    app.setQuitOnLastWindowClosed(false);
     ApplyQuenwickStyle(app);
 }
 
@@ -31,6 +34,10 @@ std::unique_ptr<AppWindows> StartProgram()
     auto splash = std::make_unique<TLoadingForm>();
     splash->ShowAndPaint();
     w->MainForm = std::make_unique<TMainForm>();
+    // exit(), not quit(): quit() first asks every window to close, and the map
+    // extension window refuses.
+    QObject::connect(w->MainForm.get(), &TMainForm::Closed, qApp,
+                     [] { QCoreApplication::exit(0); });
     w->started = w->MainForm->FormCreate();
     w->MapExtForm =
         std::make_unique<TMapExtForm>(*w->MainForm, w->MainForm.get(), w->MainForm->view.Pages);
@@ -68,8 +75,16 @@ int RunQuenwick(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     InitApplication(app);
+    // SIGINT, SIGTERM, SIGHUP: the normal shut-down. One that comes during the start
+    // (before the event loop, where quit() would be lost) skips the loop.
+    bool stopRequested = false;
+    ShutdownSignals shutdownSignals;
+    QObject::connect(&shutdownSignals, &ShutdownSignals::received, &app, [&stopRequested] {
+        stopRequested = true;
+        QCoreApplication::exit(0);
+    });
     auto windows = StartProgram();
-    if (windows->started)
+    if (windows->started && !stopRequested)
         app.exec();
     StopProgram(std::move(windows));
     return 0;

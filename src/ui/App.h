@@ -23,7 +23,8 @@ struct AppWindows {
     ~AppWindows();
 };
 
-// Sets the title and the application palette.
+// Sets the name, the palette and the end of the program with the main window (not
+// with the last window).
 void InitApplication(QApplication& app);
 
 // Shows the splash, creates the windows (the main window's creation runs the start

@@ -128,11 +128,11 @@ bool TMainForm::FormCreate()
     startStep_ = "extract";
     CancelExtraction = false;
     StartupStatusText = "Unpacking data...";
-    if (ExtractArchive("Data.rar", Pump) != 0) {
-        ShowMessageBox("Error !", QString::fromLatin1(kCannotUnpackText), BoxIcon::None);
-        return false;
-    }
     try {
+        if (ExtractArchive("Data.rar", Pump) != 0) {
+            ShowMessageBox("Error !", QString::fromLatin1(kCannotUnpackText), BoxIcon::None);
+            return false;
+        }
         startStep_ = "load";
         StartupStatusText = "Loading data...";
         LoadDataStore(*store_, Pump);
@@ -163,8 +163,12 @@ bool TMainForm::FormCreate()
         ShowLogoFrame({0, LogoImage::OrqCurFrame});
         StartUnpacker();
         startStep_ = "done";
-    } catch (const QuenwickError& e) {
+    } catch (const std::exception& e) {
+        // The program's own errors and any other (an allocation that failed, say):
+        // the box, then the window as far as it was built; an error while unpacking
+        // ends the program (after the shut-down) as a failed extraction does.
         ShowErrorBox(e.what());
+        return startStep_ != "extract";
     }
     return true;
 }
@@ -520,6 +524,17 @@ void TMainForm::ShowItemOnItemsPage(int item)
         itemsPage_->SelectItemByName(store_->NameOfItem(item));
 }
 
+void TMainForm::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (!e->isAccepted())
+        return;
+    // The map extension window, a window of its own on the screen, goes with this one.
+    if (mapExt_)
+        mapExt_->hide();
+    Q_EMIT Closed();
+}
+
 void TMainForm::keyPressEvent(QKeyEvent* e)
 {
     // Keys no control took reach the window: the program-wide keys still apply.
@@ -527,15 +542,6 @@ void TMainForm::keyPressEvent(QKeyEvent* e)
     Guarded([&] { handled = HandleGlobalKey(e); });
     if (!handled)
         QWidget::keyPressEvent(e);
-}
-
-void TMainForm::closeEvent(QCloseEvent* e)
-{
-    // The program ends with this window: the map extension window, a window of its own
-    // on the screen, would otherwise keep it running.
-    if (mapExt_)
-        mapExt_->hide();
-    QWidget::closeEvent(e);
 }
 
 void TMainForm::changeEvent(QEvent* e)

@@ -126,9 +126,13 @@ class TMainForm : public QWidget, public MainContext {
     void JumpToPokemonLocation(int s, const std::string& placeText) override;
     void JumpToItemLocation(int item, const std::string& placeText) override;
 
+  Q_SIGNALS:
+    // The window was closed (by the user, Esc or a signal): the program ends.
+    void Closed();
+
   protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
 

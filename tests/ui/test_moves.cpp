@@ -83,7 +83,7 @@ class MovesUiTest : public ::testing::Test {
         tab = moves->movesTab();
         egg = moves->eggMovesTab();
         form->activateWindow();
-        QTest::qWaitForWindowActive(form);
+        static_cast<void>(QTest::qWaitForWindowActive(form));
     }
     void TearDown() override
     {
@@ -213,8 +213,9 @@ TEST_F(MovesUiTest, SearchBoxAndTypingIntoTheList)
         page->MoveQSearchBox->clear();
         QTest::keyClicks(page->MoveQSearchBox, QString::fromLatin1(c.text));
         EXPECT_EQ(page->MoveQSearchBox->text().toUpper(), QString::fromLatin1(c.text).toUpper());
-        if (c.move > 0)
+        if (c.move > 0) {
             EXPECT_EQ(page->SelectedMove(), c.move) << c.text;
+        }
         EXPECT_EQ(form->msgLine.MessageLine2, c.message) << c.text;
     }
     // Up and Down in the box move the list's selection and the focus (an empty box

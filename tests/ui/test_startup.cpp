@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <filesystem>
 
 #include "UiTestApp.h"
@@ -14,7 +15,12 @@
 #include "ui/App.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
+#include "ui/dialogs/AboutForm.h"
+#include "ui/dialogs/ConfigForm.h"
+#include "ui/dialogs/FilterTypeForm.h"
 #include "ui/dialogs/LoadingForm.h"
+#include "ui/map/MapExtForm.h"
+#include "ui/pokemon/PokemonAssembly.h"
 
 using namespace qw;
 namespace fs = std::filesystem;
@@ -126,4 +132,77 @@ TEST(SplashColor, TriangleWaves)
     EXPECT_EQ(SplashColor(0), (Rgb{128, 32, 32}));
     EXPECT_EQ(SplashColor(20), (Rgb{118, 2, 82}));
     EXPECT_EQ(SplashColor(256), (Rgb{0, 96, 96}));
+}
+
+// An error of any kind during the start sequence, not only the program's own, shows
+// the "Quenwick" box, and the shut-down still removes the Data folder.
+TEST_F(StartupTest, AnyExceptionDuringTheStartShowsTheBoxAndTheShutDownRuns)
+{
+    test::WriteFixtureArchive(test::MakeFixtureDataSet());
+    // The load lets events run while it works: one of them fails as an allocation can.
+    QTimer failing;
+    failing.setInterval(0);
+    QObject::connect(&failing, &QTimer::timeout, [&failing] {
+        if (StartupStatusText != "Loading data...")
+            return;
+        failing.stop();
+        throw std::bad_alloc();
+    });
+    failing.start();
+    auto w = StartProgram();
+    failing.stop();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Quenwick");
+    EXPECT_EQ(boxes[0].text.toStdString(), std::string(std::bad_alloc().what()) + ".");
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Error);
+    StopProgram(std::move(w));
+    EXPECT_FALSE(fs::exists("Data"));
+}
+
+// Every window and box carries exactly its own title: the application sets no display
+// name, which the X11 platform would append to each title ("Error ! — Quenwick").
+TEST_F(StartupTest, TitlesAreExactlyTheirOwn)
+{
+    QApplication& app = test::EnsureApp();
+    InitApplication(app);
+    const QString name = QApplication::applicationName();
+    QApplication::setApplicationName("Probe"); // an unset display name follows the name
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Probe");
+    QApplication::setApplicationName(name);
+    app.setQuitOnLastWindowClosed(false);
+
+    test::WriteFixtureArchive(test::MakeFixtureDataSet());
+    auto w = StartProgram();
+    ASSERT_TRUE(w->started);
+    const std::pair<QWidget*, const char*> windows[] = {
+        {w->MainForm.get(), "Quenwick"},
+        {w->MapExtForm.get(), "Map extension"},
+        {w->AboutForm, "About Quenwick"},
+        {w->ConfigForm, "Configuration"},
+        {w->MainForm->pokemon()->filterForm, "Filter by type"},
+    };
+    for (auto [window, title] : windows)
+        EXPECT_EQ(window->windowTitle(), title);
+    TLoadingForm splash;
+    EXPECT_EQ(splash.windowTitle(), "Quenwick");
+
+    // The boxes themselves, shown for real and closed as soon as they are up.
+    SetMessageBoxRecorder(nullptr);
+    QStringList shown;
+    auto closeNextBox = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                shown << box->windowTitle();
+                box->close();
+            }
+        });
+    };
+    closeNextBox();
+    ShowMessageBox("Error !", "x", BoxIcon::None);
+    closeNextBox();
+    ShowMessageBox("Error", "Nothing found.", BoxIcon::None);
+    closeNextBox();
+    ShowErrorBox("Range check error");
+    EXPECT_EQ(shown, (QStringList{"Error !", "Error", "Quenwick"}));
+    StopProgram(std::move(w));
 }
