@@ -207,14 +207,12 @@ void CatchRatioTab::SetTrackBar(int maximum, int position)
 void CatchRatioTab::WriteState(const CatchRatioState& st, unsigned written)
 {
     PokeHPLeft->SetUpperBound(st.hpLeftBound);
-    if (written & kWroteMaxHP) {
-        const QSignalBlocker block(PokeMaxHP);
+    // The edits' change handler runs on every change of their text, this write's too
+    // (it sets the track bar's range); the update it would start returns at once.
+    if (written & kWroteMaxHP)
         PokeMaxHP->SetNumber(st.maxHP);
-    }
-    if (written & kWroteHPLeft) {
-        const QSignalBlocker block(PokeHPLeft);
+    if (written & kWroteHPLeft)
         PokeHPLeft->SetNumber(st.hpLeft);
-    }
     if (written & kWroteTrackBar)
         SetTrackBar(st.trackMax, st.trackPos);
 }
@@ -287,10 +285,8 @@ void CatchRatioTab::PokeRatioEditChange(NumericEdit* edit)
 void CatchRatioTab::HPTrackBarChange()
 {
     HPTrackBar->SetSelection(0, HPTrackBar->value());
-    if (!PokeHPLeft->hasFocus()) {
-        const QSignalBlocker block(PokeHPLeft);
-        PokeHPLeft->SetNumber(HPTrackBar->value());
-    }
+    if (!PokeHPLeft->hasFocus())
+        PokeHPLeft->SetNumber(HPTrackBar->value()); // its change handler runs too
     UpdateCatchRatio();
 }
 
