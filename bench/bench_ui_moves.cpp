@@ -107,4 +107,16 @@ void BM_IdleEvolutionMarksAlone(benchmark::State& state)
 }
 BENCHMARK(BM_IdleEvolutionMarksAlone)->Unit(benchmark::kMicrosecond);
 
+// One call of the pump the move finder runs after every step in the window (events
+// processed, user input held back, the refresh guard held): the worst search of the
+// default data makes about 11,600 of them.
+void BM_SearchPumpCall(benchmark::State& state)
+{
+    Program& p = P();
+    p.Show(qw::Page::Pokemon, qw::InfoTab::EggMoves);
+    for (auto _ : state)
+        p.moves->SearchPump();
+}
+BENCHMARK(BM_SearchPumpCall)->Unit(benchmark::kMicrosecond);
+
 } // namespace

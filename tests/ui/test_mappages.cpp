@@ -446,6 +446,8 @@ TEST_F(MapPagesTest, EscFromTheExtensionWindowEndsTheProgram)
     ASSERT_TRUE(ext->isVisible());
     QTest::keyClick(ext->MapPokemonList, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
+    // The extension window goes with it, or it would keep the program running.
+    EXPECT_FALSE(ext->isVisible());
 }
 
 TEST(PlatformTest, AWaylandSessionWithAnXDisplayAsksForXcb)

@@ -318,6 +318,22 @@ TEST_F(MovesUiTest, MovesTabListsMarksAndJumps)
     form->UpdateAll();
     EXPECT_TRUE(redAt(2 * 15 - 1));
     EXPECT_FALSE(redAt(4 * 15 - 1));
+    // Idle ticks repaint nothing: the marks are drawn by the list's own paint.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    learned->viewport()->installEventFilter(&counter);
+    for (int i = 0; i < 5; ++i) {
+        form->UpdateAll();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(counter.paints, 0);
+    learned->viewport()->removeEventFilter(&counter);
     // The evolved form: blue after its second row (levels 8, 13, then 18 reaches 16).
     ShowSpecies(5, InfoTab::PokeMoves);
     EXPECT_EQ(tab->LearnedMoves->BlueMark(), 2);
