@@ -20,6 +20,7 @@
 #include "ui/widgets/Factory.h"
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/NumericEdit.h"
+#include "ui/widgets/TextFit.h"
 
 namespace qw {
 
@@ -230,6 +231,7 @@ void CatchRatioTab::ShowDisplay(const CatchRatioDisplay& d)
     PokeLevelPanel->setVisible(d.levelPanelShown);
     SpecialNote->setVisible(d.noteShown);
     SpecialNote->setText(FromAnsi(d.note));
+    GrowToFit(SpecialNote); // the longest note's last line
     CatchRatioGauge->setImage(d.gauge);
     CatchRatioL->setText(FromAnsi(d.percentText));
     CatchRatioL->raise();
