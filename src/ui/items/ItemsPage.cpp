@@ -89,7 +89,7 @@ ItemsPage::ItemsPage(MainContext& ctx, QWidget* page, const QImage& mapPicture)
 
     ItemList = List(page, "ItemList", QRect(0, 33, 149, 351));
     for (int k = 1; k <= kItemListCount; ++k)
-        entries_.push_back(ds.NameOfItem(ds.ItemAtListPosition(k)));
+        entries_.push_back(ItemListText(ds, k));
     ItemList->SetItems(entries_);
     Select(ItemList, 1);
 
