@@ -327,6 +327,12 @@ TEST_F(MapPagesTest, ItemsPageKeysTmHmItemsAndTheMovesPageLabel)
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_EQ(items->SelectedItemPosition(), 1);
 
+    // A blank is part of the search (item names hold blanks), though Space is a key
+    // of the program.
+    box->clear();
+    QTest::keyClicks(box, "item 0");
+    EXPECT_EQ(box->text().toStdString(), "ITEM 0");
+
     // A digit typed in the list starts a new search for it.
     box->setText("ITEM");
     QTest::keyClick(items->ItemList, Qt::Key_7);
