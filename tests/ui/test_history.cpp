@@ -12,12 +12,16 @@
 #include "data/Text.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
+#include "moves/Moves.h"
 #include "ui/App.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapExtForm.h"
 #include "ui/map/MapPage.h"
+#include "ui/moves/MovesAssembly.h"
+#include "ui/moves/MovesPage.h"
+#include "ui/moves/PokeMovesTab.h"
 #include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/PokemonAssembly.h"
 
@@ -267,5 +271,87 @@ TEST_F(HistoryTest, TheMapPagesJumpsComeBackWithTheirPlaceAndLocationChosen)
         QTest::mouseClick(form->view.ForwardButton, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Map);
     EXPECT_EQ(map->SelectedPlace(), ds.MapPosOfPlace(34));
+    EXPECT_TRUE(boxes.empty());
+}
+
+namespace {
+
+void ClickRow(QListWidget* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
+
+} // namespace
+
+TEST_F(HistoryTest, TheMovesPageComesBackInItsOrderOnItsCrossReferenceTab)
+{
+    // The fixture's TM/HM numbers 1..57 teach moves 4, 8, ..., 228.
+    MovesAssembly* moves = form->moves();
+    MovesPage* page = moves->page();
+    const DataStore& ds = form->Store();
+    auto moveName = [&](int m) { return FromAnsi(ds.Move(m).name); };
+
+    Show(4, InfoTab::PokeMoves);
+    QListWidget* learnable = moves->movesTab()->LearnableMoves;
+    ASSERT_GT(learnable->count(), 0);
+    ClickRow(learnable, 0); // a TM/HM row of the moves tab
+    ASSERT_EQ(form->ActivePage(), Page::Moves);
+    EXPECT_EQ(BackHint(), "Back to " + Name(4));
+    const int taught = page->SelectedMove();
+
+    page->MoveTmHmSortBtn->click(); // the user's own changes: no record
+    page->SetCrossRefTab(kCrossRefTmHm);
+    form->UpdateAll();
+    ASSERT_EQ(page->SelectedMove(), taught);
+    ASSERT_GT(page->MoveXRef->count(), 0);
+    ClickRow(page->MoveXRef, 0); // a species of the cross references
+    ASSERT_EQ(form->ActivePage(), Page::Pokemon);
+    EXPECT_EQ(BackHint(), "Back to " + moveName(taught)); // named in the TM/HM order
+
+    AltKey(Qt::Key_Left);
+    EXPECT_EQ(form->ActivePage(), Page::Moves);
+    EXPECT_EQ(moves->state().MoveListOrder, kMoveOrderTmHm);
+    EXPECT_TRUE(page->MoveTmHmSortBtn->isChecked());
+    EXPECT_EQ(page->CrossRefTab(), kCrossRefTmHm);
+    EXPECT_EQ(page->SelectedMove(), taught);
+    AltKey(Qt::Key_Left);
+    EXPECT_EQ(form->ActivePage(), Page::Pokemon);
+    EXPECT_EQ(form->SelectedSpecies(), 4);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::PokeMoves);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, AViewLabelledOutsideItsTableReadsUnknownAndTheHistoryGoesOn)
+{
+    // HM07, the last row of the Moves page in the GSC numbering, has no row in RBY's.
+    MovesPage* page = form->moves()->page();
+    form->ActivatePage(Page::Moves);
+    page->MoveTmHmSortBtn->click();
+    page->SelectPosition(kGscTmHmCount);
+    form->UpdateAll();
+    const HistoryEntry hm07 = form->CaptureView();
+    ASSERT_EQ(hm07, (HistoryEntry{1, kMoveOrderTmHm, kGscTmHmCount - 1, 0, 0}));
+    form->HistoryPush();
+    form->RestoreView({0, kOrderOfficial, 9, 0, 0});
+    form->HistoryPush();
+    form->RestoreView({0, kOrderOfficial, 19, 0, 0});
+
+    form->ActivatePage(Page::Moves);
+    page->MoveRBYBtn->click(); // the RBY numbering
+    ASSERT_EQ(form->Versions().tmMode, kTmModeRby);
+    form->RestoreView({0, kOrderOfficial, 19, 0, 0});
+    form->HistoryBack(); // the hint of the view before is looked up in RBY
+    EXPECT_EQ(form->SelectedSpecies(), 10);
+    EXPECT_EQ(BackHint(), "Back to Unknown ?!?");
+    EXPECT_TRUE(boxes.empty());
+    // The walk goes on: that view restored selects no row of the shorter list.
+    form->HistoryBack();
+    EXPECT_EQ(form->ActivePage(), Page::Moves);
+    EXPECT_EQ(page->MoveList->count(), kRbyTmHmCount);
+    EXPECT_EQ(page->SelectedMove(), 0);
+    EXPECT_EQ(ForwardHint(), "Forward to " + Name(10));
+    form->HistoryForward();
+    EXPECT_EQ(form->SelectedSpecies(), 10);
     EXPECT_TRUE(boxes.empty());
 }
