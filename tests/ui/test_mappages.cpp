@@ -327,6 +327,12 @@ TEST_F(MapPagesTest, ItemsPageKeysTmHmItemsAndTheMovesPageLabel)
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_EQ(items->SelectedItemPosition(), 1);
 
+    // A blank is part of the search (item names hold blanks), though Space is a key
+    // of the program.
+    box->clear();
+    QTest::keyClicks(box, "item 0");
+    EXPECT_EQ(box->text().toStdString(), "ITEM 0");
+
     // A digit typed in the list starts a new search for it.
     box->setText("ITEM");
     QTest::keyClick(items->ItemList, Qt::Key_7);
@@ -411,6 +417,7 @@ TEST_F(MapPagesTest, BadRecordsReportOneErrorBox)
         set.mapdata[r] = {50, "", static_cast<Byte>((r - 300) % 251 + 1),
                           0,  1,  static_cast<Byte>((r - 300) % 11 + 1)};
     set.maporder[2] = 50;
+    set.objsort[5] = 0; // names no item
     Start();
     form->ActivateInfoTab(InfoTab::Location);
     form->SelectSpecies(4, false);
@@ -436,6 +443,14 @@ TEST_F(MapPagesTest, BadRecordsReportOneErrorBox)
     EXPECT_EQ(map->PlaceName->text().toStdString(), "PLACE 050");
     EXPECT_EQ(ext->MapPokemonList->count(), 0);
     EXPECT_EQ(boxes.size(), 2u);
+
+    // The item list shows an empty entry for it; choosing it reports once.
+    ToPage(kVkF1 + 2);
+    EXPECT_EQ(items->ItemList->item(4)->text().toStdString(), "");
+    items->SelectItemPosition(5);
+    for (int i = 0; i < 3; ++i)
+        Guarded([this] { form->UpdateAll(); });
+    EXPECT_EQ(boxes.size(), 3u);
 }
 
 TEST_F(MapPagesTest, EscFromTheExtensionWindowEndsTheProgram)
