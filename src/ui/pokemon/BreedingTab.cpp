@@ -31,6 +31,7 @@ BreedingTab::BreedingTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(s
     BreedingCompatLbl->setGeometry(48, 0, 155, 32);
 
     BreedingCompat = new ListBox(sheet, 15);
+    BreedingCompat->SetFitsGlyphs(true);
     BreedingCompat->setObjectName(QStringLiteral("BreedingCompat"));
     BreedingCompat->setFont(FixedFont(15, true));
     BreedingCompat->setGeometry(56, 32, 129, 200);

@@ -29,6 +29,7 @@ EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_
     EvolPokeName->setCursor(Qt::PointingHandCursor);
 
     EvolPokeList = new ListBox(sheet, 15);
+    EvolPokeList->SetFitsGlyphs(true);
     EvolPokeList->setObjectName(QStringLiteral("EvolPokeList"));
     EvolPokeList->setFont(FixedFont(15, true));
     EvolPokeList->setGeometry(24, 80, 112, 89);

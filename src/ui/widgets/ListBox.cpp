@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "data/Text.h"
+#include "ui/widgets/TextFit.h"
 
 namespace qw {
 
@@ -39,10 +40,16 @@ void ListBox::SetItems(const std::vector<std::string>& texts)
     const QSignalBlocker block(this);
     const QSignalBlocker blockSelection(selectionModel());
     clear();
-    for (const std::string& t : texts) {
-        auto* item = new QListWidgetItem(FromAnsi(t), this);
-        if (itemHeight_ > 0)
-            item->setSizeHint(QSize(0, itemHeight_));
+    QStringList shown;
+    for (const std::string& t : texts)
+        shown.push_back(FromAnsi(t));
+    // The entries' height as given, or as much more as their glyphs need.
+    const int height =
+        itemHeight_ > 0 && fitsGlyphs_ ? FittingHeight(font(), shown, itemHeight_) : itemHeight_;
+    for (const QString& t : shown) {
+        auto* item = new QListWidgetItem(t, this);
+        if (height > 0)
+            item->setSizeHint(QSize(0, height));
     }
 }
 
