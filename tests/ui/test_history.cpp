@@ -400,3 +400,38 @@ TEST_F(HistoryItemsTest, AnItemRestoredDuringARefreshGetsItsLocationOnceTheListI
     EXPECT_EQ(items->SelectedLocationIndex(), 2);
     EXPECT_TRUE(boxes.empty());
 }
+
+namespace {
+
+// Species 133 evolves three ways, into 134, 135 and 136.
+class HistoryEvolutionTest : public HistoryTest {
+  protected:
+    void SetUp() override
+    {
+        DataSet d = test::MakeFixtureDataSet();
+        d.evol[133] = {{134, 3, 82, 0}, {135, 1, 20, 2}, {136, 6, 0, 0}};
+        d.evol[134] = {};
+        for (int t : {134, 135, 136})
+            d.evolfrom[t] = 133;
+        Start(d);
+    }
+};
+
+} // namespace
+
+TEST_F(HistoryEvolutionTest, TheLinkBackChoosesTheEntryLeadingBackAlsoInsideARefresh)
+{
+    EvolutionTab& tab = form->pokemon()->evolutions;
+    Show(136, InfoTab::Evolution);
+    tab.GoToFromEvolClick();
+    EXPECT_EQ(form->SelectedSpecies(), 133);
+    EXPECT_EQ(tab.EvolPokeList->SelectedPosition(), 3);
+
+    Show(135, InfoTab::Evolution);
+    QTimer::singleShot(0, form, [&] { tab.GoToFromEvolClick(); }); // run by UpdateAll
+    form->UpdateAll();
+    EXPECT_EQ(form->SelectedSpecies(), 133);
+    EXPECT_EQ(tab.EvolPokeList->SelectedPosition(), 2);
+    EXPECT_EQ(BackHint(), "Back to " + Name(135));
+    EXPECT_TRUE(boxes.empty());
+}
