@@ -33,11 +33,12 @@ namespace {
 
 class HistoryTest : public ::testing::Test {
   protected:
-    void SetUp() override
+    void SetUp() override { Start(test::MakeFixtureDataSet()); }
+    void Start(const DataSet& set)
     {
         test::EnsureApp();
         SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        test::WriteFixtureArchive(test::MakeFixtureDataSet());
+        test::WriteFixtureArchive(set);
         w = StartProgram();
         ASSERT_TRUE(w->started);
         form = w->MainForm.get();
@@ -353,5 +354,84 @@ TEST_F(HistoryTest, AViewLabelledOutsideItsTableReadsUnknownAndTheHistoryGoesOn)
     EXPECT_EQ(ForwardHint(), "Forward to " + Name(10));
     form->HistoryForward();
     EXPECT_EQ(form->SelectedSpecies(), 10);
+    EXPECT_TRUE(boxes.empty());
+}
+
+namespace {
+
+// The item at list position 151 lies at places 1 and 60.
+class HistoryItemsTest : public HistoryTest {
+  protected:
+    static constexpr int kTwoPlaces = 151;
+    void SetUp() override
+    {
+        DataSet d = test::MakeFixtureDataSet();
+        const Byte item = d.objsort[kTwoPlaces];
+        d.mapdata[600] = {1, "Hidden", item, 0, 2, 0};
+        d.mapdata[601] = {60, "Hidden", item, 3, 2, 0};
+        Start(d);
+    }
+};
+
+} // namespace
+
+TEST_F(HistoryItemsTest, AnItemRestoredDuringARefreshGetsItsLocationOnceTheListIsFilled)
+{
+    ItemsPage* items = form->itemsPage();
+    form->ActivatePage(Page::Items);
+    const int k = kTwoPlaces;
+    items->SelectItemPosition(k);
+    form->UpdateAll();
+    ASSERT_EQ(items->ItemLocList->count(), 2);
+    items->SelectLocationIndex(2);
+    const HistoryEntry second = form->CaptureView();
+    ASSERT_EQ(second, (HistoryEntry{2, 0, k - 1, 0, 1}));
+    items->SelectItemPosition(1); // the page shows another item
+    form->UpdateAll();
+    form->ActivatePage(Page::Pokemon);
+    form->UpdateAll();
+
+    // Restored inside UpdateAll's event processing: the refresh fills the location
+    // list of the item after the restore has run.
+    QTimer::singleShot(0, form, [&] { form->RestoreView(second); });
+    form->UpdateAll();
+    EXPECT_EQ(form->ActivePage(), Page::Items);
+    EXPECT_EQ(items->SelectedItemPosition(), k);
+    EXPECT_EQ(items->SelectedLocationIndex(), 2);
+    EXPECT_TRUE(boxes.empty());
+}
+
+namespace {
+
+// Species 133 evolves three ways, into 134, 135 and 136.
+class HistoryEvolutionTest : public HistoryTest {
+  protected:
+    void SetUp() override
+    {
+        DataSet d = test::MakeFixtureDataSet();
+        d.evol[133] = {{134, 3, 82, 0}, {135, 1, 20, 2}, {136, 6, 0, 0}};
+        d.evol[134] = {};
+        for (int t : {134, 135, 136})
+            d.evolfrom[t] = 133;
+        Start(d);
+    }
+};
+
+} // namespace
+
+TEST_F(HistoryEvolutionTest, TheLinkBackChoosesTheEntryLeadingBackAlsoInsideARefresh)
+{
+    EvolutionTab& tab = form->pokemon()->evolutions;
+    Show(136, InfoTab::Evolution);
+    tab.GoToFromEvolClick();
+    EXPECT_EQ(form->SelectedSpecies(), 133);
+    EXPECT_EQ(tab.EvolPokeList->SelectedPosition(), 3);
+
+    Show(135, InfoTab::Evolution);
+    QTimer::singleShot(0, form, [&] { tab.GoToFromEvolClick(); }); // run by UpdateAll
+    form->UpdateAll();
+    EXPECT_EQ(form->SelectedSpecies(), 133);
+    EXPECT_EQ(tab.EvolPokeList->SelectedPosition(), 2);
+    EXPECT_EQ(BackHint(), "Back to " + Name(135));
     EXPECT_TRUE(boxes.empty());
 }
