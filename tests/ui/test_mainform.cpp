@@ -343,3 +343,23 @@ TEST_F(MainFormTest, ProgramWideKeysActOnceFromTheSearchBoxTheListAndTheEdits)
     form->removeEventFilter(&window);
     EXPECT_TRUE(boxes.empty());
 }
+
+// Alt and an information tab's underlined letter pick that tab in the window, as the
+// pages' letters pick the pages.
+TEST_F(MainFormTest, AltLettersPickTheInformationTabs)
+{
+    Start();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    const std::pair<Qt::Key, InfoTab> cases[] = {{Qt::Key_S, InfoTab::Stats},
+                                                 {Qt::Key_B, InfoTab::Breeding},
+                                                 {Qt::Key_C, InfoTab::CatchRatio},
+                                                 {Qt::Key_W, InfoTab::Quenwick}};
+    for (auto [key, tab] : cases) {
+        QTest::keyClick(form, key, Qt::AltModifier);
+        EXPECT_EQ(form->ActiveInfoTab(), tab) << key;
+    }
+    QTest::keyClick(form, Qt::Key_M, Qt::AltModifier); // &Moves, the page
+    EXPECT_EQ(form->ActivePage(), Page::Moves);
+}

@@ -209,6 +209,30 @@ TEST_F(MapPagesTest, APokemonOfTheExtensionWindowOpensItsLocationTabOnThatPlace)
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(MapPagesTest, APokemonListedTwiceAtAPlaceLeadsToItsFirstLocationThere)
+{
+    // Species 1 at place 21 a second time, at night.
+    set.mapdata[800] = {21, "Night", 1, 0, 1, 3};
+    Start();
+    ToPage(kVkF1 + 3);
+    map->SelectPlace(21);
+    form->UpdateAll();
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < ext->Contents().species.size(); ++i)
+        if (ext->Contents().species[i] == 1)
+            rows.push_back(static_cast<int>(i));
+    ASSERT_EQ(rows.size(), 2u);
+    for (int row : rows) {
+        SCOPED_TRACE(row);
+        ToPage(kVkF1 + 3);
+        ext->MapPokemonList->SelectPosition(row + 1);
+        ext->MapPokemonListClick();
+        ASSERT_EQ(loc->PokeLocList->count(), 3);
+        EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(MapPagesTest, AJumpMadeInsideTheRefreshKeepsItsSelection)
 {
     Start();
