@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "ui/MainForm.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapExtForm.h"
+#include "ui/map/MapImage.h"
 #include "ui/map/MapPage.h"
 #include "ui/moves/MovesAssembly.h"
 #include "ui/moves/MovesPage.h"
@@ -272,6 +274,25 @@ TEST_F(HistoryTest, TheMapPagesJumpsComeBackWithTheirPlaceAndLocationChosen)
         QTest::mouseClick(form->view.ForwardButton, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Map);
     EXPECT_EQ(map->SelectedPlace(), ds.MapPosOfPlace(34));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, AMapClickAndTheOtherPagesSearchBoxesRecordNothing)
+{
+    QTest::keyClick(form, Qt::Key_F4);
+    MapPage* map = form->mapPage();
+    const int before = map->SelectedPlace();
+    QTest::mousePress(map->MapImg, Qt::LeftButton, {}, QPoint(400, 60));
+    form->UpdateAll();
+    EXPECT_NE(map->SelectedPlace(), before); // the click chose another place
+    QTest::keyClick(form, Qt::Key_F3);
+    QTest::keyClicks(form->itemsPage()->ItemQSearchBox, "TM");
+    form->UpdateAll();
+    QTest::keyClick(form, Qt::Key_F2);
+    QTest::keyClicks(form->moves()->page()->MoveQSearchBox, "SU");
+    form->UpdateAll();
+    EXPECT_FALSE(form->view.BackButton->isEnabled());
+    EXPECT_EQ(form->History().HistoryLast, 0);
     EXPECT_TRUE(boxes.empty());
 }
 
