@@ -14,6 +14,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
 #include "moves/Moves.h"
+#include "pokemon/PokeListLogic.h"
 #include "ui/App.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
@@ -454,5 +455,40 @@ TEST_F(HistoryEvolutionTest, TheLinkBackChoosesTheEntryLeadingBackAlsoInsideARef
     EXPECT_EQ(form->SelectedSpecies(), 133);
     EXPECT_EQ(tab.EvolPokeList->SelectedPosition(), 2);
     EXPECT_EQ(BackHint(), "Back to " + Name(135));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, ACrossReferenceClickInsideARefreshSelectsTheMoveInTheSpeciesOwnList)
+{
+    MovesAssembly* moves = form->moves();
+    MovesPage* page = moves->page();
+    const DataStore& ds = form->Store();
+    QTest::keyClick(form, Qt::Key_F2);
+    page->SetCrossRefTab(kCrossRefLearn);
+    // A move and a learner of it whose learnset has the move below its first row.
+    int row = 0, species = 0, expected = 0;
+    for (int p = 1; p <= page->MoveList->count() && row == 0; ++p) {
+        page->SelectPosition(p);
+        form->UpdateAll();
+        const std::vector<std::string> names = page->MoveXRef->Texts();
+        for (int r = 1; r <= static_cast<int>(names.size()) && row == 0; ++r) {
+            const int s = SpeciesByName(ds, names[static_cast<std::size_t>(r - 1)]);
+            const int at = LearnedMovesRowOf(ds, kVersionCrystal, s, page->SelectedMove());
+            if (s != 1 && at > 1) {
+                row = r;
+                species = s;
+                expected = at;
+            }
+        }
+    }
+    ASSERT_NE(row, 0);
+    const QString move = FromAnsi(ds.Move(page->SelectedMove()).name);
+    page->MoveXRef->SelectPosition(row);
+    QTimer::singleShot(0, form, [&] { moves->MoveXRefClick(); }); // run by UpdateAll
+    form->UpdateAll();
+    EXPECT_EQ(form->SelectedSpecies(), species);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::PokeMoves);
+    EXPECT_EQ(moves->movesTab()->LearnedMoves->SelectedPosition(), expected);
+    EXPECT_EQ(BackHint(), "Back to " + move);
     EXPECT_TRUE(boxes.empty());
 }

@@ -477,6 +477,32 @@ TEST_F(MapPagesTest, BadRecordsReportOneErrorBox)
     EXPECT_EQ(boxes.size(), 3u);
 }
 
+TEST_F(MapPagesTest, AProgramWideKeyInALocationListActsOnce)
+{
+    // Two views recorded before two jumps: Items page -> Map page -> location tab.
+    Start();
+    form->show();
+    ToPage(kVkF1 + 2);
+    form->HistoryPush();
+    form->ShowPlaceOnMap(4);
+    form->UpdateAll();
+    form->HistoryPush();
+    form->JumpToPokemonLocation(1, map->SelectedPlaceText());
+    ASSERT_EQ(form->ActivePage(), Page::Pokemon);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    loc->PokeLocList->setFocus();
+    // Alt+Left goes back one step, to the Map page, not two.
+    QTest::keyClick(loc->PokeLocList, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form->ActivePage(), Page::Map);
+    EXPECT_EQ(map->SelectedPlace(), 4);
+    // And from the place list, one more step: the Items page.
+    map->MapPlaces->setFocus();
+    QTest::keyClick(map->MapPlaces, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form->ActivePage(), Page::Items);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(MapPagesTest, EscFromTheExtensionWindowEndsTheProgram)
 {
     Start();
