@@ -124,9 +124,9 @@ std::vector<std::string> Clipped(QWidget* root)
             const QRect cell = list->visualItemRect(list->item(r));
             const QString text = list->item(r)->text();
             const int width = list->viewport()->width();
+            const auto align = static_cast<Qt::Alignment>(list->item(r)->textAlignment());
             if (!GlyphsInside(
-                    fm, {text}, cell,
-                    [&](int) { return AlignedBaseline(fm, cell, Qt::AlignVCenter, 1, 0); },
+                    fm, {text}, cell, [&](int) { return AlignedBaseline(fm, cell, align, 1, 0); },
                     width)) {
                 report(list, text);
                 break;
