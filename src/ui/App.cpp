@@ -20,6 +20,8 @@ AppWindows::~AppWindows() = default;
 void InitApplication(QApplication& app)
 {
     app.setApplicationName("Quenwick");
+    // No application display name: on X11 Qt would append it to every window title
+    // ("Map extension — Quenwick", "Error ! — Quenwick").
     // The program ends when the main window closes (TMainForm::Closed), whatever other
     // window is still open.
     app.setQuitOnLastWindowClosed(false);

@@ -527,8 +527,12 @@ void TMainForm::ShowItemOnItemsPage(int item)
 void TMainForm::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
-    if (e->isAccepted())
-        Q_EMIT Closed();
+    if (!e->isAccepted())
+        return;
+    // The map extension window, a window of its own on the screen, goes with this one.
+    if (mapExt_)
+        mapExt_->hide();
+    Q_EMIT Closed();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* e)

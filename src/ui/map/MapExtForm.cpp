@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "data/Text.h"
 #include "ui/Dialogs.h"
@@ -28,6 +29,7 @@ constexpr int kClientHeight = 374;
 // Re-placements in a row after which a window manager that keeps moving the window
 // elsewhere is left alone.
 constexpr int kMaxCorrections = 3;
+constexpr int kFramedDelayMs = 100;
 
 ListBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h)
 {
@@ -120,6 +122,12 @@ void TMapExtForm::FormShow()
     corrections_ = 0;
     PlaceBesideMain();
     main_->activateWindow();
+    // A window manager frames the window only once it is mapped: until then its frame
+    // is unknown and the place is that of its client area. Place it again once framed.
+    QTimer::singleShot(kFramedDelayMs, this, [this] {
+        if (isVisible())
+            PlaceBesideMain();
+    });
 }
 
 void TMapExtForm::FormHide()
