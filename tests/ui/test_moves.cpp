@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
@@ -401,6 +402,66 @@ TEST_F(MovesUiTest, MovesTabListsMarksAndJumps)
     ASSERT_GT(tab->LearnableMoves->count(), 0);
     Click(tab->LearnableMoves, 1);
     EXPECT_EQ(page->SelectedMove(), MoveOfTmHm(ds(), ds().gscTmHmLists[kMarked][1], 2));
+}
+
+TEST_F(MovesUiTest, AListFilledAnewStartsAtItsFirstRow)
+{
+    // A list scrolled to its end and then filled with another Pokemon's, version's or
+    // move's rows shows their first row at the top, as a cleared list does: the old
+    // scrolling would hide the first moves (those known from level 1).
+    constexpr int kElevenPairs = 3; // 4 + (3 + 4) % 8 pairs in Crystal, 10 in Gold/Silver
+    auto scrollToEnd = [](MoveListBox* list) {
+        QCoreApplication::processEvents();
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        return list->TopIndex();
+    };
+    auto topAfterRefill = [](MoveListBox* list) {
+        QCoreApplication::processEvents();
+        return list->TopIndex();
+    };
+    // Two moves taught to more Pokemon than the cross-reference list shows.
+    std::vector<int> longLists;
+    for (int m = 1; m <= kMoveCount && longLists.size() < 2; ++m) {
+        CrossRefRows rows;
+        ComputeCrossRefRows(ds(), moves->shared().lookups, form->Tables().currentEggMoveTable,
+                            kVersionCrystal, m, rows);
+        if (rows.counts[kCrossRefTmHm] > 17)
+            longLists.push_back(m);
+    }
+    ASSERT_EQ(longLists.size(), 2u);
+    struct Case {
+        const char* what;
+        std::function<MoveListBox*()> fill;
+        std::function<void()> refill;
+    };
+    const Case cases[] = {
+        {"level list, another Pokemon",
+         [&] {
+             ShowSpecies(kMarked, InfoTab::PokeMoves);
+             return tab->LearnedMoves;
+         },
+         [&] { ShowSpecies(kElevenPairs, InfoTab::PokeMoves); }},
+        {"level list, another version",
+         [&] {
+             ShowSpecies(kElevenPairs, InfoTab::PokeMoves);
+             return tab->LearnedMoves;
+         },
+         [&] { tab->PokeMoveGSBtn->click(); }},
+        {"cross references, another move",
+         [&] {
+             moves->ShowMoveOnMovesPage(longLists[0]);
+             page->SetCrossRefTab(kCrossRefTmHm);
+             return page->MoveXRef;
+         },
+         [&] { moves->ShowMoveOnMovesPage(longLists[1]); }},
+    };
+    for (const Case& c : cases) {
+        MoveListBox* list = c.fill();
+        ASSERT_GT(scrollToEnd(list), 0) << c.what;
+        c.refill();
+        ASSERT_GT(list->count(), list->viewport()->height() / list->RowHeight()) << c.what;
+        EXPECT_EQ(topAfterRefill(list), 0) << c.what;
+    }
 }
 
 TEST_F(MovesUiTest, AVersionSwitchOnOnePageRedrawsTheOtherWhenItShows)
