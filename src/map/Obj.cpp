@@ -15,6 +15,12 @@ int GscMoveOfTmHm(const DataStore& store, int number)
     return found;
 }
 
+std::string ItemListText(const DataStore& store, int k)
+{
+    const int item = store.ItemAtListPosition(k);
+    return item >= 1 && item <= kItemCount ? store.NameOfItem(item) : std::string();
+}
+
 std::vector<int> LocationRecords(const DataStore& store, int kind, int object)
 {
     std::vector<int> out;

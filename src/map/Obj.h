@@ -21,6 +21,10 @@ std::vector<int> LocationRecords(const DataStore& store, int kind, int object);
 // The list texts of those records (PlaceListText of each record's place).
 std::vector<std::string> LocationEntries(const DataStore& store, const std::vector<int>& records);
 
+// Entry k of ItemList: the name of the item at position k of the item order; empty for
+// a position whose value names no item (choosing that entry raises the range error).
+std::string ItemListText(const DataStore& store, int k);
+
 struct ItemsPageState {
     int shownItem = 0;
     std::vector<int> ItemLocations; // parallel to ItemLocList

@@ -5,10 +5,13 @@
 #include <QTabWidget>
 
 #include "data/Text.h"
+#include "moves/Moves.h"
 #include "ui/MainForm.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapExtForm.h"
 #include "ui/map/MapPage.h"
+#include "ui/moves/MovesAssembly.h"
+#include "ui/moves/MovesPage.h"
 #include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/PokemonAssembly.h"
 #include "ui/widgets/ListBox.h"
@@ -89,7 +92,11 @@ HistoryEntry TMainForm::CaptureView() const
             e.SubIndex = SelectedRow(locationTab()->PokeLocList);
         break;
     case Page::Moves:
-        e.Index = SelectedRow(findChild<QListWidget*>("MoveList"));
+        if (MovesPage* moves = moves_ ? moves_->page() : nullptr) {
+            e.Order = moves->ListOrder();
+            e.Index = moves->SelectedIndex() - 1;
+            e.Tab = moves->CrossRefTab();
+        }
         break;
     case Page::Items:
         if (itemsPage_) {
@@ -139,7 +146,14 @@ void TMainForm::RestoreView(const HistoryEntry& e)
         });
         break;
     case Page::Moves:
-        SelectRow(findChild<QListWidget*>("MoveList"), e.Index);
+        if (MovesPage* moves = moves_ ? moves_->page() : nullptr) {
+            // Any other recorded order (the internal one) leaves the order as it is.
+            if (e.Order == kMoveOrderAlphabetical || e.Order == kMoveOrderTmHm)
+                moves->SetListOrder(e.Order);
+            if (e.Tab >= kCrossRefLearn && e.Tab <= kCrossRefBreed)
+                moves->SetCrossRefTab(e.Tab);
+            SelectRow(moves->MoveList, e.Index);
+        }
         break;
     case Page::Items:
         if (!itemsPage_)
@@ -160,8 +174,9 @@ void TMainForm::RestoreView(const HistoryEntry& e)
 
 std::string TMainForm::HistoryLabelOf(const HistoryEntry& e) const
 {
-    // The TM/HM numbering joins with the Moves page.
-    return HistoryLabel(*store_, e, nullptr);
+    const int tmMode = versions_.tmMode;
+    return HistoryLabel(*store_, e,
+                        [this, tmMode](int number) { return MoveOfTmHm(*store_, number, tmMode); });
 }
 
 void TMainForm::UpdateHistoryButtons()

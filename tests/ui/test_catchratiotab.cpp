@@ -236,6 +236,28 @@ TEST_F(CatchRatioTabTest, ClearingTheMaxHpWhileTypingKeepsTheResult)
     EXPECT_EQ(Percent(), "78%"); // ((1 - 150 / 293 / 2) * 255 + 11) / 256
 }
 
+// The Max HP the program writes back runs the edit's change handler like any change
+// of its text: the track bar gets its range again and follows the HP left.
+TEST_F(CatchRatioTabTest, MaxHpWrittenBackGivesTheTrackBarItsRange)
+{
+    Click(tab->PokeHPKnownBox);
+    TypeInto(tab->PokeMaxHP, "");
+    QTest::keyClick(tab->PokeMaxHP, Qt::Key_Backspace);
+    ASSERT_EQ(tab->PokeMaxHP->text(), "");
+    // A status, then a ball.
+    for (QAbstractButton* b : {tab->PokeStatusGroup->button(static_cast<int>(CatchStatus::Asleep)),
+                               tab->PokeBallGroup->button(static_cast<int>(BallKind::UltraBall))}) {
+        Click(b);
+        EXPECT_EQ(tab->PokeMaxHP->text(), "293");
+        EXPECT_EQ(tab->HPTrackBar->maximum(), 293);
+        TypeInto(tab->PokeHPLeft, "100");
+        EXPECT_EQ(tab->HPTrackBar->value(), 100);
+        EXPECT_EQ(tab->HPTrackBar->SelEnd(), 100);
+        TypeInto(tab->PokeMaxHP, "");
+        QTest::keyClick(tab->PokeMaxHP, Qt::Key_Backspace);
+    }
+}
+
 TEST_F(CatchRatioTabTest, BallPanelsAndTheCondition)
 {
     struct Case {

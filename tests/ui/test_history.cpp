@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -12,12 +13,18 @@
 #include "data/Text.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
+#include "moves/Moves.h"
+#include "pokemon/PokeListLogic.h"
 #include "ui/App.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapExtForm.h"
+#include "ui/map/MapImage.h"
 #include "ui/map/MapPage.h"
+#include "ui/moves/MovesAssembly.h"
+#include "ui/moves/MovesPage.h"
+#include "ui/moves/PokeMovesTab.h"
 #include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/PokemonAssembly.h"
 
@@ -29,11 +36,12 @@ namespace {
 
 class HistoryTest : public ::testing::Test {
   protected:
-    void SetUp() override
+    void SetUp() override { Start(test::MakeFixtureDataSet()); }
+    void Start(const DataSet& set)
     {
         test::EnsureApp();
         SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        test::WriteFixtureArchive(test::MakeFixtureDataSet());
+        test::WriteFixtureArchive(set);
         w = StartProgram();
         ASSERT_TRUE(w->started);
         form = w->MainForm.get();
@@ -267,5 +275,250 @@ TEST_F(HistoryTest, TheMapPagesJumpsComeBackWithTheirPlaceAndLocationChosen)
         QTest::mouseClick(form->view.ForwardButton, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Map);
     EXPECT_EQ(map->SelectedPlace(), ds.MapPosOfPlace(34));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, AMapClickAndTheOtherPagesSearchBoxesRecordNothing)
+{
+    QTest::keyClick(form, Qt::Key_F4);
+    MapPage* map = form->mapPage();
+    const int before = map->SelectedPlace();
+    QTest::mousePress(map->MapImg, Qt::LeftButton, {}, QPoint(400, 60));
+    form->UpdateAll();
+    EXPECT_NE(map->SelectedPlace(), before); // the click chose another place
+    QTest::keyClick(form, Qt::Key_F3);
+    QTest::keyClicks(form->itemsPage()->ItemQSearchBox, "TM");
+    form->UpdateAll();
+    QTest::keyClick(form, Qt::Key_F2);
+    QTest::keyClicks(form->moves()->page()->MoveQSearchBox, "SU");
+    form->UpdateAll();
+    EXPECT_FALSE(form->view.BackButton->isEnabled());
+    EXPECT_EQ(form->History().HistoryLast, 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+namespace {
+
+void ClickRow(QListWidget* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
+
+} // namespace
+
+TEST_F(HistoryTest, TheMovesPageComesBackInItsOrderOnItsCrossReferenceTab)
+{
+    // The fixture's TM/HM numbers 1..57 teach moves 4, 8, ..., 228.
+    MovesAssembly* moves = form->moves();
+    MovesPage* page = moves->page();
+    const DataStore& ds = form->Store();
+    auto moveName = [&](int m) { return FromAnsi(ds.Move(m).name); };
+
+    Show(4, InfoTab::PokeMoves);
+    QListWidget* learnable = moves->movesTab()->LearnableMoves;
+    ASSERT_GT(learnable->count(), 0);
+    ClickRow(learnable, 0); // a TM/HM row of the moves tab
+    ASSERT_EQ(form->ActivePage(), Page::Moves);
+    EXPECT_EQ(BackHint(), "Back to " + Name(4));
+    const int taught = page->SelectedMove();
+
+    page->MoveTmHmSortBtn->click(); // the user's own changes: no record
+    page->SetCrossRefTab(kCrossRefTmHm);
+    form->UpdateAll();
+    ASSERT_EQ(page->SelectedMove(), taught);
+    ASSERT_GT(page->MoveXRef->count(), 0);
+    ClickRow(page->MoveXRef, 0); // a species of the cross references
+    ASSERT_EQ(form->ActivePage(), Page::Pokemon);
+    EXPECT_EQ(BackHint(), "Back to " + moveName(taught)); // named in the TM/HM order
+
+    AltKey(Qt::Key_Left);
+    EXPECT_EQ(form->ActivePage(), Page::Moves);
+    EXPECT_EQ(moves->state().MoveListOrder, kMoveOrderTmHm);
+    EXPECT_TRUE(page->MoveTmHmSortBtn->isChecked());
+    EXPECT_EQ(page->CrossRefTab(), kCrossRefTmHm);
+    EXPECT_EQ(page->SelectedMove(), taught);
+    AltKey(Qt::Key_Left);
+    EXPECT_EQ(form->ActivePage(), Page::Pokemon);
+    EXPECT_EQ(form->SelectedSpecies(), 4);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::PokeMoves);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, AViewLabelledOutsideItsTableReadsUnknownAndTheHistoryGoesOn)
+{
+    // HM07, the last row of the Moves page in the GSC numbering, has no row in RBY's.
+    MovesPage* page = form->moves()->page();
+    form->ActivatePage(Page::Moves);
+    page->MoveTmHmSortBtn->click();
+    page->SelectPosition(kGscTmHmCount);
+    form->UpdateAll();
+    const HistoryEntry hm07 = form->CaptureView();
+    ASSERT_EQ(hm07, (HistoryEntry{1, kMoveOrderTmHm, kGscTmHmCount - 1, 0, 0}));
+    form->HistoryPush();
+    form->RestoreView({0, kOrderOfficial, 9, 0, 0});
+    form->HistoryPush();
+    form->RestoreView({0, kOrderOfficial, 19, 0, 0});
+
+    form->ActivatePage(Page::Moves);
+    page->MoveRBYBtn->click(); // the RBY numbering
+    ASSERT_EQ(form->Versions().tmMode, kTmModeRby);
+    form->RestoreView({0, kOrderOfficial, 19, 0, 0});
+    form->HistoryBack(); // the hint of the view before is looked up in RBY
+    EXPECT_EQ(form->SelectedSpecies(), 10);
+    EXPECT_EQ(BackHint(), "Back to Unknown ?!?");
+    EXPECT_TRUE(boxes.empty());
+    // The walk goes on: that view restored selects no row of the shorter list.
+    form->HistoryBack();
+    EXPECT_EQ(form->ActivePage(), Page::Moves);
+    EXPECT_EQ(page->MoveList->count(), kRbyTmHmCount);
+    EXPECT_EQ(page->SelectedMove(), 0);
+    EXPECT_EQ(ForwardHint(), "Forward to " + Name(10));
+    form->HistoryForward();
+    EXPECT_EQ(form->SelectedSpecies(), 10);
+    EXPECT_TRUE(boxes.empty());
+}
+
+namespace {
+
+// The item at list position 151 lies at places 1 and 60.
+class HistoryItemsTest : public HistoryTest {
+  protected:
+    static constexpr int kTwoPlaces = 151;
+    void SetUp() override
+    {
+        DataSet d = test::MakeFixtureDataSet();
+        const Byte item = d.objsort[kTwoPlaces];
+        d.mapdata[600] = {1, "Hidden", item, 0, 2, 0};
+        d.mapdata[601] = {60, "Hidden", item, 3, 2, 0};
+        Start(d);
+    }
+};
+
+} // namespace
+
+TEST_F(HistoryItemsTest, AnItemRestoredDuringARefreshGetsItsLocationOnceTheListIsFilled)
+{
+    ItemsPage* items = form->itemsPage();
+    form->ActivatePage(Page::Items);
+    const int k = kTwoPlaces;
+    items->SelectItemPosition(k);
+    form->UpdateAll();
+    ASSERT_EQ(items->ItemLocList->count(), 2);
+    items->SelectLocationIndex(2);
+    const HistoryEntry second = form->CaptureView();
+    ASSERT_EQ(second, (HistoryEntry{2, 0, k - 1, 0, 1}));
+    items->SelectItemPosition(1); // the page shows another item
+    form->UpdateAll();
+    form->ActivatePage(Page::Pokemon);
+    form->UpdateAll();
+
+    // Restored inside UpdateAll's event processing: the refresh fills the location
+    // list of the item after the restore has run.
+    QTimer::singleShot(0, form, [&] { form->RestoreView(second); });
+    form->UpdateAll();
+    EXPECT_EQ(form->ActivePage(), Page::Items);
+    EXPECT_EQ(items->SelectedItemPosition(), k);
+    EXPECT_EQ(items->SelectedLocationIndex(), 2);
+    EXPECT_TRUE(boxes.empty());
+}
+
+namespace {
+
+// Species 133 evolves three ways, into 134, 135 and 136.
+class HistoryEvolutionTest : public HistoryTest {
+  protected:
+    void SetUp() override
+    {
+        DataSet d = test::MakeFixtureDataSet();
+        d.evol[133] = {{134, 3, 82, 0}, {135, 1, 20, 2}, {136, 6, 0, 0}};
+        d.evol[134] = {};
+        for (int t : {134, 135, 136})
+            d.evolfrom[t] = 133;
+        Start(d);
+    }
+};
+
+} // namespace
+
+TEST_F(HistoryEvolutionTest, TheLinkBackChoosesTheEntryLeadingBackAlsoInsideARefresh)
+{
+    EvolutionTab& tab = form->pokemon()->evolutions;
+    Show(136, InfoTab::Evolution);
+    tab.GoToFromEvolClick();
+    EXPECT_EQ(form->SelectedSpecies(), 133);
+    EXPECT_EQ(tab.EvolPokeList->SelectedPosition(), 3);
+
+    Show(135, InfoTab::Evolution);
+    QTimer::singleShot(0, form, [&] { tab.GoToFromEvolClick(); }); // run by UpdateAll
+    form->UpdateAll();
+    EXPECT_EQ(form->SelectedSpecies(), 133);
+    EXPECT_EQ(tab.EvolPokeList->SelectedPosition(), 2);
+    EXPECT_EQ(BackHint(), "Back to " + Name(135));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, ACrossReferenceClickInsideARefreshSelectsTheMoveInTheSpeciesOwnList)
+{
+    MovesAssembly* moves = form->moves();
+    MovesPage* page = moves->page();
+    const DataStore& ds = form->Store();
+    QTest::keyClick(form, Qt::Key_F2);
+    page->SetCrossRefTab(kCrossRefLearn);
+    // A move and a learner of it whose learnset has the move below its first row.
+    int row = 0, species = 0, expected = 0;
+    for (int p = 1; p <= page->MoveList->count() && row == 0; ++p) {
+        page->SelectPosition(p);
+        form->UpdateAll();
+        const std::vector<std::string> names = page->MoveXRef->Texts();
+        for (int r = 1; r <= static_cast<int>(names.size()) && row == 0; ++r) {
+            const int s = SpeciesByName(ds, names[static_cast<std::size_t>(r - 1)]);
+            const int at = LearnedMovesRowOf(ds, kVersionCrystal, s, page->SelectedMove());
+            if (s != 1 && at > 1) {
+                row = r;
+                species = s;
+                expected = at;
+            }
+        }
+    }
+    ASSERT_NE(row, 0);
+    const QString move = FromAnsi(ds.Move(page->SelectedMove()).name);
+    page->MoveXRef->SelectPosition(row);
+    QTimer::singleShot(0, form, [&] { moves->MoveXRefClick(); }); // run by UpdateAll
+    form->UpdateAll();
+    EXPECT_EQ(form->SelectedSpecies(), species);
+    EXPECT_EQ(form->ActiveInfoTab(), InfoTab::PokeMoves);
+    EXPECT_EQ(moves->movesTab()->LearnedMoves->SelectedPosition(), expected);
+    EXPECT_EQ(BackHint(), "Back to " + move);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, ABreedingPartnerClickInsideARefreshChoosesTheSpeciesLeft)
+{
+    BreedingTab& tab = form->pokemon()->breeding;
+    // A partner in whose own list the species left is not the first entry, found by
+    // clicks made outside a refresh.
+    int s = 0, row = 0, expected = 0;
+    for (int c = 1; c <= 40 && expected <= 1; ++c) {
+        Show(c, InfoTab::Breeding);
+        for (int r = tab.BreedingCompat->count(); r >= 1 && expected <= 1; --r) {
+            tab.BreedingCompat->SelectPosition(r);
+            tab.BreedingCompatClick();
+            expected = tab.BreedingCompat->SelectedPosition();
+            form->HistoryBack();
+            s = c;
+            row = r;
+        }
+    }
+    ASSERT_GT(expected, 1);
+    Show(s, InfoTab::Breeding);
+    tab.BreedingCompat->SelectPosition(row);
+    const int partner = SpeciesByName(form->Store(), tab.BreedingCompat->SelectedText());
+
+    QTimer::singleShot(0, form, [&] { tab.BreedingCompatClick(); }); // run by UpdateAll
+    form->UpdateAll();
+    EXPECT_EQ(form->SelectedSpecies(), partner);
+    EXPECT_EQ(tab.BreedingCompat->SelectedPosition(), expected);
+    EXPECT_EQ(BackHint(), "Back to " + Name(s));
     EXPECT_TRUE(boxes.empty());
 }

@@ -343,3 +343,77 @@ TEST_F(MainFormTest, ProgramWideKeysActOnceFromTheSearchBoxTheListAndTheEdits)
     form->removeEventFilter(&window);
     EXPECT_TRUE(boxes.empty());
 }
+
+// Alt and an information tab's underlined letter pick that tab in the window, as the
+// pages' letters pick the pages.
+TEST_F(MainFormTest, AltLettersPickTheInformationTabs)
+{
+    Start();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    const std::pair<Qt::Key, InfoTab> cases[] = {{Qt::Key_S, InfoTab::Stats},
+                                                 {Qt::Key_B, InfoTab::Breeding},
+                                                 {Qt::Key_C, InfoTab::CatchRatio},
+                                                 {Qt::Key_W, InfoTab::Quenwick}};
+    for (auto [key, tab] : cases) {
+        QTest::keyClick(form, key, Qt::AltModifier);
+        EXPECT_EQ(form->ActiveInfoTab(), tab) << key;
+    }
+    QTest::keyClick(form, Qt::Key_M, Qt::AltModifier); // &Moves, the page
+    EXPECT_EQ(form->ActivePage(), Page::Moves);
+}
+
+// The Tab key walks each tab sheet's controls in the order of the layout: by rows
+// from the top, left to right within a row (a group or panel stands for the controls
+// in it).
+TEST_F(MainFormTest, TabKeyFollowsTheLayout)
+{
+    Start();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->UpdateTimer->stop();
+    form->SelectSpecies(1, false);
+    form->UpdateAll();
+    PokemonAssembly& p = *form->pokemon();
+    const std::pair<InfoTab, QWidget*> sheets[] = {{InfoTab::Evolution, form->view.EvolutionTab},
+                                                   {InfoTab::Stats, form->view.StatsTab},
+                                                   {InfoTab::Breeding, form->view.BreedingTab},
+                                                   {InfoTab::CatchRatio, form->view.CatchRatioTab},
+                                                   {InfoTab::Misc, form->view.MiscTab}};
+    for (auto [tab, sheet] : sheets) {
+        form->ActivateInfoTab(tab);
+        if (tab == InfoTab::Stats) // the calculator's controls too
+            QTest::mouseClick(p.stats.StatsPages, Qt::LeftButton, {},
+                              p.stats.StatsPages->tabRect(2).center());
+        QWidget* first = sheet->nextInFocusChain();
+        while (first != sheet && !(sheet->isAncestorOf(first) && first->isVisible() &&
+                                   (first->focusPolicy() & Qt::TabFocus)))
+            first = first->nextInFocusChain();
+        if (first == sheet)
+            continue; // nothing on it takes the focus
+        first->setFocus();
+        std::vector<QWidget*> units;
+        for (int i = 0; i < 40; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            if (!f || !sheet->isAncestorOf(f))
+                break;
+            QWidget* unit = f;
+            while (unit->parentWidget() != sheet)
+                unit = unit->parentWidget();
+            if (std::find(units.begin(), units.end(), unit) != units.end())
+                break; // round once
+            units.push_back(unit);
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        std::string shown;
+        for (QWidget* u : units)
+            shown += u->objectName().toStdString() + " ";
+        for (std::size_t i = 1; i < units.size(); ++i) {
+            const QPoint a = units[i - 1]->pos(), b = units[i]->pos();
+            const bool sameRow = std::abs(a.y() - b.y()) < 8;
+            EXPECT_TRUE(sameRow ? b.x() > a.x() : b.y() > a.y()) << shown;
+        }
+    }
+}

@@ -209,6 +209,30 @@ TEST_F(MapPagesTest, APokemonOfTheExtensionWindowOpensItsLocationTabOnThatPlace)
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(MapPagesTest, APokemonListedTwiceAtAPlaceLeadsToItsFirstLocationThere)
+{
+    // Species 1 at place 21 a second time, at night.
+    set.mapdata[800] = {21, "Night", 1, 0, 1, 3};
+    Start();
+    ToPage(kVkF1 + 3);
+    map->SelectPlace(21);
+    form->UpdateAll();
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < ext->Contents().species.size(); ++i)
+        if (ext->Contents().species[i] == 1)
+            rows.push_back(static_cast<int>(i));
+    ASSERT_EQ(rows.size(), 2u);
+    for (int row : rows) {
+        SCOPED_TRACE(row);
+        ToPage(kVkF1 + 3);
+        ext->MapPokemonList->SelectPosition(row + 1);
+        ext->MapPokemonListClick();
+        ASSERT_EQ(loc->PokeLocList->count(), 3);
+        EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(MapPagesTest, AJumpMadeInsideTheRefreshKeepsItsSelection)
 {
     Start();
@@ -327,6 +351,12 @@ TEST_F(MapPagesTest, ItemsPageKeysTmHmItemsAndTheMovesPageLabel)
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_EQ(items->SelectedItemPosition(), 1);
 
+    // A blank is part of the search (item names hold blanks), though Space is a key
+    // of the program.
+    box->clear();
+    QTest::keyClicks(box, "item 0");
+    EXPECT_EQ(box->text().toStdString(), "ITEM 0");
+
     // A digit typed in the list starts a new search for it.
     box->setText("ITEM");
     QTest::keyClick(items->ItemList, Qt::Key_7);
@@ -411,6 +441,7 @@ TEST_F(MapPagesTest, BadRecordsReportOneErrorBox)
         set.mapdata[r] = {50, "", static_cast<Byte>((r - 300) % 251 + 1),
                           0,  1,  static_cast<Byte>((r - 300) % 11 + 1)};
     set.maporder[2] = 50;
+    set.objsort[5] = 0; // names no item
     Start();
     form->ActivateInfoTab(InfoTab::Location);
     form->SelectSpecies(4, false);
@@ -436,6 +467,40 @@ TEST_F(MapPagesTest, BadRecordsReportOneErrorBox)
     EXPECT_EQ(map->PlaceName->text().toStdString(), "PLACE 050");
     EXPECT_EQ(ext->MapPokemonList->count(), 0);
     EXPECT_EQ(boxes.size(), 2u);
+
+    // The item list shows an empty entry for it; choosing it reports once.
+    ToPage(kVkF1 + 2);
+    EXPECT_EQ(items->ItemList->item(4)->text().toStdString(), "");
+    items->SelectItemPosition(5);
+    for (int i = 0; i < 3; ++i)
+        Guarded([this] { form->UpdateAll(); });
+    EXPECT_EQ(boxes.size(), 3u);
+}
+
+TEST_F(MapPagesTest, AProgramWideKeyInALocationListActsOnce)
+{
+    // Two views recorded before two jumps: Items page -> Map page -> location tab.
+    Start();
+    form->show();
+    ToPage(kVkF1 + 2);
+    form->HistoryPush();
+    form->ShowPlaceOnMap(4);
+    form->UpdateAll();
+    form->HistoryPush();
+    form->JumpToPokemonLocation(1, map->SelectedPlaceText());
+    ASSERT_EQ(form->ActivePage(), Page::Pokemon);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    loc->PokeLocList->setFocus();
+    // Alt+Left goes back one step, to the Map page, not two.
+    QTest::keyClick(loc->PokeLocList, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form->ActivePage(), Page::Map);
+    EXPECT_EQ(map->SelectedPlace(), 4);
+    // And from the place list, one more step: the Items page.
+    map->MapPlaces->setFocus();
+    QTest::keyClick(map->MapPlaces, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form->ActivePage(), Page::Items);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(MapPagesTest, EscFromTheExtensionWindowEndsTheProgram)

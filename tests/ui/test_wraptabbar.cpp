@@ -217,6 +217,41 @@ TEST_F(WrapTabBarTest, OnlyUserClicksEmitTabClicked)
     EXPECT_EQ(bar.currentIndex(), 10);
 }
 
+// Alt+letter of a caption's mnemonic picks that tab as a click does: current, then
+// tabClicked. A hidden tab's letter and a letter no caption marks do nothing.
+TEST_F(WrapTabBarTest, AltAndTheUnderlinedLetterPickTheTab)
+{
+    bar.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bar));
+    bar.setTabVisible(kUnown, false);
+    QSignalSpy clicked(&bar, &WrapTabBar::tabClicked);
+    struct Case {
+        Qt::Key key;
+        int current; // afterwards
+        int clicks;  // tabClicked so far
+    };
+    const Case cases[] = {
+        {Qt::Key_S, 3, 1}, // &Stats
+        {Qt::Key_G, 6, 2}, // E&gg moves
+        {Qt::Key_W, 0, 3}, // Quen&wick
+        {Qt::Key_U, 0, 3}, // &Unowns, hidden
+        {Qt::Key_X, 0, 3}, // no caption marks it
+        {Qt::Key_V, 2, 4}, // Mo&ves
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(&bar, c.key, Qt::AltModifier);
+        EXPECT_EQ(bar.currentIndex(), c.current) << c.key;
+        EXPECT_EQ(clicked.count(), c.clicks) << c.key;
+    }
+    bar.setTabVisible(kUnown, true);
+    QTest::keyClick(&bar, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(bar.currentIndex(), kUnown);
+    bar.setTabText(kUnown, "Unowns"); // no mnemonic any more
+    bar.setCurrentIndex(0);
+    QTest::keyClick(&bar, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(bar.currentIndex(), 0);
+}
+
 TEST_F(WrapTabBarTest, HotTrackingFollowsTheMouse)
 {
     QTest::mouseMove(&bar, bar.tabRect(4).center());

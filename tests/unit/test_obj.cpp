@@ -105,7 +105,9 @@ TEST_F(ItemsPageTest, BadItemsRaiseTheirErrorOnce)
     EXPECT_FALSE(st.locationsShown);
     EXPECT_FALSE(ShowItemLocation(st, *ds, map, 1).changed);
 
-    ds->objsort[5] = 0; // outside 1..255
+    ds->objsort[5] = 0; // outside 1..255: an empty entry, an error when chosen
+    EXPECT_EQ(ItemListText(*ds, 5), "");
+    EXPECT_EQ(ItemListText(*ds, 4), "ITEM4");
     EXPECT_THROW(RefreshItemsPage(st, *ds, 5), QuenwickError);
     ds->objnames[208] = "TMXY";
     ds->objsort[6] = 208;

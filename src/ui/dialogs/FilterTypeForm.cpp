@@ -33,6 +33,7 @@ ListBox* TypeList(QWidget* parent, const char* name, const QRect& geometry,
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(geometry);
     list->setFont(FixedFont(15, true));
+    list->SetFitsGlyphs(true); // "Flying", "Any type"
     list->SetItems(entries);
     return list;
 }

@@ -89,7 +89,7 @@ ItemsPage::ItemsPage(MainContext& ctx, QWidget* page, const QImage& mapPicture)
 
     ItemList = List(page, "ItemList", QRect(0, 33, 149, 351));
     for (int k = 1; k <= kItemListCount; ++k)
-        entries_.push_back(ds.NameOfItem(ds.ItemAtListPosition(k)));
+        entries_.push_back(ItemListText(ds, k));
     ItemList->SetItems(entries_);
     Select(ItemList, 1);
 
@@ -125,9 +125,8 @@ ItemsPage::ItemsPage(MainContext& ctx, QWidget* page, const QImage& mapPicture)
 
     connect(ItemQSearchBox, &QLineEdit::textChanged, this,
             [this] { Guarded([this] { ItemQSearchBoxChange(); }); });
-    ItemQSearchBox->installEventFilter(new KeyDownFilter(this, [this](QKeyEvent* e) {
-        return ItemQSearchBoxKeyDown(e) ? KeyOutcome::Swallow : KeyOutcome::Pass;
-    }));
+    ItemQSearchBox->installEventFilter(
+        new KeyDownFilter(this, [this](QKeyEvent* e) { return ItemQSearchBoxKeyDown(e); }));
     // The item list: the program-wide keys, then the list has the key too; letters and
     // digits start a search.
     ItemList->installEventFilter(new KeyDownFilter(this, [this](QKeyEvent* e) {
@@ -219,24 +218,26 @@ void ItemsPage::ItemQSearchBoxChange()
     ctx_.ShowMessageLine(ctx_.MessageLine1(), o.message);
 }
 
-bool ItemsPage::ItemQSearchBoxKeyDown(QKeyEvent* e)
+KeyOutcome ItemsPage::ItemQSearchBoxKeyDown(QKeyEvent* e)
 {
+    // A program-wide key ends the handler, but the box still has it: a blank typed
+    // into the box stays in the search (item names hold blanks).
     if (ctx_.HandleGlobalKey(e))
-        return true;
+        return KeyOutcome::ControlToo;
     const int pos = SelectedItemPosition();
     if (e->key() == Qt::Key_Up) {
         ItemList->setFocus();
         if (pos >= 2)
             Select(ItemList, pos - 1);
-        return true;
+        return KeyOutcome::Swallow;
     }
     if (e->key() == Qt::Key_Down) {
         ItemList->setFocus();
         if (pos != 0 && pos < ItemList->count())
             Select(ItemList, pos + 1);
-        return true;
+        return KeyOutcome::Swallow;
     }
-    return false;
+    return KeyOutcome::Pass;
 }
 
 bool ItemsPage::ItemListKeyPress(QKeyEvent* e)

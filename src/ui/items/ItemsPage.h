@@ -20,6 +20,7 @@ class QLineEdit;
 
 namespace qw {
 
+enum class KeyOutcome;
 class ListBox;
 class MapImage;
 class ClickLabel;
@@ -34,7 +35,7 @@ class ItemsPage : public QObject {
 
     // Handlers.
     void ItemQSearchBoxChange();
-    bool ItemQSearchBoxKeyDown(QKeyEvent* e);
+    KeyOutcome ItemQSearchBoxKeyDown(QKeyEvent* e);
     bool ItemListKeyPress(QKeyEvent* e);
     void ItemMoveNameClick();
     void ItemLocClick();

@@ -176,23 +176,28 @@ void MovesAssembly::MoveXRefClick()
     ctx_.SelectSpecies(s, true);
     ctx_.ActivatePage(Page::Pokemon);
     poketab::FocusPokemonList(xref);
-    ctx_.UpdateAll();
-    if (tab == kCrossRefLearn) {
-        ctx_.ActivateInfoTab(InfoTab::PokeMoves);
-        movesTab_->LearnedMoves->SelectPosition(
-            m == 0 ? 0 : LearnedMovesRowOf(ds, shared_.state().LearnsetVersion, s, m));
-    } else if (tab == kCrossRefTmHm) {
-        ctx_.ActivateInfoTab(InfoTab::PokeMoves);
-        MoveListBox* list = movesTab_->LearnableMoves;
-        list->SelectPosition(
-            m == 0 ? 0 : RowWithText(list->Texts(), MoveListText(ds, shared_.state().TmMode, m)));
-    } else {
-        // The chains shown are those of the automatic search of the refresh above.
-        ctx_.ActivateInfoTab(InfoTab::EggMoves);
-        MoveListBox* list = eggTab_->BreedingMoves;
-        list->SelectPosition(
-            m == 0 ? 0 : RowWithText(list->Texts(), MoveListText(ds, shared_.state().TmMode, m)));
-    }
+    // The tabs' lists hold the species' rows once the refresh has shown it.
+    ctx_.SelectAfterRefresh([this, s, tab, m] {
+        const DataStore& ds = ctx_.Store();
+        if (tab == kCrossRefLearn) {
+            ctx_.ActivateInfoTab(InfoTab::PokeMoves);
+            movesTab_->LearnedMoves->SelectPosition(
+                m == 0 ? 0 : LearnedMovesRowOf(ds, shared_.state().LearnsetVersion, s, m));
+        } else if (tab == kCrossRefTmHm) {
+            ctx_.ActivateInfoTab(InfoTab::PokeMoves);
+            MoveListBox* list = movesTab_->LearnableMoves;
+            list->SelectPosition(
+                m == 0 ? 0
+                       : RowWithText(list->Texts(), MoveListText(ds, shared_.state().TmMode, m)));
+        } else {
+            // The chains shown are those of the automatic search of the refresh above.
+            ctx_.ActivateInfoTab(InfoTab::EggMoves);
+            MoveListBox* list = eggTab_->BreedingMoves;
+            list->SelectPosition(
+                m == 0 ? 0
+                       : RowWithText(list->Texts(), MoveListText(ds, shared_.state().TmMode, m)));
+        }
+    });
     xref->ClearSelection();
     ctx_.UpdateAll();
 }

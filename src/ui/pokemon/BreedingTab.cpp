@@ -31,6 +31,7 @@ BreedingTab::BreedingTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(s
     BreedingCompatLbl->setGeometry(48, 0, 155, 32);
 
     BreedingCompat = new ListBox(sheet, 15);
+    BreedingCompat->SetFitsGlyphs(true);
     BreedingCompat->setObjectName(QStringLiteral("BreedingCompat"));
     BreedingCompat->setFont(FixedFont(15, true));
     BreedingCompat->setGeometry(56, 32, 129, 200);
@@ -126,12 +127,14 @@ void BreedingTab::BreedingCompatClick()
     ctx_.HistoryPush();
     ctx_.SelectSpeciesByName(BreedingCompat->SelectedText(), true);
     poketab::FocusPokemonList(sheet_);
-    ctx_.UpdateAll();
-    for (int r = 0; r < BreedingCompat->count(); ++r)
-        if (ToAnsi(BreedingCompat->item(r)->text()) == left) {
-            BreedingCompat->SelectPosition(r + 1);
-            break;
-        }
+    // The list holds the partner's own partners once the refresh has run.
+    ctx_.SelectAfterRefresh([this, left] {
+        for (int r = 0; r < BreedingCompat->count(); ++r)
+            if (ToAnsi(BreedingCompat->item(r)->text()) == left) {
+                BreedingCompat->SelectPosition(r + 1);
+                break;
+            }
+    });
     ctx_.UpdateAll();
 }
 

@@ -20,6 +20,7 @@
 #include "ui/widgets/Factory.h"
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/NumericEdit.h"
+#include "ui/widgets/TextFit.h"
 
 namespace qw {
 
@@ -207,14 +208,12 @@ void CatchRatioTab::SetTrackBar(int maximum, int position)
 void CatchRatioTab::WriteState(const CatchRatioState& st, unsigned written)
 {
     PokeHPLeft->SetUpperBound(st.hpLeftBound);
-    if (written & kWroteMaxHP) {
-        const QSignalBlocker block(PokeMaxHP);
+    // The edits' change handler runs on every change of their text, this write's too
+    // (it sets the track bar's range); the update it would start returns at once.
+    if (written & kWroteMaxHP)
         PokeMaxHP->SetNumber(st.maxHP);
-    }
-    if (written & kWroteHPLeft) {
-        const QSignalBlocker block(PokeHPLeft);
+    if (written & kWroteHPLeft)
         PokeHPLeft->SetNumber(st.hpLeft);
-    }
     if (written & kWroteTrackBar)
         SetTrackBar(st.trackMax, st.trackPos);
 }
@@ -232,6 +231,7 @@ void CatchRatioTab::ShowDisplay(const CatchRatioDisplay& d)
     PokeLevelPanel->setVisible(d.levelPanelShown);
     SpecialNote->setVisible(d.noteShown);
     SpecialNote->setText(FromAnsi(d.note));
+    GrowToFit(SpecialNote); // the longest note's last line
     CatchRatioGauge->setImage(d.gauge);
     CatchRatioL->setText(FromAnsi(d.percentText));
     CatchRatioL->raise();
@@ -287,10 +287,8 @@ void CatchRatioTab::PokeRatioEditChange(NumericEdit* edit)
 void CatchRatioTab::HPTrackBarChange()
 {
     HPTrackBar->SetSelection(0, HPTrackBar->value());
-    if (!PokeHPLeft->hasFocus()) {
-        const QSignalBlocker block(PokeHPLeft);
-        PokeHPLeft->SetNumber(HPTrackBar->value());
-    }
+    if (!PokeHPLeft->hasFocus())
+        PokeHPLeft->SetNumber(HPTrackBar->value()); // its change handler runs too
     UpdateCatchRatio();
 }
 

@@ -73,8 +73,8 @@ class CatchRatioTab : public QObject, public InfoTabRefresher {
     void BuildControls(QWidget* sheet);
     void WireHandlers();
     CatchRatioState ReadControls() const;
-    // Writes what an update wrote (CatchWrite bits) to the controls, with their change
-    // notifications blocked, and the HP left edit's bound.
+    // Writes what an update wrote (CatchWrite bits) to the controls, and the HP left
+    // edit's bound. The edits' change handler runs on these writes too.
     void WriteState(const CatchRatioState& st, unsigned written);
     void ShowDisplay(const CatchRatioDisplay& d);
     void SetTrackBar(int maximum, int position);

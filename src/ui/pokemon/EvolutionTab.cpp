@@ -29,6 +29,7 @@ EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_
     EvolPokeName->setCursor(Qt::PointingHandCursor);
 
     EvolPokeList = new ListBox(sheet, 15);
+    EvolPokeList->SetFitsGlyphs(true);
     EvolPokeList->setObjectName(QStringLiteral("EvolPokeList"));
     EvolPokeList->setFont(FixedFont(15, true));
     EvolPokeList->setGeometry(24, 80, 112, 89);
@@ -135,13 +136,15 @@ void EvolutionTab::GoToFromEvolClick()
     const std::string left = ctx_.Store().SpeciesName(view_.species);
     ctx_.SelectSpeciesByName(ToAnsi(EvolvesFrom->text()), true);
     poketab::FocusPokemonList(sheet_);
-    ctx_.UpdateAll();
-    std::vector<std::string> names;
-    for (int r = 0; r < EvolPokeList->count(); ++r)
-        names.push_back(ToAnsi(EvolPokeList->item(r)->text()));
-    const int back = PositionOfName(names, left);
-    if (back != 0)
-        EvolPokeList->SelectPosition(back);
+    // The list holds the pre-evolution's entries only once the refresh has run.
+    ctx_.SelectAfterRefresh([this, left] {
+        std::vector<std::string> names;
+        for (int r = 0; r < EvolPokeList->count(); ++r)
+            names.push_back(ToAnsi(EvolPokeList->item(r)->text()));
+        const int back = PositionOfName(names, left);
+        if (back != 0)
+            EvolPokeList->SelectPosition(back);
+    });
     ctx_.UpdateAll();
 }
 

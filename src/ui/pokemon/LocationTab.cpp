@@ -63,8 +63,8 @@ LocationTab::LocationTab(MainContext& ctx, QWidget* sheet, const QImage& mapPict
     PokeSubLoc = Label(sheet, "PokeSubLoc", normal, QRect(kRight, 22, 330, 18), bold);
     PokeDayLbl = Label(sheet, "PokeDayLbl", QStringLiteral("Day of week:"),
                        QRect(kRight, 40, 120, 18), plain);
-    PokeDay = Label(sheet, "PokeDay", normal, QRect(kRight + 122, 40, 100, 18), bold);
-    PokeLocEvent = Label(sheet, "PokeLocEvent", normal, QRect(kRight + 224, 40, 120, 18), bold);
+    PokeDay = Label(sheet, "PokeDay", normal, QRect(kRight + 122, 40, 92, 18), bold);
+    PokeLocEvent = Label(sheet, "PokeLocEvent", normal, QRect(kRight + 214, 40, 132, 18), bold);
     const char* const timeNames[3] = {"PokeTime1", "PokeTime2", "PokeTime3"};
     for (int i = 0; i < 3; ++i) {
         PokeTime[static_cast<std::size_t>(i)] = new ImageLabel(sheet);

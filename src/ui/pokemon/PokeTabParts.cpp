@@ -18,7 +18,7 @@ WrapLabel::WrapLabel(const QString& text, QWidget* parent, int linePitch)
     setWordWrap(true);
 }
 
-void WrapLabel::paintEvent(QPaintEvent*)
+QStringList WrapLabel::Lines() const
 {
     // Greedy word wrap: as many words on a line as its width holds; a word wider than
     // the label gets a line of its own.
@@ -37,12 +37,23 @@ void WrapLabel::paintEvent(QPaintEvent*)
     }
     if (!line.isEmpty())
         lines.push_back(line);
+    return lines;
+}
 
+int WrapLabel::Baseline(int line) const
+{
+    // The glyph box centred on each line's pitch.
+    const QFontMetrics fm(font());
+    return line * pitch_ + (pitch_ + fm.ascent() - fm.descent()) / 2;
+}
+
+void WrapLabel::paintEvent(QPaintEvent*)
+{
+    const QFontMetrics fm(font());
+    const QStringList lines = Lines();
     QPainter p(this);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    // The glyph box centred on each line's pitch.
-    const int baseline = (pitch_ + fm.ascent() - fm.descent()) / 2;
     for (int i = 0; i < lines.size(); ++i) {
         const int w = fm.horizontalAdvance(lines[i]);
         int x = 0;
@@ -50,7 +61,7 @@ void WrapLabel::paintEvent(QPaintEvent*)
             x = (width() - w) / 2;
         else if (alignment() & Qt::AlignRight)
             x = width() - w;
-        p.drawText(QPoint(x, i * pitch_ + baseline), lines[i]);
+        p.drawText(QPoint(x, Baseline(i)), lines[i]);
     }
 }
 

@@ -25,6 +25,9 @@ namespace poketab {
 class WrapLabel : public QLabel {
   public:
     WrapLabel(const QString& text, QWidget* parent, int linePitch);
+    // The lines the text wraps into at the label's width, and the baseline of line i.
+    QStringList Lines() const;
+    int Baseline(int line) const;
 
   protected:
     void paintEvent(QPaintEvent* e) override;

@@ -29,6 +29,7 @@
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/PixelIcon.h"
+#include "ui/widgets/TextFit.h"
 
 namespace qw {
 namespace {
@@ -120,6 +121,8 @@ void PokemonPage::BuildPage(QWidget* page)
     PokeQSearchBox->setValidator(new UpperCaseValidator(PokeQSearchBox));
 
     PokemonList = Make<ListBox>(page, "PokemonList", QRect(0, 65, 129, 319));
+    PokemonList->SetItemHeight(15);
+    PokemonList->SetFitsGlyphs(true);
     PokemonList->setFont(FixedFont(15, true));
     PokemonList->setUniformItemSizes(true);
     PokemonList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -149,6 +152,7 @@ void PokemonPage::BuildPage(QWidget* page)
                          Qt::AlignRight | Qt::AlignVCenter);
     WeightEu = MakeLabel(page, "WeightEu", QRect(528, 86, 136, 16), QString(), values,
                          Qt::AlignRight | Qt::AlignVCenter);
+    GrowToFit(WeightEu, {QStringLiteral("9999.999 kg")}); // the descender of "g"
     // The name spans the header: the number beside it stays readable above it.
     PokemonNr->raise();
     EvolNr->raise();
@@ -271,13 +275,11 @@ void PokemonPage::ButtonsInLine()
 void PokemonPage::RefillList()
 {
     const QSignalBlocker block(PokemonList);
-    PokemonList->clear();
     const DataStore& store = ctx_.Store();
-    for (int p = 1; p <= list_.PokemonListCount; ++p) {
-        auto* item = new QListWidgetItem(FromAnsi(store.SpeciesName(list_.PokemonListMap[p])));
-        item->setSizeHint(QSize(0, 15));
-        PokemonList->addItem(item);
-    }
+    std::vector<std::string> names;
+    for (int p = 1; p <= list_.PokemonListCount; ++p)
+        names.push_back(store.SpeciesName(list_.PokemonListMap[p]));
+    PokemonList->SetItems(names);
     PokemonList->clearSelection();
     PokemonList->setCurrentRow(-1);
 }

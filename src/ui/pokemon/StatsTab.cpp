@@ -22,6 +22,7 @@
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/NumericEdit.h"
 #include "ui/widgets/PixelIcon.h"
+#include "ui/widgets/TextFit.h"
 #include "ui/widgets/WrapTabBar.h"
 
 namespace qw {
@@ -155,6 +156,7 @@ StatsTab::StatsTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(sheet)
         row.name = MakeLabel(sheet, layout.labelName,
                              QRect(8, layout.labelY, kNameWidth, layout.labelHeight),
                              QString::fromLatin1(layout.label), names);
+        GrowToFit(row.name); // descenders ("Speed:")
         row.name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.box = Make<QFrame>(sheet, layout.box, QRect(kBoxX, layout.boxY, kBoxWidth, kBoxHeight));
         row.box->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -15,6 +15,7 @@ UnownTab::UnownTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
 {
     using namespace poketab;
     UnownList = new ListBox(sheet, 15);
+    UnownList->SetFitsGlyphs(true);
     UnownList->setObjectName(QStringLiteral("UnownList"));
     UnownList->setFont(FixedFont(15, true));
     UnownList->setGeometry(8, 8, 41, 217);

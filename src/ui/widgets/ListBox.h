@@ -22,6 +22,10 @@ class ListBox : public QListWidget {
   public:
     // itemHeight: the fixed height of the entries SetItems makes (0: the font's).
     explicit ListBox(QWidget* parent = nullptr, int itemHeight = 0);
+    void SetItemHeight(int itemHeight) { itemHeight_ = itemHeight; }
+    // Whether SetItems makes the entries higher than itemHeight where the glyphs of
+    // their texts need it (descenders, the tail of a Q).
+    void SetFitsGlyphs(bool on) { fitsGlyphs_ = on; }
     // Replaces the items without any signal; nothing is selected afterwards.
     void SetItems(const std::vector<std::string>& texts);
     // Selects the 1-based position (0 or out of range: none) without any signal and
@@ -41,6 +45,7 @@ class ListBox : public QListWidget {
 
   private:
     int itemHeight_;
+    bool fitsGlyphs_ = false;
 };
 
 } // namespace qw

@@ -1,6 +1,8 @@
 #include "ui/widgets/WrapTabBar.h"
 
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QStackedWidget>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
@@ -34,6 +36,7 @@ int WrapTabBar::addTab(const QString& caption)
 {
     tabs_.push_back(Tab{caption, true});
     const int index = count() - 1;
+    grabMnemonic(index);
     relayout();
     if (current_ < 0)
         setCurrent(index);
@@ -50,7 +53,34 @@ void WrapTabBar::setTabText(int index, const QString& caption)
     if (index < 0 || index >= count())
         return;
     tabs_[index].text = caption;
+    grabMnemonic(index);
     relayout();
+}
+
+void WrapTabBar::grabMnemonic(int index)
+{
+    Tab& tab = tabs_[index];
+    if (tab.shortcut != 0)
+        releaseShortcut(tab.shortcut);
+    const QKeySequence key = QKeySequence::mnemonic(tab.text);
+    tab.shortcut = key.isEmpty() ? 0 : grabShortcut(key, Qt::WindowShortcut);
+    if (tab.shortcut != 0)
+        setShortcutEnabled(tab.shortcut, tab.visible);
+}
+
+bool WrapTabBar::event(QEvent* e)
+{
+    if (e->type() == QEvent::Shortcut) {
+        const int id = static_cast<QShortcutEvent*>(e)->shortcutId();
+        for (int i = 0; i < count(); ++i)
+            if (tabs_[i].shortcut == id && tabs_[i].visible) {
+                // As a click on the tab.
+                setCurrent(i);
+                Q_EMIT tabClicked(i);
+                return true;
+            }
+    }
+    return QWidget::event(e);
 }
 
 bool WrapTabBar::isTabVisible(int index) const
@@ -63,6 +93,8 @@ void WrapTabBar::setTabVisible(int index, bool visible)
     if (index < 0 || index >= count() || tabs_[index].visible == visible)
         return;
     tabs_[index].visible = visible;
+    if (tabs_[index].shortcut != 0)
+        setShortcutEnabled(tabs_[index].shortcut, visible);
     relayout();
     if (!visible && index == current_) {
         // The fallback is the first tab, not a neighbour: in the information tabs

@@ -10,8 +10,8 @@
 //
 // Signals: currentChanged(int) on every change of the current tab, by code or by the
 // user; tabClicked(int) only when the user clicks a tab, after the click has made it
-// current (also when it already was). Keys are not handled: the bar never takes the
-// focus, and Alt+mnemonic belongs to the window's global keys.
+// current (also when it already was), and when Alt and the letter a caption underlines
+// pick a visible tab. The bar never takes the focus.
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -62,6 +62,7 @@ class WrapTabBar : public QWidget {
     void layoutChanged();
 
   protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -73,6 +74,7 @@ class WrapTabBar : public QWidget {
     struct Tab {
         QString text;
         bool visible = true;
+        int shortcut = 0; // the window shortcut of its mnemonic, 0 when none
     };
     // Positions for one width: each visible tab's logical row (0 = the row of the
     // first tabs, -1 = hidden) and its x extent.
@@ -90,6 +92,7 @@ class WrapTabBar : public QWidget {
     void relayout();
     void setCurrent(int index);
     void setHover(int index);
+    void grabMnemonic(int index);
 
     QVector<Tab> tabs_;
     Layout layout_;

@@ -1,0 +1,22 @@
+#pragma once
+// Heights that let a text's glyphs show whole, from the font's real glyph boxes rather
+// than its nominal size: controls keep their given place and grow only as far as their
+// text needs.
+#include <QFont>
+#include <QStringList>
+
+class QLabel;
+
+namespace qw {
+
+// The smallest height from `height` up at which the glyphs of every one-line text,
+// drawn as align places a line of the font in a box of that height (vertically centred
+// unless AlignTop or AlignBottom), lie inside the box.
+int FittingHeight(const QFont& font, const QStringList& texts, int height,
+                  Qt::Alignment align = Qt::AlignVCenter);
+
+// Grows a label's height (top and width kept) until texts fit it; the label's own text
+// when texts is empty. A word-wrapped label grows to its wrapped text's height.
+void GrowToFit(QLabel* label, const QStringList& texts = {});
+
+} // namespace qw

@@ -1,0 +1,198 @@
+// Nothing is clipped: every caption and text of the windows fits its control, measured
+// with the real metrics of the font the control uses (not its nominal size), with
+// texts that reach the controls' limits (two-word types, kilograms, an 11-letter
+// Japanese name, the longest ball notes).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <functional>
+
+#include "UiTestApp.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/TestDir.h"
+#include "ui/App.h"
+#include "ui/Dialogs.h"
+#include "ui/MainForm.h"
+#include "ui/Style.h"
+#include "ui/dialogs/AboutForm.h"
+#include "ui/dialogs/ConfigForm.h"
+#include "ui/dialogs/FilterTypeForm.h"
+#include "ui/pokemon/PokeTabParts.h"
+#include "ui/pokemon/PokemonAssembly.h"
+#include "ui/widgets/ListBox.h"
+
+namespace qw {
+namespace {
+
+// Whether the glyphs of the lines, drawn from their baselines (y of line i) at x, lie
+// inside room, by the font's real glyph boxes.
+bool GlyphsInside(const QFontMetrics& fm, const QStringList& lines, const QRect& room,
+                  const std::function<int(int)>& baseline, int width)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        const QRect glyphs = fm.tightBoundingRect(lines[i]);
+        const int y = baseline(i);
+        if (y + glyphs.top() < room.top() || y + glyphs.bottom() > room.bottom())
+            return false;
+        if (fm.horizontalAdvance(lines[i]) > width)
+            return false;
+    }
+    return true;
+}
+
+// The baseline of line i of a text box of n lines placed in room as align says.
+int AlignedBaseline(const QFontMetrics& fm, const QRect& room, Qt::Alignment align, int n, int i)
+{
+    const int box = fm.height() + (n - 1) * fm.lineSpacing();
+    int top = room.top() + (room.height() - box) / 2;
+    if (align & Qt::AlignTop)
+        top = room.top();
+    else if (align & Qt::AlignBottom)
+        top = room.bottom() + 1 - box;
+    return top + i * fm.lineSpacing() + fm.ascent();
+}
+
+// Every visible text control under root whose text does not fit, as "name: text".
+std::vector<std::string> Clipped(QWidget* root)
+{
+    std::vector<std::string> out;
+    auto report = [&](const QWidget* w, const QString& text) {
+        out.push_back(w->objectName().toStdString() + ": " + text.toStdString());
+    };
+    for (QLabel* l : root->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(root) || l->text().isEmpty() || !l->pixmap().isNull())
+            continue;
+        const QFontMetrics fm(l->font());
+        const QRect room = l->contentsRect();
+        QString text = l->text();
+        if (auto* wrap = dynamic_cast<poketab::WrapLabel*>(l)) {
+            if (!GlyphsInside(
+                    fm, wrap->Lines(), room, [wrap](int i) { return wrap->Baseline(i); },
+                    room.width()))
+                report(l, text);
+            continue;
+        }
+        if (l->wordWrap()) {
+            const QRect need = fm.boundingRect(room, Qt::TextWordWrap | int(l->alignment()), text);
+            if (need.height() > room.height())
+                report(l, text);
+            continue;
+        }
+        if (l->textFormat() != Qt::PlainText && Qt::mightBeRichText(text))
+            continue;
+        text.remove('&');
+        const QStringList lines = text.split('\n');
+        const auto n = static_cast<int>(lines.size());
+        if (!GlyphsInside(
+                fm, lines, room,
+                [&](int i) { return AlignedBaseline(fm, room, l->alignment(), n, i); },
+                room.width()))
+            report(l, text);
+    }
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(root) || b->text().isEmpty() ||
+            !(qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)))
+            continue;
+        const int indicator = b->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                              b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        if (b->width() <= indicator + 1)
+            continue; // a bare box whose caption is not meant to show
+        const QFontMetrics fm(b->font());
+        const QString text = QString(b->text()).remove('&');
+        const QRect room(indicator, 0, b->width() - indicator, b->height());
+        if (!GlyphsInside(
+                fm, {text}, room,
+                [&](int) { return AlignedBaseline(fm, room, Qt::AlignVCenter, 1, 0); },
+                room.width()))
+            report(b, text);
+    }
+    for (QListWidget* list : root->findChildren<QListWidget*>()) {
+        // The move lists keep the 15-pixel rows their evolution marks are drawn on.
+        if (!list->isVisibleTo(root) || list->inherits("qw::MoveListBox"))
+            continue;
+        const QFontMetrics fm(list->font());
+        for (int r = 0; r < list->count(); ++r) {
+            const QRect cell = list->visualItemRect(list->item(r));
+            const QString text = list->item(r)->text();
+            const int width = list->viewport()->width();
+            const auto align = static_cast<Qt::Alignment>(list->item(r)->textAlignment());
+            if (!GlyphsInside(
+                    fm, {text}, cell, [&](int) { return AlignedBaseline(fm, cell, align, 1, 0); },
+                    width)) {
+                report(list, text);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+class TextFitTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { test::EnsureApp(); }
+    void SetUp() override
+    {
+        SetMessageBoxRecorder([](const MessageBoxCall&) {});
+        InitApplication(test::EnsureApp());
+        test::EnsureApp().setQuitOnLastWindowClosed(false);
+        DataSet set = test::MakeFixtureDataSet();
+        set.jnames[16] = "Fushigidane";
+        set.types[16] = {2, 14}; // Flying/Psychic
+        set.pgendata[16].weight = 9999;
+        test::WriteFixtureArchive(set);
+        w = StartProgram();
+        ASSERT_TRUE(w->started);
+        form = w->MainForm.get();
+        form->UpdateTimer->stop();
+        form->SelectSpecies(16, false);
+        form->UpdateAll();
+    }
+    void TearDown() override
+    {
+        StopProgram(std::move(w));
+        SetMessageBoxRecorder(nullptr);
+    }
+    std::string Report(QWidget* root)
+    {
+        std::string r;
+        for (const std::string& c : Clipped(root))
+            r += c + "\n";
+        return r;
+    }
+
+    test::ScopedWorkDir dir;
+    std::unique_ptr<AppWindows> w;
+    TMainForm* form = nullptr;
+};
+
+TEST_F(TextFitTest, EveryTextOfEveryTabAndDialogFits)
+{
+    PokemonAssembly& p = *form->pokemon();
+    std::string clipped;
+    for (int t = 0; t <= static_cast<int>(InfoTab::Misc); ++t) {
+        form->ActivateInfoTab(static_cast<InfoTab>(t));
+        clipped += Report(form);
+    }
+    // The catch-ratio tab with each ball's panel and note.
+    form->ActivateInfoTab(InfoTab::CatchRatio);
+    for (QAbstractButton* ball : p.catchRatio.PokeBallGroup->buttons()) {
+        ball->click();
+        clipped += Report(form);
+    }
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{p.filterForm, w->AboutForm, w->ConfigForm})
+        clipped += Report(dialog);
+    EXPECT_EQ(clipped, "");
+}
+
+} // namespace
+} // namespace qw
