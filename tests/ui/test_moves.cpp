@@ -230,6 +230,37 @@ TEST_F(MovesUiTest, SearchBoxAndTypingIntoTheList)
     EXPECT_EQ(page->MoveList->SelectedPosition(), p);
 }
 
+TEST_F(MovesUiTest, TheFocusComingBackToTheSearchBoxSearchesNothing)
+{
+    // The user searches in the box and leaves the page with the focus still in it.
+    ShowMovesPage();
+    QTest::mouseClick(page->MoveQSearchBox, Qt::LeftButton);
+    ASSERT_TRUE(page->MoveQSearchBox->hasFocus());
+    QTest::keyClicks(page->MoveQSearchBox, QStringLiteral("TM12"));
+    ASSERT_EQ(page->SelectedMove(), 48);
+    // A jump from the moves tab brings another move; the page switches (which hand the
+    // focus back to the box) neither bring the search's move back nor show its message.
+    ShowSpecies(kMarked, InfoTab::PokeMoves);
+    Click(tab->LearnedMoves, 3);
+    ASSERT_EQ(form->ActivePage(), Page::Moves);
+    EXPECT_EQ(page->SelectedMove(), 103);
+    form->ShowMessageLine(form->msgLine.MessageLine1, "&Gready&t28&rorq corporation");
+    for (int round = 0; round < 2; ++round) {
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            form->UpdateAll();
+        }
+        EXPECT_EQ(page->SelectedMove(), 103) << round;
+        EXPECT_EQ(page->ShownMove(), 103) << round;
+        EXPECT_EQ(form->msgLine.MessageLine2, "&Gready&t28&rorq corporation") << round;
+    }
+    // The user's own entering still searches.
+    QTest::mouseClick(page->MoveList->viewport(), Qt::LeftButton, {},
+                      page->MoveList->visualItemRect(page->MoveList->item(0)).center());
+    QTest::mouseClick(page->MoveQSearchBox, Qt::LeftButton);
+    EXPECT_EQ(page->SelectedMove(), 48);
+}
+
 TEST_F(MovesUiTest, ClicksNeverTakeTheSelectionAway)
 {
     ShowMovesPage();
