@@ -33,23 +33,24 @@ std::string ReadFile(const fs::path& path)
 }
 
 // One scratch folder for the process, in memory where the system has /dev/shm;
-// removed at exit.
+// removed at exit. The path is never destroyed, so the exit handler can still use it.
 const fs::path& Scratch()
 {
-    static const fs::path root = [] {
+    static const fs::path* const root = [] {
         std::error_code ec;
         fs::path base =
             fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::string pattern = (base / "quenwick-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             std::abort();
+        auto* path = new fs::path(pattern);
         std::atexit([] {
             std::error_code ignored;
             fs::remove_all(Scratch(), ignored);
         });
-        return fs::path(pattern);
+        return path;
     }();
-    return root;
+    return *root;
 }
 
 // Runs work with the current directory at dir, and goes back.

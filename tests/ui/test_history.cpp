@@ -492,3 +492,33 @@ TEST_F(HistoryTest, ACrossReferenceClickInsideARefreshSelectsTheMoveInTheSpecies
     EXPECT_EQ(BackHint(), "Back to " + move);
     EXPECT_TRUE(boxes.empty());
 }
+
+TEST_F(HistoryTest, ABreedingPartnerClickInsideARefreshChoosesTheSpeciesLeft)
+{
+    BreedingTab& tab = form->pokemon()->breeding;
+    // A partner in whose own list the species left is not the first entry, found by
+    // clicks made outside a refresh.
+    int s = 0, row = 0, expected = 0;
+    for (int c = 1; c <= 40 && expected <= 1; ++c) {
+        Show(c, InfoTab::Breeding);
+        for (int r = tab.BreedingCompat->count(); r >= 1 && expected <= 1; --r) {
+            tab.BreedingCompat->SelectPosition(r);
+            tab.BreedingCompatClick();
+            expected = tab.BreedingCompat->SelectedPosition();
+            form->HistoryBack();
+            s = c;
+            row = r;
+        }
+    }
+    ASSERT_GT(expected, 1);
+    Show(s, InfoTab::Breeding);
+    tab.BreedingCompat->SelectPosition(row);
+    const int partner = SpeciesByName(form->Store(), tab.BreedingCompat->SelectedText());
+
+    QTimer::singleShot(0, form, [&] { tab.BreedingCompatClick(); }); // run by UpdateAll
+    form->UpdateAll();
+    EXPECT_EQ(form->SelectedSpecies(), partner);
+    EXPECT_EQ(tab.BreedingCompat->SelectedPosition(), expected);
+    EXPECT_EQ(BackHint(), "Back to " + Name(s));
+    EXPECT_TRUE(boxes.empty());
+}

@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
@@ -230,6 +231,37 @@ TEST_F(MovesUiTest, SearchBoxAndTypingIntoTheList)
     EXPECT_EQ(page->MoveList->SelectedPosition(), p);
 }
 
+TEST_F(MovesUiTest, TheFocusComingBackToTheSearchBoxSearchesNothing)
+{
+    // The user searches in the box and leaves the page with the focus still in it.
+    ShowMovesPage();
+    QTest::mouseClick(page->MoveQSearchBox, Qt::LeftButton);
+    ASSERT_TRUE(page->MoveQSearchBox->hasFocus());
+    QTest::keyClicks(page->MoveQSearchBox, QStringLiteral("TM12"));
+    ASSERT_EQ(page->SelectedMove(), 48);
+    // A jump from the moves tab brings another move; the page switches (which hand the
+    // focus back to the box) neither bring the search's move back nor show its message.
+    ShowSpecies(kMarked, InfoTab::PokeMoves);
+    Click(tab->LearnedMoves, 3);
+    ASSERT_EQ(form->ActivePage(), Page::Moves);
+    EXPECT_EQ(page->SelectedMove(), 103);
+    form->ShowMessageLine(form->msgLine.MessageLine1, "&Gready&t28&rorq corporation");
+    for (int round = 0; round < 2; ++round) {
+        for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            form->UpdateAll();
+        }
+        EXPECT_EQ(page->SelectedMove(), 103) << round;
+        EXPECT_EQ(page->ShownMove(), 103) << round;
+        EXPECT_EQ(form->msgLine.MessageLine2, "&Gready&t28&rorq corporation") << round;
+    }
+    // The user's own entering still searches.
+    QTest::mouseClick(page->MoveList->viewport(), Qt::LeftButton, {},
+                      page->MoveList->visualItemRect(page->MoveList->item(0)).center());
+    QTest::mouseClick(page->MoveQSearchBox, Qt::LeftButton);
+    EXPECT_EQ(page->SelectedMove(), 48);
+}
+
 TEST_F(MovesUiTest, ClicksNeverTakeTheSelectionAway)
 {
     ShowMovesPage();
@@ -370,6 +402,66 @@ TEST_F(MovesUiTest, MovesTabListsMarksAndJumps)
     ASSERT_GT(tab->LearnableMoves->count(), 0);
     Click(tab->LearnableMoves, 1);
     EXPECT_EQ(page->SelectedMove(), MoveOfTmHm(ds(), ds().gscTmHmLists[kMarked][1], 2));
+}
+
+TEST_F(MovesUiTest, AListFilledAnewStartsAtItsFirstRow)
+{
+    // A list scrolled to its end and then filled with another Pokemon's, version's or
+    // move's rows shows their first row at the top, as a cleared list does: the old
+    // scrolling would hide the first moves (those known from level 1).
+    constexpr int kElevenPairs = 3; // 4 + (3 + 4) % 8 pairs in Crystal, 10 in Gold/Silver
+    auto scrollToEnd = [](MoveListBox* list) {
+        QCoreApplication::processEvents();
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        return list->TopIndex();
+    };
+    auto topAfterRefill = [](MoveListBox* list) {
+        QCoreApplication::processEvents();
+        return list->TopIndex();
+    };
+    // Two moves taught to more Pokemon than the cross-reference list shows.
+    std::vector<int> longLists;
+    for (int m = 1; m <= kMoveCount && longLists.size() < 2; ++m) {
+        CrossRefRows rows;
+        ComputeCrossRefRows(ds(), moves->shared().lookups, form->Tables().currentEggMoveTable,
+                            kVersionCrystal, m, rows);
+        if (rows.counts[kCrossRefTmHm] > 17)
+            longLists.push_back(m);
+    }
+    ASSERT_EQ(longLists.size(), 2u);
+    struct Case {
+        const char* what;
+        std::function<MoveListBox*()> fill;
+        std::function<void()> refill;
+    };
+    const Case cases[] = {
+        {"level list, another Pokemon",
+         [&] {
+             ShowSpecies(kMarked, InfoTab::PokeMoves);
+             return tab->LearnedMoves;
+         },
+         [&] { ShowSpecies(kElevenPairs, InfoTab::PokeMoves); }},
+        {"level list, another version",
+         [&] {
+             ShowSpecies(kElevenPairs, InfoTab::PokeMoves);
+             return tab->LearnedMoves;
+         },
+         [&] { tab->PokeMoveGSBtn->click(); }},
+        {"cross references, another move",
+         [&] {
+             moves->ShowMoveOnMovesPage(longLists[0]);
+             page->SetCrossRefTab(kCrossRefTmHm);
+             return page->MoveXRef;
+         },
+         [&] { moves->ShowMoveOnMovesPage(longLists[1]); }},
+    };
+    for (const Case& c : cases) {
+        MoveListBox* list = c.fill();
+        ASSERT_GT(scrollToEnd(list), 0) << c.what;
+        c.refill();
+        ASSERT_GT(list->count(), list->viewport()->height() / list->RowHeight()) << c.what;
+        EXPECT_EQ(topAfterRefill(list), 0) << c.what;
+    }
 }
 
 TEST_F(MovesUiTest, AVersionSwitchOnOnePageRedrawsTheOtherWhenItShows)

@@ -440,9 +440,12 @@ bool MovesPage::eventFilter(QObject* watched, QEvent* e)
     if (watched == MoveQSearchBox && e->type() == QEvent::KeyPress) {
         Guarded([&] { swallow = MoveQSearchBoxKeyDown(static_cast<QKeyEvent*>(e)); });
     } else if (watched == MoveQSearchBox && e->type() == QEvent::FocusIn) {
+        // The user's entering (a click, Tab, a shortcut) searches; the focus handed back
+        // by the window (its activation, a closed popup, the page shown again after a
+        // page switch, which gives the page's last focused control the focus) does not.
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         if (!enteringBox_ && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason)
+            reason != Qt::PopupFocusReason && reason != Qt::OtherFocusReason)
             Guarded([this] { MoveQSearchBoxChange(); });
     }
     return swallow || QObject::eventFilter(watched, e);

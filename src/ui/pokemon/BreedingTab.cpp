@@ -127,12 +127,14 @@ void BreedingTab::BreedingCompatClick()
     ctx_.HistoryPush();
     ctx_.SelectSpeciesByName(BreedingCompat->SelectedText(), true);
     poketab::FocusPokemonList(sheet_);
-    ctx_.UpdateAll();
-    for (int r = 0; r < BreedingCompat->count(); ++r)
-        if (ToAnsi(BreedingCompat->item(r)->text()) == left) {
-            BreedingCompat->SelectPosition(r + 1);
-            break;
-        }
+    // The list holds the partner's own partners once the refresh has run.
+    ctx_.SelectAfterRefresh([this, left] {
+        for (int r = 0; r < BreedingCompat->count(); ++r)
+            if (ToAnsi(BreedingCompat->item(r)->text()) == left) {
+                BreedingCompat->SelectPosition(r + 1);
+                break;
+            }
+    });
     ctx_.UpdateAll();
 }
 

@@ -1,14 +1,45 @@
 #include "ui/widgets/TextFit.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
+#include <algorithm>
 
 namespace qw {
 namespace {
 
-bool Fits(const QFontMetrics& fm, const QString& text, int height, Qt::Alignment align)
+// The rows a text's glyphs cover, relative to its baseline (top negative): the union
+// of its characters' glyph boxes, measured once per font and character.
+struct Extent {
+    int top = 0, bottom = -1;
+};
+
+Extent GlyphExtent(const QFont& font, const QFontMetrics& fm, const QString& text)
 {
-    if (text.isEmpty())
+    static QHash<QString, QHash<QChar, Extent>> cache;
+    QHash<QChar, Extent>& known = cache[font.key()];
+    Extent e{0, -1};
+    bool any = false;
+    for (QChar c : text) {
+        if (c.isSpace())
+            continue;
+        auto it = known.find(c);
+        if (it == known.end()) {
+            const QRect r = fm.tightBoundingRect(QString(c));
+            it = known.insert(c, r.isEmpty() ? Extent{0, -1} : Extent{r.top(), r.bottom()});
+        }
+        if (it->bottom < it->top)
+            continue;
+        e.top = any ? std::min(e.top, it->top) : it->top;
+        e.bottom = any ? std::max(e.bottom, it->bottom) : it->bottom;
+        any = true;
+    }
+    return e;
+}
+
+bool Fits(const QFontMetrics& fm, const Extent& glyphs, int height, Qt::Alignment align)
+{
+    if (glyphs.bottom < glyphs.top)
         return true;
     int top = (height - fm.height()) / 2;
     if (align & Qt::AlignTop)
@@ -16,8 +47,7 @@ bool Fits(const QFontMetrics& fm, const QString& text, int height, Qt::Alignment
     else if (align & Qt::AlignBottom)
         top = height - fm.height();
     const int baseline = top + fm.ascent();
-    const QRect glyphs = fm.tightBoundingRect(text);
-    return baseline + glyphs.top() >= 0 && baseline + glyphs.bottom() <= height - 1;
+    return baseline + glyphs.top >= 0 && baseline + glyphs.bottom <= height - 1;
 }
 
 } // namespace
@@ -25,14 +55,19 @@ bool Fits(const QFontMetrics& fm, const QString& text, int height, Qt::Alignment
 int FittingHeight(const QFont& font, const QStringList& texts, int height, Qt::Alignment align)
 {
     const QFontMetrics fm(font);
-    const int most = height + 2 * fm.height();
-    for (int h = height; h < most; ++h) {
-        bool all = true;
-        for (const QString& t : texts)
-            all = all && Fits(fm, t, h, align);
-        if (all)
-            return h;
+    Extent all{0, -1};
+    for (const QString& t : texts) {
+        const Extent e = GlyphExtent(font, fm, t);
+        if (e.bottom < e.top)
+            continue;
+        all = all.bottom < all.top
+                  ? e
+                  : Extent{std::min(all.top, e.top), std::max(all.bottom, e.bottom)};
     }
+    const int most = height + 2 * fm.height();
+    for (int h = height; h < most; ++h)
+        if (Fits(fm, all, h, align))
+            return h;
     return most;
 }
 
