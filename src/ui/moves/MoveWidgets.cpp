@@ -27,14 +27,6 @@ MoveListBox::MoveListBox(QWidget* parent, const char* name, const QRect& geometr
     setDragEnabled(false);
 }
 
-void MoveListBox::SetItems(const std::vector<std::string>& texts)
-{
-    ListBox::SetItems(texts);
-    // The layout of the new rows is delayed, so the scroll bar still holds the old
-    // position, which that layout would keep as far as the new rows allow.
-    scrollToTop();
-}
-
 int MoveListBox::SelectedPosition() const
 {
     int best = 0;
