@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "data/Text.h"
+#include "moves/PokeMoves.h"
 #include "shell/Gauge.h"
 #include "ui/Style.h"
 #include "ui/widgets/ImageLabel.h"
@@ -150,7 +151,7 @@ void MoveListBox::paintEvent(QPaintEvent* e)
         if (n <= 0)
             return;
         // The last pixel line of row n, taken from the row itself where it exists.
-        int y = (n - top) * rowHeight_ - 1;
+        int y = MarkY(n, top, rowHeight_);
         if (n <= count())
             y = visualItemRect(item(n - 1)).bottom();
         if (y < 0 || y >= viewport()->height())
