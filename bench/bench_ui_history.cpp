@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include "BenchApp.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
-#include "shell/ImgUnp.h"
 #include "ui/App.h"
 #include "ui/MainForm.h"
 
@@ -19,17 +19,11 @@ struct Program {
     std::unique_ptr<qw::AppWindows> windows;
     Program()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-        qw::InitApplication(*app);
+        app = qw::bench::MakeOffscreenApp();
         qw::test::WriteFixtureArchive(qw::test::MakeFixtureDataSet());
         qw::test::WriteFixturePictureArchives(".", 251);
         windows = qw::StartProgram();
-        for (int i = 0; i < 1000 && !qw::UnpackFinished; ++i)
-            QTest::qWait(5);
+        qw::bench::WaitForUnpack();
         windows->MainForm->UpdateTimer->stop();
     }
 };

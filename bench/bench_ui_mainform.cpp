@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "BenchApp.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
-#include "shell/ImgUnp.h"
 #include "ui/App.h"
 #include "ui/MainForm.h"
 
@@ -37,17 +37,11 @@ struct Program {
     long rssAfterStart = 0;
     Program()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-        qw::InitApplication(*app);
+        app = qw::bench::MakeOffscreenApp();
         qw::test::WriteFixtureArchive(qw::test::MakeFixtureDataSet());
         qw::test::WriteFixturePictureArchives(".", 251);
         windows = qw::StartProgram();
-        for (int i = 0; i < 1000 && !qw::UnpackFinished; ++i)
-            QTest::qWait(5);
+        qw::bench::WaitForUnpack();
         QTest::qWait(100);
         rssAfterStart = ResidentKb();
         windows->MainForm->UpdateTimer->stop();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "BenchApp.h"
 #include "data/Text.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
@@ -32,12 +33,7 @@ struct Program {
     TMainForm* form = nullptr;
     Program()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-        InitApplication(*app);
+        app = bench::MakeOffscreenApp();
         auto set = std::make_unique<DataSet>();
         FillMapTables(QUENWICK_DATASET_DIR, *set);
         FillPokemonTables(QUENWICK_DATASET_DIR, *set);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "BenchApp.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
 #include "ui/App.h"
@@ -23,12 +24,7 @@ struct Program {
     qw::MovesAssembly* moves = nullptr;
     Program()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-        qw::InitApplication(*app);
+        app = qw::bench::MakeOffscreenApp();
         qw::test::WriteFixtureArchive(qw::test::MakeFixtureDataSet());
         windows = qw::StartProgram();
         form = windows->MainForm.get();

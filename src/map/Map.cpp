@@ -201,4 +201,31 @@ MapPageView RefreshMapPage(MapPageState& state, const DataStore& store, int pos,
     return view;
 }
 
+int StartLocationView(LocationView& view, const DataStore& store, const QImage& map, bool listShown,
+                      const std::vector<int>& records, int& shownLocation, int locPos)
+{
+    if (!listShown || locPos == 0)
+        return 0;
+    CheckRange(locPos, 1, static_cast<long long>(records.size()));
+    const int r = records[static_cast<std::size_t>(locPos - 1)];
+    if (r == shownLocation && shownLocation != 0)
+        return 0;
+    shownLocation = r;
+    view.changed = true;
+
+    const MapDataRecord& rec = store.MapRecord(r);
+    view.place = store.PlaceListText(rec.place);
+    view.subLocation = rec.subLocation;
+    if (store.MapPosOfPlace(rec.place) != 0) {
+        view.mapVisible = true;
+        view.placeClickable = true;
+        view.map = map.copy();
+    }
+    if (rec.day != 0) {
+        view.dayVisible = true;
+        view.day = DayName(rec.day);
+    }
+    return r;
+}
+
 } // namespace qw

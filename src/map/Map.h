@@ -95,4 +95,24 @@ struct MapPageView {
 MapPageView RefreshMapPage(MapPageState& state, const DataStore& store, int pos,
                            QImage& cursorLayer);
 
+// What the location tabs (the item's and the Pokemon's) show for one map record.
+struct LocationView {
+    bool changed = false;
+    std::string place;       // PlaceListText of the record's place
+    std::string subLocation; //
+    bool mapVisible = false; // the place is on the map
+    QImage map;              // a copy of the map picture with the markers
+    bool placeClickable = false;
+    bool dayVisible = false;
+    std::string day;
+};
+
+// Starts the view of entry locPos (1-based, 0 = none) of a location list of map
+// records: nothing when the list is hidden, for no entry, or for the record shown
+// already; otherwise the record becomes the shown one first (so a bad record reports
+// once) and the view gets its texts, its day and, for a place on the map, a copy of map
+// for the markers. Returns the record, 0 when the view is unchanged.
+int StartLocationView(LocationView& view, const DataStore& store, const QImage& map, bool listShown,
+                      const std::vector<int>& records, int& shownLocation, int locPos);
+
 } // namespace qw

@@ -101,23 +101,10 @@ LocationView ShowItemLocation(ItemsPageState& state, const DataStore& store, con
                               int locPos)
 {
     LocationView view;
-    if (!state.locationsShown || locPos == 0)
-        return view;
-    CheckRange(locPos, 1, static_cast<long long>(state.ItemLocations.size()));
-    const int r = state.ItemLocations[static_cast<std::size_t>(locPos - 1)];
-    if (r == state.shownLocation && state.shownLocation != 0)
-        return view;
-    state.shownLocation = r;
-    view.changed = true;
-
-    const MapDataRecord& rec = store.MapRecord(r);
-    view.place = store.PlaceListText(rec.place);
-    view.subLocation = rec.subLocation;
-    const int pos = store.MapPosOfPlace(rec.place);
-    if (pos != 0) {
-        view.mapVisible = true;
-        view.placeClickable = true;
-        view.map = map.copy();
+    const int r = StartLocationView(view, store, map, state.locationsShown, state.ItemLocations,
+                                    state.shownLocation, locPos);
+    if (r != 0 && view.mapVisible) {
+        const int pos = store.MapPosOfPlace(store.MapRecord(r).place);
         for (int i = 1; i <= kMapDataCount; ++i) {
             const MapDataRecord& m = store.MapRecord(i);
             if (m.kind != 2 || m.object != state.shownItem)
@@ -128,10 +115,6 @@ LocationView ShowItemLocation(ItemsPageState& state, const DataStore& store, con
                 DrawMapMarker(store, store.MapPosOfPlace(m.place), view.map, false,
                               MapMarker::SmallCross);
         }
-    }
-    if (rec.day != 0) {
-        view.dayVisible = true;
-        view.day = DayName(rec.day);
     }
     return view;
 }

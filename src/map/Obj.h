@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/DataStore.h"
+#include "map/Map.h"
 
 namespace qw {
 
@@ -47,17 +48,6 @@ struct ItemView {
 // shows nothing). A new item counts as shown before anything is read, so a bad record
 // raises its error once.
 ItemView RefreshItemsPage(ItemsPageState& state, const DataStore& store, int listPos);
-
-struct LocationView {
-    bool changed = false;
-    std::string place;       // PlaceListText of the record's place
-    std::string subLocation; //
-    bool mapVisible = false; // the place is on the map
-    QImage map;              // a copy of the map picture with the markers
-    bool placeClickable = false;
-    bool dayVisible = false;
-    std::string day;
-};
 
 // ShowItemLocation for the entry at locPos of ItemLocList (0 = none: nothing).
 LocationView ShowItemLocation(ItemsPageState& state, const DataStore& store, const QImage& map,

@@ -25,32 +25,18 @@ PokemonLocationView ShowPokemonLocation(LocationTabState& state, const DataStore
                                         const QImage& map, int locPos)
 {
     PokemonLocationView view;
-    if (!state.locationsShown || locPos == 0)
+    const int r = StartLocationView(view, store, map, state.locationsShown, state.PokemonLocations,
+                                    state.shownLocation, locPos);
+    if (r == 0)
         return view;
-    CheckRange(locPos, 1, static_cast<long long>(state.PokemonLocations.size()));
-    const int r = state.PokemonLocations[static_cast<std::size_t>(locPos - 1)];
-    if (r == state.shownLocation && state.shownLocation != 0)
-        return view;
-    state.shownLocation = r;
-    view.changed = true;
-
     const MapDataRecord& rec = store.MapRecord(r);
     const EncounterInfo& code = EncounterOf(rec.encounter);
-    view.place = store.PlaceListText(rec.place);
-    view.subLocation = rec.subLocation;
-    const int pos = store.MapPosOfPlace(rec.place);
-    if (pos != 0) {
-        view.mapVisible = true;
-        view.placeClickable = true;
-        view.map = map.copy();
+    if (view.mapVisible) {
+        const int pos = store.MapPosOfPlace(rec.place);
         for (int k : state.PokemonLocations)
             DrawMapMarker(store, store.MapPosOfPlace(store.MapRecord(k).place), view.map, false,
                           MapMarker::Icon);
         DrawMapMarker(store, pos, view.map, false, MapMarker::Frame);
-    }
-    if (rec.day != 0) {
-        view.dayVisible = true;
-        view.day = DayName(rec.day);
     }
     if (rec.encounter > 7) {
         view.eventVisible = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/DataStore.h"
+#include "map/Map.h"
 
 namespace qw {
 
@@ -27,15 +28,8 @@ struct LocationListView {
 // nothing visible). The new list counts as shown before its records are read.
 LocationListView RefreshLocationTab(LocationTabState& state, const DataStore& store, int s);
 
-struct PokemonLocationView {
-    bool changed = false;
-    std::string place;
-    std::string subLocation;
-    bool mapVisible = false;
-    QImage map; // icons at every location, the frame at the chosen one
-    bool placeClickable = false;
-    bool dayVisible = false;
-    std::string day;
+// map holds icons at every location and the frame at the chosen one.
+struct PokemonLocationView : LocationView {
     bool eventVisible = false;
     std::string event;
     std::array<int, 3> times{-1, -1, -1}; // TimeImages index per picture, -1 empty

@@ -64,7 +64,7 @@ struct MoveListFill {
 };
 MoveListFill FillMoveList(const DataStore& ds, const MoveState& st, int sel);
 
-// What the page shows for a move (RefreshMovesPage step 3).
+// What the moves page shows for the selected move.
 struct GaugeView {
     bool visible = false;
     std::string text;

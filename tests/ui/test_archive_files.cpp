@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "ProgramTest.h"
 #include "UiTestApp.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
@@ -22,18 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ArchiveFilesTest : public ::testing::Test {
-  protected:
-    void SetUp() override
-    {
-        test::EnsureApp();
-        CancelExtraction = false;
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-    }
-    void TearDown() override { SetMessageBoxRecorder(nullptr); }
-    test::ScopedWorkDir dir;
-    std::vector<MessageBoxCall> boxes;
-};
+class ArchiveFilesTest : public test::ProgramTest {};
 
 TEST_F(ArchiveFilesTest, DataRarThatIsNoFileIsTheUnpackError)
 {

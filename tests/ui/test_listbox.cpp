@@ -3,6 +3,7 @@
 // one.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 
 #include "PokemonWindow.h"
@@ -80,6 +81,29 @@ TEST_F(ListBoxTest, SelectionByCodeScrollsIntoViewAndRunsNoSignal)
     EXPECT_EQ(signals, 0);
     list.SelectPosition(0); // the program may clear it
     EXPECT_EQ(list.SelectedPosition(), 0);
+}
+
+TEST_F(ListBoxTest, NewEntriesStartAtTheTop)
+{
+    // A list scrolled down and filled with other entries (another Pokemon's partners or
+    // places) shows their first entry at the top, as a cleared list does; the delayed
+    // layout would otherwise keep the old scrolling as far as the new entries allow.
+    auto entries = [](int n, const char* prefix) {
+        std::vector<std::string> out;
+        for (int i = 1; i <= n; ++i)
+            out.push_back(prefix + std::to_string(i));
+        return out;
+    };
+    for (int next : {30, 100}) {
+        list.SetItems(entries(100, "OLD "));
+        QCoreApplication::processEvents();
+        list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+        ASSERT_GT(list.verticalScrollBar()->value(), 0);
+        list.SetItems(entries(next, "NEW "));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.verticalScrollBar()->value(), 0) << next;
+        EXPECT_EQ(list.indexAt(QPoint(1, 1)).row(), 0) << next;
+    }
 }
 
 TEST(ListBoxesOfTheWindow, EveryListThatKeepsASelectionIsAListBox)

@@ -533,3 +533,47 @@ TEST(PlatformTest, AWaylandSessionWithAnXDisplayAsksForXcb)
         EXPECT_STREQ(PlatformToAskFor(c.qpa, c.display, c.wayland, c.session), c.expected)
             << (c.qpa ? c.qpa : "-") << " " << (c.display ? c.display : "-");
 }
+
+TEST_F(MapPagesTest, LabelsKeepEveryGlyphAtEveryDesktopScale)
+{
+    // At a desktop scale the controls grow by the factor, but the scaled font's metrics
+    // are rounded on their own: a label as high as its font's nominal size loses the
+    // tails of "g" and "y" at 1.5 and 2. Each label is measured, at each scale, as it is
+    // drawn there: the line of the font at the scaled pixel size, centred (or at the top)
+    // in the scaled height. Data texts are tried with the deepest glyphs, fixed captions
+    // as they stand.
+    Start();
+    const QString deep = QStringLiteral("\u00C9Qgjpqy,");
+    struct Case {
+        QLabel* label;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {items->ItemName, deep},     {items->ItemDesc1, deep},  {items->ItemDesc2, deep},
+        {items->ItemMoveName, deep}, {items->ItemLocLbl, {}},   {items->ItemLoc, deep},
+        {items->ItemDayLbl, {}},     {items->ItemDay, deep},    {loc->PokeLocLbl, {}},
+        {loc->PokeLoc, deep},        {loc->PokeSubLoc, deep},   {loc->PokeDayLbl, {}},
+        {loc->PokeDay, deep},        {loc->PokeLocEvent, deep}, {loc->NoLocLbl, {}},
+        {map->PlaceName, deep},      {ext->MoveType, {}},       {ext->Label1, {}},
+    };
+    std::string clipped;
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        for (const Case& c : cases) {
+            const QString text = c.text.isEmpty() ? c.label->text() : c.text;
+            QFont f = c.label->font();
+            f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * scale)));
+            const QFontMetrics fm(f);
+            const int height =
+                static_cast<int>(std::lround(c.label->contentsRect().height() * scale));
+            int top = (height - fm.height()) / 2;
+            if (c.label->alignment() & Qt::AlignTop)
+                top = 0;
+            const QRect glyphs = fm.tightBoundingRect(text);
+            const int baseline = top + fm.ascent();
+            if (baseline + glyphs.top() < 0 || baseline + glyphs.bottom() > height - 1)
+                clipped += c.label->objectName().toStdString() + " at " +
+                           QString::number(scale).toStdString() + "\n";
+        }
+    }
+    EXPECT_EQ(clipped, "");
+}

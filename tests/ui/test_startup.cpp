@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "ProgramTest.h"
 #include "UiTestApp.h"
 #include "data/Errors.h"
 #include "fixtures/Fixture.h"
@@ -27,18 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class StartupTest : public ::testing::Test {
-  protected:
-    void SetUp() override
-    {
-        test::EnsureApp();
-        CancelExtraction = false;
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-    }
-    void TearDown() override { SetMessageBoxRecorder(nullptr); }
-    test::ScopedWorkDir dir;
-    std::vector<MessageBoxCall> boxes;
-};
+class StartupTest : public test::ProgramTest {};
 
 } // namespace
 

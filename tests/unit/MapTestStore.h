@@ -1,10 +1,13 @@
 #pragma once
 // A small in-memory data store for the map logic: places named "PLACE nn", map
-// positions in the identity order with points set by the test, no records.
+// positions in the identity order with points set by the test, no records; and a
+// white map picture to draw markers on.
+#include <QImage>
 #include <memory>
 #include <string>
 
 #include "data/DataStore.h"
+#include "map/Map.h"
 
 namespace qw::test {
 
@@ -44,6 +47,13 @@ inline void SetRecord(DataStore& ds, int r, int kind, int object, int place, int
     m.day = static_cast<Byte>(day);
     m.encounter = static_cast<Byte>(encounter);
     m.subLocation = sub;
+}
+
+inline QImage WhiteMap()
+{
+    QImage img(kMapWidth, kMapHeight, QImage::Format_RGB32);
+    img.fill(0xFFFFFFFFu);
+    return img;
 }
 
 } // namespace qw::test

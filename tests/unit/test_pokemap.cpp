@@ -12,15 +12,9 @@
 using namespace qw;
 using qw::test::MakeMapStore;
 using qw::test::SetRecord;
+using qw::test::WhiteMap;
 
 namespace {
-
-QImage WhiteMap()
-{
-    QImage img(kMapWidth, kMapHeight, QImage::Format_RGB32);
-    img.fill(0xFFFFFFFFu);
-    return img;
-}
 
 bool Red(const QImage& img, int x, int y)
 {

@@ -14,6 +14,7 @@
 #include "ui/map/MapImage.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/TextFit.h"
 
 namespace qw {
 
@@ -31,6 +32,7 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, QRect geom
     l->setFont(font);
     l->setAlignment(align);
     l->setGeometry(geometry);
+    GrowToLineHeight(l);
     return l;
 }
 
@@ -42,6 +44,7 @@ ClickLabel* Link(QWidget* parent, const char* name, QRect geometry, const QFont&
     l->setFont(font);
     l->setAlignment(align);
     l->setGeometry(geometry);
+    GrowToLineHeight(l);
     return l;
 }
 

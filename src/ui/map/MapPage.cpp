@@ -10,6 +10,7 @@
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/TextFit.h"
 
 namespace qw {
 
@@ -53,6 +54,7 @@ MapPage::MapPage(MainContext& ctx, QWidget* page, const QImage& mapPicture) : ct
     PlaceName->setFont(FixedFont(24, true));
     PlaceName->setAlignment(Qt::AlignCenter);
     PlaceName->setGeometry(0, kMapPageHeight + 8, kMapPageWidth, 30);
+    GrowToLineHeight(PlaceName);
     PlaceDesc = new QLabel(QStringLiteral("Desc"), page);
     PlaceDesc->setObjectName("PlaceDesc");
     PlaceDesc->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "data/Text.h"
+#include "moves/PokeMoves.h"
 #include "shell/Gauge.h"
 #include "ui/Style.h"
 #include "ui/widgets/ImageLabel.h"
@@ -25,14 +26,6 @@ MoveListBox::MoveListBox(QWidget* parent, const char* name, const QRect& geometr
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
-}
-
-void MoveListBox::SetItems(const std::vector<std::string>& texts)
-{
-    ListBox::SetItems(texts);
-    // The layout of the new rows is delayed, so the scroll bar still holds the old
-    // position, which that layout would keep as far as the new rows allow.
-    scrollToTop();
 }
 
 int MoveListBox::SelectedPosition() const
@@ -158,7 +151,7 @@ void MoveListBox::paintEvent(QPaintEvent* e)
         if (n <= 0)
             return;
         // The last pixel line of row n, taken from the row itself where it exists.
-        int y = (n - top) * rowHeight_ - 1;
+        int y = MarkY(n, top, rowHeight_);
         if (n <= count())
             y = visualItemRect(item(n - 1)).bottom();
         if (y < 0 || y >= viewport()->height())

@@ -27,9 +27,6 @@ class MoveListBox : public ListBox {
   public:
     MoveListBox(QWidget* parent, const char* name, const QRect& geometry, int rowHeight = 15);
 
-    // Replaces the rows as the base does and shows the first one at the top: a list
-    // filled anew never keeps the scrolling of the rows it had.
-    void SetItems(const std::vector<std::string>& texts);
     void ClearSelection() { SelectPosition(0); }
     // 1-based position of the selected row, 0 when none (read from the selection
     // model: the refresh asks every tick).

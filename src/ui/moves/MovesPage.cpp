@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QValidator>
 
 #include "data/Text.h"
 #include "ui/Dialogs.h"
@@ -19,20 +18,10 @@
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/HotTracking.h"
+#include "ui/widgets/UpperCaseValidator.h"
 
 namespace qw {
 namespace {
-
-// Every typed or pasted letter becomes a capital.
-class UpperCaseValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int y,
               const QFont& font)

@@ -12,6 +12,7 @@
 #include "ui/map/MapImage.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/TextFit.h"
 
 namespace qw {
 
@@ -26,6 +27,7 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, QRect geom
     l->setObjectName(name);
     l->setFont(font);
     l->setGeometry(geometry);
+    GrowToLineHeight(l);
     return l;
 }
 
@@ -60,6 +62,7 @@ LocationTab::LocationTab(MainContext& ctx, QWidget* sheet, const QImage& mapPict
     PokeLoc->setFont(bold);
     PokeLoc->setText(normal);
     PokeLoc->setGeometry(kRight + 94, 4, 230, 18);
+    GrowToLineHeight(PokeLoc);
     PokeSubLoc = Label(sheet, "PokeSubLoc", normal, QRect(kRight, 22, 330, 18), bold);
     PokeDayLbl = Label(sheet, "PokeDayLbl", QStringLiteral("Day of week:"),
                        QRect(kRight, 40, 120, 18), plain);

@@ -15,7 +15,6 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolButton>
-#include <QValidator>
 
 #include "data/Paths.h"
 #include "data/Text.h"
@@ -30,20 +29,10 @@
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/PixelIcon.h"
 #include "ui/widgets/TextFit.h"
+#include "ui/widgets/UpperCaseValidator.h"
 
 namespace qw {
 namespace {
-
-// Every typed or pasted letter becomes a capital.
-class UpperCaseValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
 
 // The largest fixed-pitch font whose line fits a label of the given height.
 QFont CellFont(int cellHeight, bool bold = false)

@@ -60,6 +60,9 @@ void ListBox::SetItems(const std::vector<std::string>& texts)
         if (height > 0)
             item->setSizeHint(QSize(0, height));
     }
+    // The first new entry at the top: the layout of the new entries is delayed, and it
+    // would keep the old scrolling as far as they allow.
+    scrollToTop();
 }
 
 void ListBox::SelectPosition(int position)

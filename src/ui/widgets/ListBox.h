@@ -26,7 +26,8 @@ class ListBox : public QListWidget {
     // Whether SetItems makes the entries higher than itemHeight where the glyphs of
     // their texts need it (descenders, the tail of a Q).
     void SetFitsGlyphs(bool on) { fitsGlyphs_ = on; }
-    // Replaces the items without any signal; nothing is selected afterwards.
+    // Replaces the items without any signal and shows the first one at the top; nothing
+    // is selected afterwards.
     void SetItems(const std::vector<std::string>& texts);
     // Selects the 1-based position (0 or out of range: none) without any signal and
     // scrolls it into view.

@@ -92,4 +92,17 @@ void GrowToFit(QLabel* label, const QStringList& texts)
         label->resize(label->width(), need + frame);
 }
 
+void GrowToLineHeight(QLabel* label)
+{
+    const int frame = label->height() - label->contentsRect().height();
+    const int need = QFontMetrics(label->font()).height() + frame;
+    if (label->height() >= need)
+        return;
+    QRect g = label->geometry();
+    if (!(label->alignment() & Qt::AlignTop))
+        g.moveTop(g.top() - (need - g.height()) / 2);
+    g.setHeight(need);
+    label->setGeometry(g);
+}
+
 } // namespace qw

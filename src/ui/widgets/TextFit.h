@@ -19,4 +19,10 @@ int FittingHeight(const QFont& font, const QStringList& texts, int height,
 // when texts is empty. A word-wrapped label grows to its wrapped text's height.
 void GrowToFit(QLabel* label, const QStringList& texts = {});
 
+// Grows a one-line label whose text comes from the data to the height of its font's
+// line, keeping its vertical centre (its top when it is top-aligned), so that every
+// glyph shows at any desktop scale: the scaled font's metrics are rounded on their own
+// and do not grow exactly with the control.
+void GrowToLineHeight(QLabel* label);
+
 } // namespace qw
