@@ -33,8 +33,13 @@ ShutdownSignals::ShutdownSignals()
     action.sa_handler = OnShutdownSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < std::size(kSignals); ++i)
-        ::sigaction(kSignals[i], &action, &previous[i]);
+    // A signal ignored at start stays ignored (nohup, or a background job of a shell
+    // without job control): the user asked for the program to outlive it.
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        ::sigaction(kSignals[i], nullptr, &previous[i]);
+        if (previous[i].sa_handler != SIG_IGN)
+            ::sigaction(kSignals[i], &action, nullptr);
+    }
 }
 
 ShutdownSignals::~ShutdownSignals()

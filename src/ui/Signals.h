@@ -3,7 +3,8 @@
 // signal on the main thread, so that the program runs its normal shut-down on them.
 // The handler only writes the signal's number into a pipe (a self-pipe: nothing else
 // is safe inside a signal handler); a QSocketNotifier on the pipe's other end emits
-// received() from the event loop.
+// received() from the event loop. A signal that was ignored when the program started
+// (nohup) is left ignored.
 #include <QObject>
 #include <memory>
 

@@ -44,6 +44,45 @@ TEST(ShutdownSignalsTest, EachSignalReachesTheEventLoopAsReceived)
     }
 }
 
+// A signal ignored when the program starts (nohup for SIGHUP, a background job of a
+// non-interactive shell for SIGINT) stays ignored: closing the terminal must not end a
+// program started with nohup. The others still reach the event loop.
+TEST(ShutdownSignalsTest, ASignalIgnoredAtStartStaysIgnored)
+{
+    test::EnsureApp();
+    for (int ignored : kShutdownSignals) {
+        struct sigaction ign {
+        }, before{};
+        ign.sa_handler = SIG_IGN;
+        sigemptyset(&ign.sa_mask);
+        ASSERT_EQ(::sigaction(ignored, &ign, &before), 0);
+        std::vector<int> received;
+        {
+            ShutdownSignals handlers;
+            QObject::connect(&handlers, &ShutdownSignals::received,
+                             [&](int s) { received.push_back(s); });
+            struct sigaction now {};
+            ASSERT_EQ(::sigaction(ignored, nullptr, &now), 0);
+            EXPECT_EQ(now.sa_handler, SIG_IGN) << ignored;
+            ASSERT_EQ(::raise(ignored), 0);
+            QTest::qWait(150);
+            EXPECT_TRUE(received.empty()) << ignored;
+            for (int s : kShutdownSignals) {
+                if (s == ignored)
+                    continue;
+                received.clear();
+                ASSERT_EQ(::raise(s), 0);
+                QTRY_COMPARE_WITH_TIMEOUT(received.size(), std::size_t{1}, 2000);
+                EXPECT_EQ(received[0], s);
+            }
+        }
+        struct sigaction after {};
+        ASSERT_EQ(::sigaction(ignored, nullptr, &after), 0);
+        EXPECT_EQ(after.sa_handler, SIG_IGN) << ignored;
+        ASSERT_EQ(::sigaction(ignored, &before, nullptr), 0);
+    }
+}
+
 // The real program in a scratch folder holding the fixture archive: each signal ends it
 // normally, with the Data folder deleted.
 TEST(ShutdownSignalsTest, TheRealProgramCleansUpOnEachSignal)

@@ -45,8 +45,8 @@ class PokemonAssembly {
     MiscTab misc;
     UnownTab unown;
     LocationTab location;
-    // The moves and egg-moves tabs join here as they arrive, and in the constructor's
-    // SetTabs.
+    // The moves and egg-moves tabs belong to the Moves page's assembly, which adds them
+    // to these slots (MovesAssembly::RegisterTabs).
 };
 
 } // namespace qw
