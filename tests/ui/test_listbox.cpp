@@ -83,6 +83,20 @@ TEST_F(ListBoxTest, SelectionByCodeScrollsIntoViewAndRunsNoSignal)
     EXPECT_EQ(list.SelectedPosition(), 0);
 }
 
+TEST_F(ListBoxTest, SelectIfListedLeavesTheSelectionForAPositionTheListLacks)
+{
+    // Three entries, the second selected.
+    const struct {
+        int position;
+        int selected;
+    } cases[] = {{0, 2}, {-1, 2}, {4, 2}, {1, 1}, {3, 3}};
+    for (const auto& c : cases) {
+        list.SelectPosition(2);
+        list.SelectIfListed(c.position);
+        EXPECT_EQ(list.SelectedPosition(), c.selected) << c.position;
+    }
+}
+
 TEST_F(ListBoxTest, NewEntriesStartAtTheTop)
 {
     // A list scrolled down and filled with other entries (another Pokemon's partners or

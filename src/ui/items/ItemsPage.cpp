@@ -59,13 +59,6 @@ ListBox* List(QWidget* parent, const char* name, QRect geometry)
     return list;
 }
 
-// Selects position (1-based); 0 or a position past the list leaves the selection.
-void Select(ListBox* list, int position)
-{
-    if (position >= 1 && position <= list->count())
-        list->SelectPosition(position);
-}
-
 int FirstEqual(const std::vector<std::string>& entries, const std::string& text)
 {
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -94,7 +87,7 @@ ItemsPage::ItemsPage(MainContext& ctx, QWidget* page, const QImage& mapPicture)
     for (int k = 1; k <= kItemListCount; ++k)
         entries_.push_back(ItemListText(ds, k));
     ItemList->SetItems(entries_);
-    Select(ItemList, 1);
+    ItemList->SelectIfListed(1);
 
     ItemName = Label(page, "ItemName", QStringLiteral("NAME"),
                      QRect(kRightLeft, 6, kRightWidth, 30), FixedFont(24, true), Qt::AlignCenter);
@@ -178,7 +171,7 @@ void ItemsPage::RefreshItemsPage()
     ItemLocList->SetItems(locEntries_);
     SetLocationControlsVisible(v.locationsVisible);
     if (v.locationsVisible) {
-        Select(ItemLocList, 1);
+        ItemLocList->SelectIfListed(1);
         ShowItemLocation();
     }
 }
@@ -217,7 +210,7 @@ void ItemsPage::ItemQSearchBoxChange()
     const std::string text = ToAnsi(ItemQSearchBox->text());
     const ItemSearchOutcome o = ItemSearchChange(entries_, text, SelectedItemPosition());
     if (o.position != SelectedItemPosition())
-        Select(ItemList, o.position);
+        ItemList->SelectIfListed(o.position);
     ctx_.ShowMessageLine(ctx_.MessageLine1(), o.message);
 }
 
@@ -231,13 +224,13 @@ KeyOutcome ItemsPage::ItemQSearchBoxKeyDown(QKeyEvent* e)
     if (e->key() == Qt::Key_Up) {
         ItemList->setFocus();
         if (pos >= 2)
-            Select(ItemList, pos - 1);
+            ItemList->SelectIfListed(pos - 1);
         return KeyOutcome::Swallow;
     }
     if (e->key() == Qt::Key_Down) {
         ItemList->setFocus();
         if (pos != 0 && pos < ItemList->count())
-            Select(ItemList, pos + 1);
+            ItemList->SelectIfListed(pos + 1);
         return KeyOutcome::Swallow;
     }
     return KeyOutcome::Pass;
@@ -282,7 +275,7 @@ void ItemsPage::ItemMapMouseDown(QPoint position)
 {
     const auto [x, y] =
         ClickToMapPoint(position.x(), position.y(), ItemMap->width(), ItemMap->height());
-    Select(ItemLocList, NearestListEntry(ctx_.Store(), x, y, locEntries_));
+    ItemLocList->SelectIfListed(NearestListEntry(ctx_.Store(), x, y, locEntries_));
 }
 
 bool ItemsPage::TMHMClick(const std::string& label)
@@ -304,13 +297,13 @@ int ItemsPage::SelectedItemPosition() const
 
 void ItemsPage::SelectItemPosition(int k)
 {
-    Select(ItemList, k);
+    ItemList->SelectIfListed(k);
 }
 
 bool ItemsPage::SelectItemByName(const std::string& name)
 {
     const int k = FirstEqual(entries_, name);
-    Select(ItemList, k);
+    ItemList->SelectIfListed(k);
     return k != 0;
 }
 
@@ -321,13 +314,13 @@ int ItemsPage::SelectedLocationIndex() const
 
 void ItemsPage::SelectLocationIndex(int i)
 {
-    Select(ItemLocList, i);
+    ItemLocList->SelectIfListed(i);
 }
 
 bool ItemsPage::SelectLocationByText(const std::string& text)
 {
     const int i = FirstEqual(locEntries_, text);
-    Select(ItemLocList, i);
+    ItemLocList->SelectIfListed(i);
     return i != 0;
 }
 

@@ -31,13 +31,6 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, QRect geom
     return l;
 }
 
-// Selects position (1-based); 0 or a position past the list leaves the selection.
-void Select(ListBox* list, int position)
-{
-    if (position >= 1 && position <= list->count())
-        list->SelectPosition(position);
-}
-
 } // namespace
 
 LocationTab::LocationTab(MainContext& ctx, QWidget* sheet, const QImage& mapPicture,
@@ -114,7 +107,7 @@ void LocationTab::RefreshLocationTab(int s)
         w->setVisible(v.visible);
     NoLocLbl->setVisible(!v.visible);
     if (v.visible) {
-        Select(PokeLocList, 1);
+        PokeLocList->SelectIfListed(1);
         ShowPokemonLocation();
     }
     failedSpecies_ = 0;
@@ -162,7 +155,7 @@ void LocationTab::PokeMapImgMouseDown(QPoint position)
 {
     const auto [x, y] =
         ClickToMapPoint(position.x(), position.y(), PokeMapImg->width(), PokeMapImg->height());
-    Select(PokeLocList, NearestListEntry(ctx_.Store(), x, y, entries_));
+    PokeLocList->SelectIfListed(NearestListEntry(ctx_.Store(), x, y, entries_));
 }
 
 int LocationTab::SelectedLocationIndex() const
@@ -172,14 +165,14 @@ int LocationTab::SelectedLocationIndex() const
 
 void LocationTab::SelectLocationIndex(int i)
 {
-    Select(PokeLocList, i);
+    PokeLocList->SelectIfListed(i);
 }
 
 bool LocationTab::SelectLocationByText(const std::string& text)
 {
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i] == text) {
-            Select(PokeLocList, static_cast<int>(i) + 1);
+            PokeLocList->SelectIfListed(static_cast<int>(i) + 1);
             return true;
         }
     return false;

@@ -32,6 +32,13 @@ class ListBox : public QListWidget {
     // Selects the 1-based position (0 or out of range: none) without any signal and
     // scrolls it into view.
     void SelectPosition(int position);
+    // The same for a position the list has; 0 or a position past the list leaves the
+    // selection as it is.
+    void SelectIfListed(int position)
+    {
+        if (position >= 1 && position <= count())
+            SelectPosition(position);
+    }
     // 1-based position of the selected item, 0 when none.
     int SelectedPosition() const;
     std::string SelectedText() const;
