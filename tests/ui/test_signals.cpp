@@ -30,9 +30,34 @@ namespace fs = std::filesystem;
 
 constexpr int kShutdownSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+// Waits up to two seconds for the event loop to deliver count signals.
+bool WaitForReceived(const std::vector<int>& received, std::size_t count)
+{
+    for (int i = 0; i < 200 && received.size() < count; ++i)
+        QTest::qWait(10);
+    return received.size() == count;
+}
+
+// Puts the signals to their default actions for the scope, as for a program started
+// from a terminal (a runner started as a background job ignores SIGINT).
+struct DefaultSignalActions {
+    DefaultSignalActions()
+    {
+        for (std::size_t i = 0; i < std::size(kShutdownSignals); ++i)
+            saved[i] = ::signal(kShutdownSignals[i], SIG_DFL);
+    }
+    ~DefaultSignalActions()
+    {
+        for (std::size_t i = 0; i < std::size(kShutdownSignals); ++i)
+            ::signal(kShutdownSignals[i], saved[i]);
+    }
+    sighandler_t saved[std::size(kShutdownSignals)];
+};
+
 TEST(ShutdownSignalsTest, EachSignalReachesTheEventLoopAsReceived)
 {
     test::EnsureApp();
+    DefaultSignalActions defaults;
     ShutdownSignals handlers;
     std::vector<int> received;
     QObject::connect(&handlers, &ShutdownSignals::received, [&](int s) { received.push_back(s); });
@@ -40,6 +65,7 @@ TEST(ShutdownSignalsTest, EachSignalReachesTheEventLoopAsReceived)
         received.clear();
         ASSERT_EQ(::raise(s), 0);
         QTRY_COMPARE_WITH_TIMEOUT(received.size(), std::size_t{1}, 2000);
+        ASSERT_EQ(received.size(), std::size_t{1}) << s;
         EXPECT_EQ(received[0], s);
     }
 }
@@ -50,6 +76,7 @@ TEST(ShutdownSignalsTest, EachSignalReachesTheEventLoopAsReceived)
 TEST(ShutdownSignalsTest, ASignalIgnoredAtStartStaysIgnored)
 {
     test::EnsureApp();
+    DefaultSignalActions defaults;
     for (int ignored : kShutdownSignals) {
         struct sigaction ign {
         }, before{};
@@ -72,7 +99,7 @@ TEST(ShutdownSignalsTest, ASignalIgnoredAtStartStaysIgnored)
                     continue;
                 received.clear();
                 ASSERT_EQ(::raise(s), 0);
-                QTRY_COMPARE_WITH_TIMEOUT(received.size(), std::size_t{1}, 2000);
+                ASSERT_TRUE(WaitForReceived(received, 1)) << s;
                 EXPECT_EQ(received[0], s);
             }
         }
@@ -93,6 +120,10 @@ TEST(ShutdownSignalsTest, TheRealProgramCleansUpOnEachSignal)
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            // As started from a terminal: a runner that ignores SIGINT (a background
+            // job) must not pass that on, since the program keeps an ignored signal.
+            for (int d : kShutdownSignals)
+                ::signal(d, SIG_DFL);
             ::execl(QUENWICK_BINARY, QUENWICK_BINARY, static_cast<char*>(nullptr));
             ::_exit(127);
         }
