@@ -27,6 +27,7 @@
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonAssembly.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/TextFit.h"
 
 namespace qw {
 namespace {
@@ -61,6 +62,20 @@ int AlignedBaseline(const QFontMetrics& fm, const QRect& room, Qt::Alignment ali
     return top + i * fm.lineSpacing() + fm.ascent();
 }
 
+// The part of w's rect (in w's coordinates) that its parents leave visible: a text that
+// fits its control is still cut where the control reaches past a parent's edge.
+QRect VisiblePart(const QWidget* w, const QRect& r)
+{
+    QRect visible = r;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        visible &= QRect(p->mapTo(w->window(), QPoint(0, 0)) - w->mapTo(w->window(), QPoint(0, 0)),
+                         p->size());
+        if (p->isWindow())
+            break;
+    }
+    return visible;
+}
+
 // Every visible text control under root whose text does not fit, as "name: text".
 std::vector<std::string> Clipped(QWidget* root)
 {
@@ -73,17 +88,19 @@ std::vector<std::string> Clipped(QWidget* root)
             continue;
         const QFontMetrics fm(l->font());
         const QRect room = l->contentsRect();
+        const QRect seen = VisiblePart(l, room);
         QString text = l->text();
         if (auto* wrap = dynamic_cast<poketab::WrapLabel*>(l)) {
             if (!GlyphsInside(
-                    fm, wrap->Lines(), room, [wrap](int i) { return wrap->Baseline(i); },
-                    room.width()))
+                    fm, wrap->Lines(), seen, [wrap](int i) { return wrap->Baseline(i); },
+                    seen.width()))
                 report(l, text);
             continue;
         }
         if (l->wordWrap()) {
             const QRect need = fm.boundingRect(room, Qt::TextWordWrap | int(l->alignment()), text);
-            if (need.height() > room.height())
+            if (need.height() > room.height() || need.bottom() > seen.bottom() ||
+                need.right() > seen.right())
                 report(l, text);
             continue;
         }
@@ -93,9 +110,9 @@ std::vector<std::string> Clipped(QWidget* root)
         const QStringList lines = text.split('\n');
         const auto n = static_cast<int>(lines.size());
         if (!GlyphsInside(
-                fm, lines, room,
+                fm, lines, seen,
                 [&](int i) { return AlignedBaseline(fm, room, l->alignment(), n, i); },
-                room.width()))
+                std::min(room.width(), seen.right() + 1 - room.left())))
             report(l, text);
     }
     for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
@@ -192,6 +209,40 @@ TEST_F(TextFitTest, EveryTextOfEveryTabAndDialogFits)
          std::initializer_list<QWidget*>{p.filterForm, w->AboutForm, w->ConfigForm})
         clipped += Report(dialog);
     EXPECT_EQ(clipped, "");
+}
+
+// A word-wrapped label near its parent's bottom edge: growing downwards would put its
+// last lines past the edge, so it grows to the right first, as far as the text needs.
+TEST(GrowToFitTest, AWrappedLabelAtItsParentsBottomGrowsSidewaysRatherThanPastTheEdge)
+{
+    test::EnsureApp();
+    QWidget parent;
+    parent.resize(300, 100);
+    QLabel label(&parent);
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.setText("one two three four five six seven eight");
+    const int line = QFontMetrics(label.font()).lineSpacing();
+    label.setGeometry(10, 100 - 2 * line - 2,
+                      QFontMetrics(label.font()).horizontalAdvance("three "), 2 * line);
+    const QPoint place = label.pos();
+    GrowToFit(&label);
+    EXPECT_EQ(label.pos(), place);
+    EXPECT_LE(label.geometry().bottom(), 99);
+    EXPECT_LE(label.geometry().right(), 299);
+    EXPECT_TRUE(Clipped(&parent).empty()) << Clipped(&parent).front();
+    // It takes only the width the text needs, not all the room to the edge.
+    EXPECT_LT(label.geometry().right(), 299);
+    // Where the parent leaves room below, the width is kept and the label grows down.
+    QLabel roomy(&parent);
+    roomy.setWordWrap(true);
+    roomy.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    roomy.setText("one two three four");
+    roomy.setGeometry(150, 0, label.fontMetrics().horizontalAdvance("three "), line);
+    const int width = roomy.width();
+    GrowToFit(&roomy);
+    EXPECT_EQ(roomy.width(), width);
+    EXPECT_GT(roomy.height(), line);
 }
 
 } // namespace

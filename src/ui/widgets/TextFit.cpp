@@ -78,10 +78,29 @@ void GrowToFit(QLabel* label, const QStringList& texts)
     int need = room.height();
     if (label->wordWrap()) {
         const QFontMetrics fm(label->font());
-        for (const QString& t : texts.isEmpty() ? QStringList{label->text()} : texts)
-            need = std::max(need, fm.boundingRect(QRect(0, 0, room.width(), 0),
-                                                  Qt::TextWordWrap | int(label->alignment()), t)
-                                      .height());
+        const QStringList all = texts.isEmpty() ? QStringList{label->text()} : texts;
+        auto wrappedHeight = [&](int width) {
+            int h = room.height();
+            for (const QString& t : all)
+                h = std::max(h, fm.boundingRect(QRect(0, 0, width, 0),
+                                                Qt::TextWordWrap | int(label->alignment()), t)
+                                    .height());
+            return h;
+        };
+        need = wrappedHeight(room.width());
+        // Growing down past the parent's bottom edge would cut the last lines: widen
+        // first, only as far as the text needs and the parent's right edge allows.
+        const QWidget* parent = label->parentWidget();
+        if (parent && need > room.height()) {
+            const int below = parent->height() - label->y() - frame;
+            const int frameWidth = label->width() - room.width();
+            const int widest = parent->width() - label->x() - frameWidth;
+            int width = room.width();
+            while (need > std::max(below, room.height()) && width < widest)
+                need = wrappedHeight(++width);
+            if (width != room.width())
+                label->resize(width + frameWidth, label->height());
+        }
     } else {
         QStringList plain = texts.isEmpty() ? QStringList{label->text()} : texts;
         for (QString& t : plain)

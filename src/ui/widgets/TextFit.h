@@ -16,7 +16,9 @@ int FittingHeight(const QFont& font, const QStringList& texts, int height,
                   Qt::Alignment align = Qt::AlignVCenter);
 
 // Grows a label's height (top and width kept) until texts fit it; the label's own text
-// when texts is empty. A word-wrapped label grows to its wrapped text's height.
+// when texts is empty. A word-wrapped label grows to its wrapped text's height; where
+// that would reach past its parent's bottom edge, it first grows to the right (up to
+// the parent's right edge) until the wrapped text fits above the edge.
 void GrowToFit(QLabel* label, const QStringList& texts = {});
 
 // Grows a one-line label whose text comes from the data to the height of its font's
