@@ -185,7 +185,12 @@ EntryCrcs Rar4FileCrcs(int fd)
             if ((flags & kHighSizes) && got >= 36)
                 data |= static_cast<std::uint64_t>(Le(p + 32, 4)) << 32;
         }
-        pos += size + data;
+        // A data size that carries the walk past 2^64 would bring it back to a block
+        // already read, and round forever.
+        const std::uint64_t next = pos + size + data;
+        if (next <= pos)
+            break;
+        pos = next;
     }
     return crcs;
 }

@@ -174,6 +174,20 @@ TEST_F(HostileArchiveTest, EachEndsAsPromisedWithNothingOutsideData)
     std::string encrypted4 = good4;
     encrypted4[firstHeader + 3] |= rarpack::kFlagEncrypted;
     rarpack::FixHeaderCrc(encrypted4, firstHeader);
+    // RAR 4: the second file header's 64-bit data size brings the block walk back to
+    // that header (its size plus the data size is 2 to the 64th).
+    std::string wrapped4 = good4;
+    {
+        const std::size_t second = firstData + 3000;
+        const std::uint32_t size = static_cast<unsigned char>(wrapped4[second + 5]) |
+                                   static_cast<unsigned char>(wrapped4[second + 6]) << 8;
+        const std::uint32_t low = 0u - size;
+        wrapped4[second + 4] |= 0x01; // the high 32 bits of the sizes follow at 32
+        for (int i = 0; i < 4; ++i) {
+            wrapped4[second + 7 + i] = static_cast<char>((low >> (8 * i)) & 0xFF);
+            wrapped4[second + 32 + i] = static_cast<char>(0xFF);
+        }
+    }
     rarpack::Member link4 = R4File("link", "../../outside.txt");
     link4.hostOs = rarpack::kHostUnix;
     link4.attributes = 0120777;
@@ -234,6 +248,7 @@ TEST_F(HostileArchiveTest, EachEndsAsPromisedWithNothingOutsideData)
         {"a names.txt declared 600 MB", data(declared4(600u << 20)), -1, notCreated("names.txt")},
         {"more entries than an archive may hold", r4(many), -1},
         {"header CRC error", data(flip(good4, firstHeader + 32)), -1},
+        {"a data size that wraps the walk back to its header", data(wrapped4), -1},
         {"header CRC error, RAR 5", data(flip(good5, layout5.header[1] + 12)), -1},
         {"data CRC error", data(flip(good4, firstData + 100)), -1},
         {"stored data CRC error, RAR 5", data(flip(good5, layout5.data[0] + 100)), -1},
