@@ -417,3 +417,22 @@ TEST_F(MainFormTest, TabKeyFollowsTheLayout)
         }
     }
 }
+
+TEST_F(MainFormTest, LettersTypedIntoTheListBuildOneSearchAcrossTicks)
+{
+    Start();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->UpdateTimer->stop();
+    form->UpdateAll();
+    PokemonAssembly& p = *form->pokemon();
+    p.page.PokemonList->setFocus();
+    form->UpdateAll();
+    for (const char c : std::string("pik")) {
+        QTest::keyClick(QApplication::focusWidget(), c);
+        form->UpdateAll(); // a refresh tick between two keys
+    }
+    EXPECT_EQ(p.page.PokeQSearchBox->text(), "PIK");
+    EXPECT_EQ(QApplication::focusWidget(), p.page.PokeQSearchBox);
+}
