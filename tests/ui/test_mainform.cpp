@@ -60,6 +60,14 @@ class MainFormTest : public ::testing::Test {
         ASSERT_TRUE(w->started);
         form = w->MainForm.get();
     }
+    // Starts the program with its window shown and active, as keys need.
+    void StartActive()
+    {
+        Start();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
     void WaitUnpacked()
     {
         for (int i = 0; i < 500 && !UnpackFinished; ++i)
@@ -277,10 +285,7 @@ TEST_F(MainFormTest, AFailedRefreshShowsOneBoxAndTheWindowGoesOn)
 // it, so it never climbs to the window's own handler to run a second time.
 TEST_F(MainFormTest, ProgramWideKeysActOnceFromTheSearchBoxTheListAndTheEdits)
 {
-    Start();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(StartActive());
     form->UpdateTimer->stop();
     form->UpdateAll();
     PokemonAssembly& p = *form->pokemon();
@@ -348,10 +353,7 @@ TEST_F(MainFormTest, ProgramWideKeysActOnceFromTheSearchBoxTheListAndTheEdits)
 // pages' letters pick the pages.
 TEST_F(MainFormTest, AltLettersPickTheInformationTabs)
 {
-    Start();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(StartActive());
     const std::pair<Qt::Key, InfoTab> cases[] = {{Qt::Key_S, InfoTab::Stats},
                                                  {Qt::Key_B, InfoTab::Breeding},
                                                  {Qt::Key_C, InfoTab::CatchRatio},
@@ -369,10 +371,7 @@ TEST_F(MainFormTest, AltLettersPickTheInformationTabs)
 // in it).
 TEST_F(MainFormTest, TabKeyFollowsTheLayout)
 {
-    Start();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(StartActive());
     form->UpdateTimer->stop();
     form->SelectSpecies(1, false);
     form->UpdateAll();
@@ -420,10 +419,7 @@ TEST_F(MainFormTest, TabKeyFollowsTheLayout)
 
 TEST_F(MainFormTest, LettersTypedIntoTheListBuildOneSearchAcrossTicks)
 {
-    Start();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(StartActive());
     form->UpdateTimer->stop();
     form->UpdateAll();
     PokemonAssembly& p = *form->pokemon();
