@@ -136,7 +136,7 @@ bool TMainForm::FormCreate()
         StartupStatusText = "Loading data...";
         LoadDataStore(model_.LoadableStore(), Pump);
         startStep_ = "map";
-        Map2 = MakeMapPicture(LoadDataPicture("Data\\Map2.bmp"));
+        MapPicture = MapPictureFrom(LoadDataPicture("Data\\Map2.bmp"));
         startStep_ = "logo";
         OrqLogoImages.clear();
         for (int i = 0; i < kLogoFrameCount; ++i)
@@ -146,7 +146,7 @@ bool TMainForm::FormCreate()
         startStep_ = "lists";
         ActivatePage(Page::Pokemon);
         ActivateInfoTab(InfoTab::Quenwick);
-        pokemon_ = std::make_unique<PokemonAssembly>(model_, *this, *this, view, Map2);
+        pokemon_ = std::make_unique<PokemonAssembly>(model_, *this, *this, view, MapPicture);
         moves_ = std::make_unique<MovesAssembly>(model_, model_, *this, *this, view);
         moves_->SetRefreshGuard(&refreshGuard_);
         moves_->RegisterTabs(pokemon_->page);
@@ -441,9 +441,9 @@ void TMainForm::SetUnownTabVisible(bool visible)
 // list filled, first entry selected).
 void TMainForm::BuildMapPages()
 {
-    itemsPage_ = std::make_unique<ItemsPage>(model_, *this, *this, view.ItemsPage, Map2);
+    itemsPage_ = std::make_unique<ItemsPage>(model_, *this, *this, view.ItemsPage, MapPicture);
     ItemList = itemsPage_->ItemList;
-    mapPage_ = std::make_unique<MapPage>(model_, *this, view.MapPage, Map2);
+    mapPage_ = std::make_unique<MapPage>(model_, *this, view.MapPage, MapPicture);
 }
 
 void TMainForm::StopSpriteAnimation()

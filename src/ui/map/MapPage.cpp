@@ -38,6 +38,7 @@ MapPage::MapPage(const PageModel& model, PageHost& host, QWidget* page, const QI
     CompasImg->setGeometry(4, 4, 24, 24);
     CompasImg->setImage(CompassPicture());
     CompasImg->setToolTip(QStringLiteral("What's wrong, never saw a compas before?"));
+    new PassPressesToMap(CompasImg, MapImg);
 
     MapPlaces = new ListBox(page, 10);
     MapPlaces->setObjectName("MapPlaces");
