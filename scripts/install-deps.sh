@@ -6,7 +6,7 @@
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config git
 qt6-base-dev qt6-qpa-plugins libgl-dev
-libarchive-dev libfluidsynth-dev timgm6mb-soundfont fonts-dejavu-core
+libarchive-dev libfluidsynth-dev timgm6mb-soundfont fonts-dejavu-core fonts-noto-mono
 libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
 clang libclang-rt-14-dev"
 missing=""

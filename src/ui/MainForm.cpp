@@ -137,7 +137,7 @@ bool TMainForm::FormCreate()
         StartupStatusText = "Loading data...";
         LoadDataStore(*store_, Pump);
         startStep_ = "map";
-        Map2 = MakeMapPicture(LoadDataPicture("Data\\Map2.bmp"));
+        MapPicture = MapPictureFrom(LoadDataPicture("Data\\Map2.bmp"));
         startStep_ = "logo";
         OrqLogoImages.clear();
         for (int i = 0; i < kLogoFrameCount; ++i)
@@ -148,7 +148,7 @@ bool TMainForm::FormCreate()
         ActivatePage(Page::Pokemon);
         ActivateInfoTab(InfoTab::Quenwick);
         InitWorkingTables(*store_, *tables_);
-        pokemon_ = std::make_unique<PokemonAssembly>(*this, view, Map2);
+        pokemon_ = std::make_unique<PokemonAssembly>(*this, view, MapPicture);
         moves_ = std::make_unique<MovesAssembly>(*this, view);
         moves_->SetRefreshGuard(&refreshGuard_);
         moves_->RegisterTabs(pokemon_->page);
@@ -462,9 +462,9 @@ void TMainForm::SetUnownTabVisible(bool visible)
 // list filled, first entry selected).
 void TMainForm::BuildMapPages()
 {
-    itemsPage_ = std::make_unique<ItemsPage>(*this, view.ItemsPage, Map2);
+    itemsPage_ = std::make_unique<ItemsPage>(*this, view.ItemsPage, MapPicture);
     ItemList = itemsPage_->ItemList;
-    mapPage_ = std::make_unique<MapPage>(*this, view.MapPage, Map2);
+    mapPage_ = std::make_unique<MapPage>(*this, view.MapPage, MapPicture);
 }
 
 void TMainForm::ShowPlaceOnMap(int pos)

@@ -50,7 +50,7 @@ class TMainForm : public QWidget, public MainContext {
 
     MainFormView view;
     QTimer* UpdateTimer = nullptr;
-    QImage Map2;                       // the map picture, in 32-bit colour
+    QImage MapPicture;                 // the map picture, in 32-bit colour
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
     MsgLineState msgLine;
     ListBox* ItemList = nullptr; // the Items page's item list, filled at start

@@ -179,6 +179,36 @@ TEST_F(MapPagesTest, MapClicksChooseTheNearestPlaceAndFillTheExtensionWindow)
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(MapPagesTest, TheCompassTakesNoInputAndAPressOnItChoosesThePlaceBeneath)
+{
+    Start();
+    ToPage(kVkF1 + 3);
+    ASSERT_TRUE(form->windowHandle());
+    const std::vector<std::string> entries = MapPlacesEntries(form->Store());
+    struct Case {
+        QPoint onCompass;
+        Qt::MouseButton button;
+    };
+    const Case cases[] = {{{0, 0}, Qt::LeftButton},
+                          {{12, 12}, Qt::LeftButton},
+                          {{16, 16}, Qt::RightButton},
+                          {{23, 23}, Qt::MiddleButton}};
+    for (const Case& c : cases) {
+        map->SelectPlace(60);
+        form->UpdateAll();
+        const QPoint onMap = map->MapImg->mapFrom(form, map->CompasImg->mapTo(form, c.onCompass));
+        const auto [x, y] =
+            ClickToMapPoint(onMap.x(), onMap.y(), map->MapImg->width(), map->MapImg->height());
+        const int expected = NearestListEntry(form->Store(), x, y, entries);
+        ASSERT_NE(expected, 60);
+        QTest::mouseClick(form->windowHandle(), c.button, {},
+                          map->CompasImg->mapTo(form, c.onCompass));
+        EXPECT_EQ(map->SelectedPlace(), expected) << c.onCompass.x() << "," << c.onCompass.y();
+    }
+    EXPECT_FALSE(map->CompasImg->toolTip().isEmpty()); // its hint still shows
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(MapPagesTest, APokemonOfTheExtensionWindowOpensItsLocationTabOnThatPlace)
 {
     // Species 1 is found at place 4 and, second, at place 21.

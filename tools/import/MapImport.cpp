@@ -169,6 +169,7 @@ std::vector<std::vector<WildPlace>> ImportMaps(const std::string& gamedataDir,
     std::vector<Record> found =
         ItemRecords((crystal / "map_items.tsv").string(), mapIndex, places, items, k);
     records.insert(records.end(), found.begin(), found.end());
+    NameEachMapOneWay(records);
     OrderAndCheck(records);
     DescribePlaces(places, mapIndex, records);
 

@@ -37,6 +37,7 @@ MapPage::MapPage(MainContext& ctx, QWidget* page, const QImage& mapPicture) : ct
     CompasImg->setGeometry(4, 4, 24, 24);
     CompasImg->setImage(CompassPicture());
     CompasImg->setToolTip(QStringLiteral("What's wrong, never saw a compas before?"));
+    new PassPressesToMap(CompasImg, MapImg);
 
     MapPlaces = new ListBox(page, 10);
     MapPlaces->setObjectName("MapPlaces");
