@@ -89,7 +89,11 @@ struct MovePageView {
     std::string effect;
     bool availableInRby = false;
 };
-MovePageView DescribeMove(const DataStore& ds, int move);
+// The shown figures for learnsetVersion: moves.bin's, or, in the Red/Blue and Yellow
+// versions, the first generation's when that table is loaded and holds the move. The
+// first generation's tables give no effect chance: moves.bin's stays where theirs is 0.
+MoveFigures FiguresOfMove(const DataStore& ds, int move, int learnsetVersion);
+MovePageView DescribeMove(const DataStore& ds, int move, int learnsetVersion = kVersionCrystal);
 
 // MoveQSearchBoxChange without the controls.
 struct MoveSearchOutcome {

@@ -161,8 +161,8 @@ TEST_F(PokemonPageTest, ControlsHaveTheirNamesPlacesHintsAndCaptions)
         {"HeightLabel", pageSheet, {}, "", "Height:"},
         {"WeightLabel", pageSheet, {}, "", "Weight:"},
         {"RomTabs", tabSheet, {}, "", nullptr},
-        {"Line1", tabSheet, {288, 16, 220, 19}, "", nullptr},
-        {"Line6", tabSheet, {288, 176, 220, 19}, "", nullptr},
+        {"Line1", tabSheet, {}, "", nullptr}, // their places: the text-fit test
+        {"Line6", tabSheet, {}, "", nullptr},
         {"ImagePanel", tabSheet, {38, 22, 174, 174}, "", nullptr},
         {"PokemonImage", page->ImagePanel, {3, 3, 168, 168}, "", nullptr},
         {"Footprint", tabSheet, {224, 144, 48, 48}, "", nullptr},

@@ -1,5 +1,7 @@
 #include "ui/pokemon/PokemonPage.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
@@ -33,6 +35,8 @@
 
 namespace qw {
 namespace {
+
+constexpr int kLineCharacters = 20; // the longest encyclopedia line
 
 // The largest fixed-pitch font whose line fits a label of the given height.
 QFont CellFont(int cellHeight, bool bold = false)
@@ -180,11 +184,16 @@ void PokemonPage::BuildEncyclopediaTab(QWidget* tab)
         RomTabs->setCurrentIndex(kEditionCrystal - 1);
     }
 
-    const QFont lineFont = CellFont(19);
+    // The encyclopedia lines are written in the Moves page's description font; each is
+    // as wide as 20 characters of it and as high as its line.
+    const QFont lineFont = FixedFont(19);
+    const int lineWidth =
+        std::max(220, QFontMetrics(lineFont).horizontalAdvance(QString(kLineCharacters, 'W')));
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "Line" + QByteArray::number(i + 1);
-        Line[i] =
-            MakeLabel(tab, name.constData(), QRect(288, 16 + 32 * i, 220, 19), QString(), lineFont);
+        Line[i] = MakeLabel(tab, name.constData(), QRect(288, 16 + 32 * i, lineWidth, 19),
+                            QString(), lineFont);
+        GrowToLineHeight(Line[i]);
     }
 
     ImagePanel = Make<QFrame>(tab, "ImagePanel", QRect(38, 22, 174, 174));
