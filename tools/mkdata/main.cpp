@@ -6,6 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "datawriter/DataSet.h"
+#include "mkdata/BattleTables.h"
 #include "mkdata/PokemonTables.h"
 #if __has_include("mkdata/MapTables.h")
 #include "mkdata/MapTables.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv)
         qw::FillMapTables(datasetDir, *set);
 #endif
         qw::FillPokemonTables(datasetDir, *set);
+        auto battle = std::make_unique<qw::BattleTables>();
+        qw::FillBattleTables(datasetDir, *set, *battle);
+        qw::AddBattleFiles(*set, *battle);
 #ifdef QUENWICK_HAVE_ART
         qw::art::AddDataPictures(*set);
 #endif
