@@ -14,7 +14,8 @@ PokemonAssembly::PokemonAssembly(MainContext& ctx, const MainFormView& view,
            filterForm),
       anim(page.PokemonImage), evolutions(ctx, view.EvolutionTab), breeding(ctx, view.BreedingTab),
       stats(ctx, view.StatsTab), catchRatio(ctx, view.CatchRatioTab), misc(ctx, view.MiscTab),
-      unown(ctx, view.UnownTab), location(ctx, view.LocationTab, mapPicture, MakeTimeImages())
+      unown(ctx, view.UnownTab), location(ctx, view.LocationTab, mapPicture, MakeTimeImages()),
+      battleChart(ctx, view.TabSheet1)
 {
     PokemonPage::Tabs tabs;
     tabs.evolutions = &evolutions;
@@ -22,6 +23,7 @@ PokemonAssembly::PokemonAssembly(MainContext& ctx, const MainFormView& view,
     tabs.stats = &stats;
     tabs.location = &location;
     tabs.catchRatio = &catchRatio;
+    tabs.battleChart = &battleChart;
     tabs.misc = &misc;
     tabs.unown = &unown;
     page.SetTabs(tabs);

@@ -533,8 +533,9 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     state_.LastShownSpecies = s;
     state_.LastShownEdition = state_.CurrentEdition;
     ctx_.StopSpriteAnimation();
-    for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
-                                  tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
+    for (InfoTabRefresher* tab :
+         {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats, tabs_.location,
+          tabs_.eggMoves, tabs_.catchRatio, tabs_.battleChart})
         if (tab)
             tab->Refresh(v);
 
