@@ -11,10 +11,10 @@ namespace qw {
 namespace {
 
 constexpr int kColumnX[BattleChartTab::kGroups] = {16, 192, 368};
-constexpr int kEntryTop = 52;
-constexpr int kEntryPitch = 14; // twelve resistances (a Steel type's) end at 220
+constexpr int kEntryTop = 48;
+constexpr int kEntryPitch = 15; // twelve resistances (a Steel type's) end at 228
 constexpr int kEntryWidth = 150;
-constexpr int kEntryHeight = 13;
+constexpr int kEntryHeight = 15;
 
 void ShowEntry(QLabel* l, const QString& text, QRgb back, QRgb fore, bool filled)
 {
@@ -32,7 +32,7 @@ void ShowEntry(QLabel* l, const QString& text, QRgb back, QRgb fore, bool filled
 BattleChartTab::BattleChartTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
 {
     BattleChartTitle =
-        MakeLabel(sheet, "BattleChartTitle", QRect(16, 6, 504, 20), QString(), FixedFont(16, true));
+        MakeLabel(sheet, "BattleChartTitle", QRect(16, 4, 504, 20), QString(), FixedFont(16, true));
     BattleChartTitle->setToolTip(
         QStringLiteral("The chart of the learnset version chosen on the moves tab"));
     const char* const names[kGroups] = {"WeakToLbl", "ResistsLbl", "ImmuneLbl"};
@@ -41,7 +41,7 @@ BattleChartTab::BattleChartTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
                                         "Attacking types that hit it less hard",
                                         "Attacking types that do nothing to it"};
     for (int g = 0; g < kGroups; ++g) {
-        GroupLbl[g] = MakeLabel(sheet, names[g], QRect(kColumnX[g], 30, 0, 0),
+        GroupLbl[g] = MakeLabel(sheet, names[g], QRect(kColumnX[g], 27, 0, 0),
                                 QString::fromLatin1(captions[g]), FixedFont(16));
         GroupLbl[g]->setToolTip(QString::fromLatin1(hints[g]));
         for (int i = 0; i < kTypeCount; ++i) {
@@ -49,7 +49,7 @@ BattleChartTab::BattleChartTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
             QLabel* e = MakeLabel(
                 sheet, name.c_str(),
                 QRect(kColumnX[g], kEntryTop + kEntryPitch * i, kEntryWidth, kEntryHeight),
-                QString(), FixedFont(12, true));
+                QString(), FixedFont(11, true));
             e->setIndent(4);
             e->hide();
             Entries[g][i] = e;
@@ -59,13 +59,17 @@ BattleChartTab::BattleChartTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
 
 void BattleChartTab::Refresh(const PokemonView& view)
 {
-    if (view.fullRefresh)
+    // A version switched on the Moves page reaches this page without a full refresh.
+    if (view.fullRefresh || view.species != shownSpecies_ ||
+        view.versions.learnsetVersion != shownVersion_)
         RefreshBattleChartTab(view.species, view.versions.learnsetVersion);
 }
 
 void BattleChartTab::RefreshBattleChartTab(int species, int learnsetVersion)
 {
     const DataStore& ds = ctx_.Store();
+    shownSpecies_ = species;
+    shownVersion_ = learnsetVersion;
     const BattleChartView v = DescribeBattleChart(ds, species, learnsetVersion);
     // Without the charts in the data, the tab stays empty.
     BattleChartTitle->setVisible(v.available);

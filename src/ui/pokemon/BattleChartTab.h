@@ -18,7 +18,8 @@ class BattleChartTab : public InfoTabRefresher {
   public:
     BattleChartTab(MainContext& ctx, QWidget* sheet);
 
-    // A full refresh runs RefreshBattleChartTab for the species and version handed down.
+    // RefreshBattleChartTab for the species and version handed down, on a full refresh
+    // and whenever the learnset version differs from the one shown.
     void Refresh(const PokemonView& view) override;
     void RefreshBattleChartTab(int species, int learnsetVersion);
 
@@ -31,6 +32,8 @@ class BattleChartTab : public InfoTabRefresher {
 
   private:
     MainContext& ctx_;
+    int shownSpecies_ = 0; // what the tab shows, 0 before the first refresh
+    int shownVersion_ = 0;
 };
 
 } // namespace qw

@@ -284,9 +284,12 @@ void CatchRatioTab::ShowGameLines(const CatchRatioState& st)
 
 void CatchRatioTab::Refresh(const PokemonView& view)
 {
+    const bool versionChanged = view.versions.learnsetVersion != view_.versions.learnsetVersion;
     view_ = view;
     if (view.fullRefresh)
         RefreshCatchRatioTab();
+    else if (versionChanged) // Yellow's catch rates may differ from Red/Blue's
+        ShowGameLines(ReadControls());
 }
 
 void CatchRatioTab::RefreshCatchRatioTab()
