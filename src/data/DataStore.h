@@ -3,8 +3,10 @@
 // Filled once by LoadDataStore and read-only afterwards.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/Table.h"
 
@@ -134,6 +136,34 @@ struct RbySpeciesFacts {
     bool operator==(const RbySpeciesFacts&) const = default;
 };
 
+// A place number is one byte of a record: places 104..255 may follow places.txt.
+inline constexpr int kMaxPlaces = 255;
+inline constexpr int kMaxMapPositions = 255;
+inline constexpr int kRbyItemCount = 255;         // rbyobjnames.txt lines
+inline constexpr int kRbyDescribedItemCount = 83; // rbyobjinfo.txt entries (items 1..83)
+
+// A map position after the 95 of maporder.txt (maporder2.txt).
+struct ExtraMapPos {
+    int place = 0;
+    MapPointXY point; // in the 280 x 120 map space, no load-time shift
+    int follows = 0;  // listed right after this map position; 0: at the end
+    bool operator==(const ExtraMapPos&) const = default;
+};
+
+using MapDataTable = Table1<MapDataRecord, kMapDataCount>;
+
+struct GameTables {
+    // mapdata_R/B/Y/G/S.bin, index Game 1..5.
+    std::array<std::optional<MapDataTable>, 5> records;
+    std::vector<std::string> extraPlaces;     // places2.txt: places 104.. in order
+    std::vector<std::string> placeGames;      // placegames.txt: place p at p - 1
+    std::vector<ExtraMapPos> extraPositions;  // maporder2.txt: positions 96.. in order
+    std::vector<std::string> rbyItemNames;    // rbyobjnames.txt: item k at k - 1
+    std::vector<ItemDescription> rbyItemInfo; // rbyobjinfo.txt: item k at k - 1
+    std::vector<int> rbyItemOrder;            // rbyobjsort.txt
+    std::vector<int> gsItemOrder;             // gsobjsort.txt (objnames.txt numbers)
+};
+
 struct DataStore {
     // Pokemon tables
     Table1<std::string, kSpeciesCount> names; // decoded
@@ -179,6 +209,7 @@ struct DataStore {
     Table1<ItemDescription, kDescribedItemCount> objinfo;
     Table1<Byte, kItemListCount> objsort;
     Table1<MapDataRecord, kMapDataCount> mapdata;
+    GameTables games; // the optional tables of the other games (data/GameTables.h)
 
     // Optional tables of the first generation's figures and the type charts: an archive
     // without their files still loads, and what they feed is not shown.

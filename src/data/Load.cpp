@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/GameTables.h"
 #include "data/Paths.h"
 #include "data/Text.h"
 
@@ -584,6 +585,8 @@ void LoadDataStore(DataStore& ds, const LoadPump& pump)
     for (const LoadStep& step : kOptionalFiles)
         if (DataFileExists(step.file))
             step.read(ds, step.file, pump);
+    // The other games' tables, each file only where the archive has it.
+    LoadGameTables(ds, pump);
 }
 
 } // namespace qw

@@ -153,7 +153,7 @@ TEST_F(BattleChartUiTest, TheChartFollowsTheLearnsetVersionInForce)
 TEST_F(BattleChartUiTest, TheMovesPageShowsTheFirstGenerationsFigures)
 {
     Start(true);
-    form->ShowMoveOnMovesPage(kChanged);
+    form->JumpToMove(kChanged);
     MovesPage* page = form->moves()->page();
     auto shown = [&] {
         return page->MoveType->text().toStdString() + " " +
@@ -206,7 +206,7 @@ TEST_F(BattleChartUiTest, WithoutTheOptionalFilesTheNewFiguresStayHidden)
     ShowSpecies(kRate45, InfoTab::CatchRatio);
     EXPECT_TRUE(catchTab->PokeGscChance->isVisibleTo(form));
     EXPECT_FALSE(catchTab->PokeRbyChance->isVisibleTo(form));
-    form->ShowMoveOnMovesPage(kChanged);
+    form->JumpToMove(kChanged);
     Version(form->moves()->page()->MoveRBBtn);
     EXPECT_EQ(form->moves()->page()->MoveType->text(), "Dark");
 }

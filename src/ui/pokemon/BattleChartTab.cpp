@@ -29,7 +29,7 @@ void ShowEntry(QLabel* l, const QString& text, QRgb back, QRgb fore, bool filled
 
 } // namespace
 
-BattleChartTab::BattleChartTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
+BattleChartTab::BattleChartTab(const PageModel& model, QWidget* sheet) : model_(model)
 {
     BattleChartTitle =
         MakeLabel(sheet, "BattleChartTitle", QRect(16, 4, 504, 20), QString(), FixedFont(16, true));
@@ -61,13 +61,13 @@ void BattleChartTab::Refresh(const PokemonView& view)
 {
     // A version switched on the Moves page reaches this page without a full refresh.
     if (view.fullRefresh || view.species != shownSpecies_ ||
-        view.versions.learnsetVersion != shownVersion_)
-        RefreshBattleChartTab(view.species, view.versions.learnsetVersion);
+        view.versions.LearnsetVersion != shownVersion_)
+        RefreshBattleChartTab(view.species, view.versions.LearnsetVersion);
 }
 
 void BattleChartTab::RefreshBattleChartTab(int species, int learnsetVersion)
 {
-    const DataStore& ds = ctx_.Store();
+    const DataStore& ds = model_.Store();
     shownSpecies_ = species;
     shownVersion_ = learnsetVersion;
     const BattleChartView v = DescribeBattleChart(ds, species, learnsetVersion);

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "pokemon/BattleChart.h"
-#include "ui/MainContext.h"
+#include "ui/PageModel.h"
 #include "ui/pokemon/PokemonView.h"
 
 class QLabel;
@@ -16,7 +16,7 @@ namespace qw {
 
 class BattleChartTab : public InfoTabRefresher {
   public:
-    BattleChartTab(MainContext& ctx, QWidget* sheet);
+    BattleChartTab(const PageModel& model, QWidget* sheet);
 
     // RefreshBattleChartTab for the species and version handed down, on a full refresh
     // and whenever the learnset version differs from the one shown.
@@ -31,7 +31,7 @@ class BattleChartTab : public InfoTabRefresher {
     std::array<std::array<QLabel*, kTypeCount>, kGroups> Entries{};
 
   private:
-    MainContext& ctx_;
+    const PageModel& model_;
     int shownSpecies_ = 0; // what the tab shows, 0 before the first refresh
     int shownVersion_ = 0;
 };

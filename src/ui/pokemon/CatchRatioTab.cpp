@@ -51,7 +51,8 @@ NumericEdit* MakeEdit(QWidget* parent, const char* name, int bound, int value,
 // ---------------------------------------------------------------------------------
 // CatchRatioTab
 
-CatchRatioTab::CatchRatioTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
+CatchRatioTab::CatchRatioTab(const PageModel& model, PageHost& host, QWidget* sheet)
+    : model_(model), host_(host)
 {
     BuildControls(sheet);
     WireHandlers();
@@ -183,7 +184,7 @@ bool CatchRatioTab::eventFilter(QObject* watched, QEvent* event)
 {
     bool handled = false;
     if (event->type() == QEvent::KeyPress)
-        Guarded([&] { handled = ctx_.GenericKeyDown(watched, static_cast<QKeyEvent*>(event)); });
+        Guarded([&] { handled = host_.GenericKeyDown(watched, static_cast<QKeyEvent*>(event)); });
     return handled || QObject::eventFilter(watched, event);
 }
 
@@ -253,7 +254,7 @@ void CatchRatioTab::UpdateCatchRatio()
     const int species = view_.species;
     CatchRatioState st = ReadControls();
     const CatchRatioDisplay d =
-        qw::UpdateCatchRatio(ctx_.Store(), species, st, PokeMaxHP->hasFocus(), kButtonFace);
+        qw::UpdateCatchRatio(model_.Store(), species, st, PokeMaxHP->hasFocus(), kButtonFace);
     WriteState(st, d.written);
     ShowDisplay(d);
     if (d.computed)
@@ -272,7 +273,7 @@ void CatchRatioTab::ShowGameLines(const CatchRatioState& st)
     t.condition = st.condition;
     // The edition whose catch rates count: the learnset version handed down.
     const GameCatchLines l =
-        ComputeGameCatchLines(ctx_.Store(), view_.species, t, view_.versions.learnsetVersion);
+        ComputeGameCatchLines(model_.Store(), view_.species, t, view_.versions.LearnsetVersion);
     const std::pair<QLabel*, const GameCatchLine*> lines[] = {{PokeGscChance, &l.gsc},
                                                               {PokeRbyChance, &l.rby}};
     for (const auto& [label, line] : lines) {
@@ -284,7 +285,7 @@ void CatchRatioTab::ShowGameLines(const CatchRatioState& st)
 
 void CatchRatioTab::Refresh(const PokemonView& view)
 {
-    const bool versionChanged = view.versions.learnsetVersion != view_.versions.learnsetVersion;
+    const bool versionChanged = view.versions.LearnsetVersion != view_.versions.LearnsetVersion;
     view_ = view;
     if (view.fullRefresh)
         RefreshCatchRatioTab();
@@ -297,9 +298,9 @@ void CatchRatioTab::RefreshCatchRatioTab()
     const int species = view_.species;
     if (!PokeHPKnownBox->isChecked()) {
         CatchRatioState st = ReadControls();
-        WriteState(st, KeepHPFraction(ctx_.Store(), species, st));
+        WriteState(st, KeepHPFraction(model_.Store(), species, st));
     }
-    PokeHisLevelLbl->setText(FromAnsi(WildLevelCaption(ctx_.Store(), species)));
+    PokeHisLevelLbl->setText(FromAnsi(WildLevelCaption(model_.Store(), species)));
     UpdateCatchRatio();
 }
 
