@@ -42,12 +42,19 @@ foreach(command quenwick quenwick-mkdata quenwick-chains)
 endforeach()
 
 if(QUENWICK_BUILD_TESTS)
+  # The installed commands run with nothing of the source tree in their environment.
+  set(QUENWICK_INSTALL_TEST_ENV "QT_QPA_PLATFORM=offscreen" "LC_ALL=C" "LANG=C"
+      "FONTCONFIG_FILE=${QUENWICK_TEST_FONTCONFIG}")
   add_test(NAME Install.IntoAScratchPrefixAndStartThere
            COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(Install.IntoAScratchPrefixAndStartThere PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C" TIMEOUT 300)
+    ENVIRONMENT "${QUENWICK_INSTALL_TEST_ENV}" TIMEOUT 300)
   add_test(NAME Commands.AnswerHelpAndVersionAndRefuseUnknownOptions
            COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/commands_test.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(Commands.AnswerHelpAndVersionAndRefuseUnknownOptions PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C" TIMEOUT 300)
+    ENVIRONMENT "${QUENWICK_INSTALL_TEST_ENV}" TIMEOUT 300)
+  add_test(NAME Archives.ComeOutTheSameOnEveryRun
+           COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/reproducible_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(Archives.ComeOutTheSameOnEveryRun PROPERTIES
+    ENVIRONMENT "${QUENWICK_INSTALL_TEST_ENV}" TIMEOUT 300)
 endif()

@@ -2,11 +2,13 @@
 # behave the same under ctest in CI and by hand.
 include(GoogleTest)
 find_package(GTest REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/TestFonts.cmake)
 
 set(QUENWICK_TEST_ENV
   "QT_QPA_PLATFORM=offscreen"
   "LC_ALL=C"
   "LANG=C"
+  "FONTCONFIG_FILE=${QUENWICK_TEST_FONTCONFIG}"
   "QUENWICK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
   "QUENWICK_GAMEDATA=${QUENWICK_GAMEDATA}")
 if(QUENWICK_SANITIZE)

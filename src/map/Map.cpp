@@ -24,7 +24,7 @@ constexpr Segment kSmallCross[] = {{-2, -2, 2, 2}, {1, -2, -3, 2}};
 
 // The 8 x 8 icon, rows top to bottom: 'B' black, 'R' red, '.' unchanged.
 constexpr const char* kIcon[8] = {".B....B.", ".BB..BB.", "BBBBBBBB", "BRBBBBRB",
-                                  "BRR..RRB", "BBBBBBBB", ".B.BB.B.", "..B..B.."};
+                                  "BRRBBRRB", "BBBBBBBB", ".B.BB.B.", "..B..B.."};
 
 template <std::size_t N> void DrawSegments(QImage& picture, int x, int y, const Segment (&s)[N])
 {
@@ -34,7 +34,7 @@ template <std::size_t N> void DrawSegments(QImage& picture, int x, int y, const 
 
 } // namespace
 
-QImage MakeMapPicture(const QImage& loaded)
+QImage MapPictureFrom(const QImage& loaded)
 {
     return loaded.convertToFormat(QImage::Format_RGB32);
 }

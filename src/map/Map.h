@@ -22,8 +22,8 @@ inline constexpr int kMaxPlacePokemon = 251; // Pokemon records of one map posit
 
 enum class MapMarker { Frame, Cross, Icon, SmallCross };
 
-// The loaded Map2 picture in 32-bit colour, so markers never go through a palette.
-QImage MakeMapPicture(const QImage& loaded);
+// MapPicture, the loaded Map2.bmp, in 32-bit colour so markers never go through a palette.
+QImage MapPictureFrom(const QImage& loaded);
 
 // A picture of the map's size, all white: the layer that holds the map page's frame.
 QImage MakeCursorLayer(const QImage& mapPicture);

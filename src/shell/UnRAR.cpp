@@ -9,7 +9,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -330,36 +329,41 @@ bool IsRegularOrFolder(archive_entry* entry)
 
 constexpr int kFolderOpen = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-// The Data folder and the folders below it, each opened once per extraction with
-// O_NOFOLLOW relative to its parent, so no step of a path is ever a link: whatever
-// stands where a folder or file belongs (an old file, a link left in an old Data
-// folder) is removed and made anew, never followed or written through.
+// The Data folder and the folders below it, each opened with O_NOFOLLOW relative to
+// its parent, so no step of a path is ever a link: whatever stands where a folder or
+// file belongs (an old file, a link left in an old Data folder) is removed and made
+// anew, never followed or written through. The last few folders used stay open; one
+// that was let go is opened again the same way, so an archive of any number of
+// folders needs no more than kKeptFolders descriptors.
 class DataTarget {
   public:
     DataTarget() = default;
     ~DataTarget()
     {
-        for (const auto& [key, fd] : open_)
-            ::close(fd);
+        for (const Kept& k : kept_)
+            ::close(k.fd);
     }
     DataTarget(const DataTarget&) = delete;
     DataTarget& operator=(const DataTarget&) = delete;
 
     // The open folder Data\steps[0]\...\steps[count - 1], made where missing; -1 when
-    // it cannot be had.
+    // it cannot be had. The descriptor stays valid until the next call of Folder.
     int Folder(const std::vector<std::string>& steps, std::size_t count)
     {
         std::string key;
         for (std::size_t i = 0; i < count; ++i)
             key += steps[i] + '/';
-        if (auto it = open_.find(key); it != open_.end())
-            return it->second;
+        for (Kept& k : kept_)
+            if (k.key == key) {
+                k.lastUse = ++uses_;
+                return k.fd;
+            }
         int parent = count == 0 ? AT_FDCWD : Folder(steps, count - 1);
         if (parent == -1)
             return -1;
         int fd = OpenChildFolder(parent, count == 0 ? kDataFolder : steps[count - 1].c_str());
         if (fd >= 0)
-            open_.emplace(key, fd);
+            Keep(std::move(key), fd);
         return fd;
     }
 
@@ -381,7 +385,23 @@ class DataTarget {
         return fd;
     }
 
+    // Removes the file Data\steps... (a half-written or damaged entry).
+    void RemoveFile(const std::vector<std::string>& steps)
+    {
+        int dir = Folder(steps, steps.size() - 1);
+        if (dir >= 0)
+            ::unlinkat(dir, steps.back().c_str(), 0);
+    }
+
   private:
+    static constexpr std::size_t kKeptFolders = 16;
+
+    struct Kept {
+        std::string key; // "" = Data, "Crystal/" = Data\Crystal, ...
+        int fd;
+        std::uint64_t lastUse;
+    };
+
     static int OpenChildFolder(int parent, const char* name)
     {
         int fd = ::openat(parent, name, kFolderOpen);
@@ -398,7 +418,23 @@ class DataTarget {
         return ::openat(parent, name, kFolderOpen);
     }
 
-    std::map<std::string, int> open_; // "" = Data, "Crystal/" = Data\Crystal, ...
+    // Keeps a newly opened folder, letting go of the one used longest ago when full.
+    // The folder used just before (the new one's parent) is never the one let go.
+    void Keep(std::string key, int fd)
+    {
+        if (kept_.size() == kKeptFolders) {
+            auto oldest =
+                std::min_element(kept_.begin(), kept_.end(), [](const Kept& a, const Kept& b) {
+                    return a.lastUse < b.lastUse;
+                });
+            ::close(oldest->fd);
+            kept_.erase(oldest);
+        }
+        kept_.push_back({std::move(key), fd, ++uses_});
+    }
+
+    std::vector<Kept> kept_;
+    std::uint64_t uses_ = 0;
 };
 
 bool WriteAll(int fd, const void* data, std::size_t size)
@@ -469,7 +505,12 @@ bool ExtractEntry(archive* reader, DataTarget& target, archive_entry* entry,
     budget.bytes -= end;
     if (::close(fd) != 0)
         ok = false;
-    return ok && (!expectedCrc || crc == *expectedCrc);
+    if (expectedCrc && crc != *expectedCrc)
+        ok = false;
+    // A damaged or half-written file never stays where a picture or table is looked for.
+    if (!ok)
+        target.RemoveFile(*steps);
+    return ok;
 }
 
 // The archive file opened for reading, or -1: only a regular file is an archive (a
@@ -511,20 +552,21 @@ std::vector<std::string> ListNames(int dirFd)
     return names;
 }
 
-// Empties the open folder dirFd. Every step works relative to an open folder and
-// none follows a symbolic link: a link is an entry like a file and is removed itself.
-void DeleteContents(int dirFd, const MessagePump& pump)
+// Empties the open folder dirFd; folders whose names start with "." are entered only
+// when dotFolders is set. Every step works relative to an open folder and none follows
+// a symbolic link: a link is an entry like a file and is removed itself.
+void DeleteContents(int dirFd, const MessagePump& pump, bool dotFolders)
 {
     for (const std::string& name : ListNames(dirFd)) {
         struct stat st {};
         if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
             if (!S_ISDIR(st.st_mode)) {
                 ::unlinkat(dirFd, name.c_str(), 0);
-            } else if (name[0] != '.') {
+            } else if (name[0] != '.' || dotFolders) {
                 int child =
                     ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 if (child >= 0) {
-                    DeleteContents(child, pump);
+                    DeleteContents(child, pump, dotFolders);
                     ::close(child);
                     ::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
                 }
@@ -627,9 +669,10 @@ int ExtractArchive(const std::string& archivePath, const MessagePump& pump)
     return failed ? -1 : 0;
 }
 
-void DeleteFolderTree(const std::string& path, const MessagePump& pump)
+namespace {
+
+void DeleteTree(const std::string& fsPath, const MessagePump& pump, bool dotFolders)
 {
-    std::string fsPath = ToFsPath(path);
     int fd = ::open(fsPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         // A link standing where the folder should be goes itself, never its target.
@@ -638,9 +681,21 @@ void DeleteFolderTree(const std::string& path, const MessagePump& pump)
             ::unlink(fsPath.c_str());
         return;
     }
-    DeleteContents(fd, pump);
+    DeleteContents(fd, pump, dotFolders);
     ::close(fd);
     ::rmdir(fsPath.c_str());
+}
+
+} // namespace
+
+void DeleteFolderTree(const std::string& path, const MessagePump& pump)
+{
+    DeleteTree(ToFsPath(path), pump, false);
+}
+
+void DeleteWholeTree(const std::string& fsPath)
+{
+    DeleteTree(fsPath, {}, true);
 }
 
 } // namespace qw

@@ -44,4 +44,9 @@ int ExtractArchive(const std::string& archivePath, const MessagePump& pump);
 // never followed.
 void DeleteFolderTree(const std::string& path, const MessagePump& pump);
 
+// Deletes a folder of the file system with everything in it, dot-folders included
+// (a private folder of a tool, not the program's Data); links are removed, never
+// followed; failures are ignored.
+void DeleteWholeTree(const std::string& fsPath);
+
 } // namespace qw

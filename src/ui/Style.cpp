@@ -39,7 +39,7 @@ QPalette QuenwickPalette()
 
 QFont DefaultFont()
 {
-    QFont f("MS Sans Serif");
+    QFont f(QString::fromLatin1(kSansFamily));
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(11);
     return f;
@@ -47,7 +47,7 @@ QFont DefaultFont()
 
 QFont FixedFont(int pixelSize, bool bold)
 {
-    QFont f("Lucida Console");
+    QFont f(QString::fromLatin1(kFixedFamily));
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
     f.setPixelSize(pixelSize);
@@ -66,6 +66,9 @@ void ApplyQuenwickStyle(QApplication& app)
     if (style)
         app.setStyle(style);
     app.setPalette(QuenwickPalette());
+    // A font asked for by its classic name gets the same face as its role.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kSansFamily));
+    QFont::insertSubstitution(QStringLiteral("Lucida Console"), QString::fromLatin1(kFixedFamily));
     app.setFont(DefaultFont());
 }
 

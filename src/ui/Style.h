@@ -28,14 +28,25 @@ inline constexpr QRgb kGrayText = 0xFF808080;  // disabled text
 // The application palette (the same in every colour group except the disabled texts).
 QPalette QuenwickPalette();
 
-// The default font: "MS Sans Serif", else a sans-serif family, 11 pixels.
+// The font roles. Every face is a free family from a Debian font package that the
+// install script installs and the package depends on, named directly so that what
+// else is installed never changes a face:
+//   default sans-serif, button and dialog faces, bold variants: DejaVu Sans
+//     (fonts-dejavu-core), standing in for "MS Sans Serif";
+//   fixed pitch for lists, values and titles, bold variants: Noto Sans Mono
+//     (fonts-noto-mono), standing in for "Lucida Console".
+// The banner draws with its own stroke font and needs no system face.
+inline constexpr char kSansFamily[] = "DejaVu Sans";
+inline constexpr char kFixedFamily[] = "Noto Sans Mono";
+
+// The default font: the sans-serif family, 11 pixels.
 QFont DefaultFont();
 
-// "Lucida Console", else a fixed-pitch family (the monospace hint makes fontconfig
-// choose a fixed-pitch fallback instead of a proportional one), in pixels.
+// The fixed-pitch family (with the monospace hint and fixed pitch), in pixels.
 QFont FixedFont(int pixelSize, bool bold = false);
 
-// The classic style, the palette and the default font for the whole program.
+// The classic style, the palette and the default font for the whole program; the
+// classic family names map to the font roles' families.
 void ApplyQuenwickStyle(QApplication& app);
 
 // A picture stretched to size without smoothing (the pictures are pixel art). dpr is

@@ -6,7 +6,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
 #include "shell/UnRAR.h"
-#include "ui/MainContext.h"
+#include "ui/PageHost.h"
 #include "ui/widgets/ImageLabel.h"
 
 using namespace qw;

@@ -317,11 +317,11 @@ TEST(StyleTest, OneFixedPaletteAndPixelSizedFonts)
     EXPECT_EQ(p.color(QPalette::Base).rgb(), qRgb(255, 255, 255));
 
     EXPECT_EQ(QApplication::font().pixelSize(), 11);
-    EXPECT_EQ(QApplication::font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(QApplication::font().family(), QString::fromLatin1(kSansFamily));
 
     for (bool bold : {false, true}) {
         const QFont f = FixedFont(15, bold);
-        EXPECT_EQ(f.family(), QStringLiteral("Lucida Console"));
+        EXPECT_EQ(f.family(), QString::fromLatin1(kFixedFamily));
         EXPECT_EQ(f.styleHint(), QFont::Monospace);
         EXPECT_TRUE(f.fixedPitch());
         EXPECT_EQ(f.pixelSize(), 15);

@@ -94,7 +94,7 @@ TEST(MapMarkerTest, SmallCrossAndIcon)
                 ASSERT_EQ(grey.pixel(x, y), 0xFF808080u) << x << "," << y;
             }
     EXPECT_EQ(Art(grey, 16, 16, 8, 8),
-              (std::vector<std::string>{"?B????B?", "?BB??BB?", "BBBBBBBB", "BRBBBBRB", "BRR??RRB",
+              (std::vector<std::string>{"?B????B?", "?BB??BB?", "BBBBBBBB", "BRBBBBRB", "BRRBBRRB",
                                         "BBBBBBBB", "?B?BB?B?", "??B??B??"}));
 }
 
@@ -113,7 +113,7 @@ TEST(MapMarkerTest, MarkersAtTheEdgeAreClippedAndPositionZeroDrawsNothing)
                                         "..........B", "B....BBBBBB"}));
     DrawMapMarker(*ds, 2, map, false, MapMarker::Icon);
     EXPECT_EQ(Art(map, 275, 115, 5, 5),
-              (std::vector<std::string>{".B...", ".BB..", "BBBBB", "BRBBB", "BRR.."}));
+              (std::vector<std::string>{".B...", ".BB..", "BBBBB", "BRBBB", "BRRBB"}));
     const int drawn = CountNonWhite(map);
     DrawMapMarker(*ds, 3, map, false, MapMarker::Cross);
     EXPECT_EQ(CountNonWhite(map), drawn);
@@ -133,7 +133,7 @@ TEST(MapPictureTest, ThirtyTwoBitPictureAndAWhiteTransparentLayer)
     indexed.setColor(0, 0xFF204080u);
     indexed.setColor(1, 0xFFFFFFFFu);
     indexed.fill(0);
-    const QImage map = MakeMapPicture(indexed);
+    const QImage map = MapPictureFrom(indexed);
     EXPECT_EQ(map.format(), QImage::Format_RGB32);
     EXPECT_EQ(map.pixel(5, 5), 0xFF204080u);
 

@@ -6,12 +6,14 @@
 
 #include <clocale>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "RarPack.h"
 #include "fixtures/TestDir.h"
+#include "shell/ImgUnp.h"
 #include "shell/UnRAR.h"
 
 namespace fs = std::filesystem;
@@ -359,3 +361,92 @@ TEST_F(UnRARTest, DeleteFolderTreeTakesBothPathFormsAndLeavesALinkedTarget)
 }
 
 } // namespace
+
+// An archive of many folders, one file each, needs no descriptor per folder: it
+// unpacks whole under a limit of 256 open files, as Data.rar and as a picture archive.
+TEST_F(UnRARTest, ManyFoldersUnpackUnderASmallLimitOfOpenFiles)
+{
+    constexpr int kFolders = 1100;
+    std::vector<rarpack::Member> members;
+    for (int i = 1; i <= kFolders; ++i)
+        members.push_back(File("F" + std::to_string(i) + "\\~~~~0001.bmp", std::to_string(i)));
+    const std::string bytes = rarpack::BuildArchive(members);
+
+    struct Case {
+        const char* archive;
+        std::function<int()> unpack; // 0 when the archive unpacked without failure
+    } cases[] = {
+        {"Data.rar", [] { return qw::ExtractArchive("Data.rar", {}) == 0 ? 0 : 1; }},
+        {"RomImages.rar",
+         [] {
+             // The unpacker reports nothing; the files on disk tell.
+             qw::TImageUnpacker unpacker(
+                 {[](int) {}, [] {}, [](const std::function<void()>& f) { f(); }});
+             unpacker.Start();
+             unpacker.Join();
+             return 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.archive);
+        WriteFileBytes(c.archive, bytes);
+        EXPECT_EQ(qw::test::RunInChild(c.unpack, {{RLIMIT_NOFILE, 256}}), 0);
+        int files = 0;
+        for (int i = 1; i <= kFolders; ++i)
+            files +=
+                ReadFileBytes("Data/F" + std::to_string(i) + "/~~~~0001.bmp") == std::to_string(i);
+        EXPECT_EQ(files, kFolders);
+        fs::remove(c.archive);
+        fs::remove_all("Data");
+    }
+}
+
+// The entry being written when its bytes fail their CRC, end early or cannot be
+// written is removed; the entries before it stay.
+TEST_F(UnRARTest, AnEntryThatFailsLeavesNoFileBehind)
+{
+    const std::string second(8000, 's');
+    const std::string good = rarpack::BuildArchive(
+        {File("Red\\~~~~0001.bmp", std::string(3000, 'f')), File("Anim\\empty.bmp", second)});
+    const std::size_t firstHeader = rarpack::kSignatureSize + rarpack::kMainHeaderSize;
+    const std::size_t secondHeader = firstHeader + rarpack::kFileHeaderFixedSize + 16 + 3000;
+    const std::size_t secondData = secondHeader + rarpack::kFileHeaderFixedSize + 14;
+    std::string badCrc = good;
+    badCrc[secondData + 5000] ^= 0x01;
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        rlim_t fileSizeLimit; // 0: none
+    } cases[] = {
+        {"data fails its CRC", badCrc, 0},
+        {"data cut short", good.substr(0, secondData + 6000), 0},
+        {"a write fails (the disk is full)", good, 4096},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(good.substr(secondData, 4), "ssss");
+        WriteFileBytes("RomImages.rar", c.bytes);
+        auto unpack = [] { return qw::ExtractArchive("RomImages.rar", {}) == -1 ? 0 : 1; };
+        if (c.fileSizeLimit)
+            EXPECT_EQ(qw::test::RunInChild(unpack, {{RLIMIT_FSIZE, c.fileSizeLimit}}), 0);
+        else
+            EXPECT_EQ(unpack(), 0);
+        EXPECT_EQ(Tree("Data"), (std::set<std::string>{"Red", "Red/~~~~0001.bmp", "Anim"}));
+        EXPECT_EQ(ReadFileBytes("Data/Red/~~~~0001.bmp"), std::string(3000, 'f'));
+        fs::remove_all("Data");
+    }
+}
+
+TEST_F(UnRARTest, DeleteWholeTreeTakesDotFoldersTooButNoLinkedTarget)
+{
+    WriteFileBytes("outdir/precious.txt", "p");
+    WriteFileBytes("tmp/Data/.cache/x.txt", "x");
+    WriteFileBytes("tmp/Data/Sub/.git/objects/o", "o");
+    WriteFileBytes("tmp/.hidden", "h");
+    fs::create_symlink("../../outdir", "tmp/Data/link");
+    fs::create_symlink("../outdir", "tmp/Linked");
+    qw::DeleteWholeTree("tmp");
+    EXPECT_FALSE(fs::exists(fs::symlink_status("tmp")));
+    EXPECT_EQ(Tree("outdir"), std::set<std::string>{"precious.txt"});
+}

@@ -193,7 +193,7 @@ void CheckInterrupted(void*)
 }
 
 // A private folder holding "Data" (the archive unpacked, or a link to the folder
-// given), the current directory while the data is read; removed with its contents.
+// given), the current directory while the data is read; removed whole (dot-folders too).
 class DataFolder {
   public:
     ~DataFolder()
@@ -202,7 +202,7 @@ class DataFolder {
         if (!oldCwd_.empty())
             fs::current_path(oldCwd_, ec);
         if (!dir_.empty())
-            DeleteFolderTree(dir_.string(), {});
+            DeleteWholeTree(dir_.string());
     }
 
     // Empty on success, else the message.

@@ -62,9 +62,9 @@ class Builder {
     {
         Record r;
         r.place = places_.PlaceOfLandmark(m.landmark);
-        r.subLocation = SubLocation(
-            MapPart(m.constant, maps_.landmarkConstants[static_cast<std::size_t>(m.landmark)]),
-            how);
+        r.part = MapPart(m.constant, maps_.landmarkConstants[static_cast<std::size_t>(m.landmark)]);
+        r.how = how;
+        r.subLocation = SubLocation(r.part, how);
         if (r.subLocation.empty())
             f.Fail(line, "the sub-location of " + m.constant + " does not fit 30 characters");
         r.species = species;

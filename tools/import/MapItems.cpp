@@ -143,9 +143,10 @@ std::vector<Record> ItemRecords(const std::string& mapItemsPath, const MapIndex&
         rec.item = true;
         rec.place = places.PlaceOfLandmark(m->landmark);
         rec.itemName = items.names[static_cast<std::size_t>(item)];
-        rec.subLocation = SubLocation(
-            MapPart(m->constant, maps.landmarkConstants[static_cast<std::size_t>(m->landmark)]),
-            kind == "ball" ? "Item ball" : "Hidden item");
+        rec.part =
+            MapPart(m->constant, maps.landmarkConstants[static_cast<std::size_t>(m->landmark)]);
+        rec.how = kind == "ball" ? "Item ball" : "Hidden item";
+        rec.subLocation = SubLocation(rec.part, rec.how);
         if (rec.subLocation.empty())
             FailAt(t.name, line, "the sub-location of " + m->name + " does not fit 30 characters");
         rec.map = m->constant;

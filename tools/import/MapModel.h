@@ -106,6 +106,8 @@ std::string MapPart(const std::string& mapConstant, const std::string& landmarkC
 // "part, how" (or "how" alone) in at most 30 characters, shortening known long words
 // of the part when needed; empty when it cannot be made to fit.
 std::string SubLocation(const std::string& part, const std::string& how);
+// The part as SubLocation shortens it to leave room for a way of `howWidth` characters.
+std::string ShortPart(const std::string& part, std::size_t howWidth);
 
 // One record of mapdata.tsv.
 struct Record {
@@ -121,6 +123,9 @@ struct Record {
     int method = 0;       // 1 grass, 2 surfing, 3 fishing, 4 trees, 5 rocks, 6 swarm,
                           // 7 hand-written, 8 hand-written trade
     std::string event;    // hand-written rows: gift, egg, static, ...; empty otherwise
+    // What subLocation is made of, for the records made from the tables.
+    std::string part;
+    std::string how;
 };
 
 // The species constants and names used by the encounter tables.
@@ -188,6 +193,11 @@ std::vector<Record> ItemRecords(const std::string& mapItemsPath, const MapIndex&
 std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const WildSources& src,
                                        const MapIndex& maps, const PlaceTable& places,
                                        const Species& species);
+
+// Gives every record made from the tables the same form of its map's part: the one
+// that leaves room for the longest way met on that map ("B2F Blackthorn, Hidden item"
+// makes the map's "Walking" records say "B2F Blackthorn" too).
+void NameEachMapOneWay(std::vector<Record>& records);
 
 // Sorts records by place, Pokemon before items, map and method (stable), and checks
 // every limit: 1500 records, 100 per species or item, 251 Pokemon per map position,

@@ -1,5 +1,6 @@
 // Texts of our own made from the facts: sub-locations, place descriptions and the two
 // description lines of the ordinary items.
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <sstream>
@@ -92,7 +93,7 @@ std::string MapPart(const std::string& mapConstant, const std::string& landmarkC
     return out;
 }
 
-std::string SubLocation(const std::string& part, const std::string& how)
+std::string ShortPart(const std::string& part, std::size_t howWidth)
 {
     // Shorter forms of long words, tried one after the other until the text fits; as
     // a last resort words are dropped from the front of the part.
@@ -106,16 +107,41 @@ std::string SubLocation(const std::string& part, const std::string& how)
         for (const std::string& w : words)
             if (!w.empty())
                 p += (p.empty() ? "" : " ") + w;
-        return p.empty() ? how : p + ", " + how;
+        return p;
     };
-    auto fits = [&]() { return CharCount(text()) <= static_cast<std::size_t>(kMaxSubLocation); };
+    auto fits = [&]() {
+        std::string p = text();
+        return p.empty() ||
+               CharCount(p) + 2 + howWidth <= static_cast<std::size_t>(kMaxSubLocation);
+    };
     for (const auto& [longer, shorter] : kShorter)
         for (std::string& w : words)
             if (!fits() && w == longer)
                 w = shorter;
     while (!fits() && !words.empty())
         words.erase(words.begin());
-    return fits() ? text() : std::string();
+    return text();
+}
+
+std::string SubLocation(const std::string& part, const std::string& how)
+{
+    if (CharCount(how) > static_cast<std::size_t>(kMaxSubLocation))
+        return {};
+    std::string p = ShortPart(part, CharCount(how));
+    return p.empty() ? how : p + ", " + how;
+}
+
+void NameEachMapOneWay(std::vector<Record>& records)
+{
+    std::map<std::string, std::size_t> widest; // map -> longest way of its records
+    for (const Record& r : records)
+        if (!r.how.empty())
+            widest[r.map] = std::max(widest[r.map], CharCount(r.how));
+    for (Record& r : records)
+        if (!r.how.empty()) {
+            std::string p = ShortPart(r.part, widest[r.map]);
+            r.subLocation = p.empty() ? r.how : p + ", " + r.how;
+        }
 }
 
 void DescribePlaces(PlaceTable& table, const MapIndex& maps, const std::vector<Record>& records)

@@ -24,6 +24,20 @@ class MapImage : public ImageLabel {
     void mousePressEvent(QMouseEvent* e) override;
 };
 
+// Makes a picture that lies over a map take no input of its own: every mouse press,
+// release and double click on it goes to the map below, at the same screen spot, while
+// its hint still shows.
+class PassPressesToMap : public QObject {
+  public:
+    PassPressesToMap(QWidget* overlay, MapImage* map);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    MapImage* map_;
+};
+
 // What a key handler decided about a key.
 enum class KeyOutcome {
     Pass,       // the control handles the key as usual

@@ -9,8 +9,10 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "RarPack.h"
 #include "chains/Chains.h"
 #include "datawriter/DataSet.h"
+#include "fixtures/TestDir.h"
 #include "mkdata/MapTables.h"
 #include "mkdata/PokemonTables.h"
 
@@ -149,6 +151,50 @@ TEST(ChainsTest, OneSearchFromAnArchive)
     EXPECT_TRUE(fs::is_empty(tmp));
     EXPECT_EQ(ReadFile(cwd / "Data" / "mine.txt"), "keep");
     EXPECT_EQ(std::distance(fs::directory_iterator(cwd / "Data"), fs::directory_iterator()), 1);
+}
+
+// Archives that hold more than the data: a dot-folder, and 1,100 folders of one file
+// each unpacked under a limit of 256 open files. The search answers and the private
+// folder under TMPDIR goes whole.
+TEST(ChainsTest, ArchivesWithDotFoldersOrManyFolders)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> extra; // files added beside the data
+        std::vector<test::Limit> limits;
+    };
+    std::vector<std::string> many;
+    for (int i = 1; i <= 1100; ++i)
+        many.push_back("F" + std::to_string(i) + "/x.bmp");
+    const Case cases[] = {
+        {"a dot-folder", {".cache/x.txt", "Sub/.git/objects/o"}, {}},
+        {"1,100 folders", many, {{RLIMIT_NOFILE, 256}}},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path root = DefaultData::dir / ("extra" + std::to_string(++index));
+        const fs::path tmp = root / "tmp";
+        fs::create_directories(tmp);
+        fs::copy(DefaultData::dir / "Data", root / "Data", fs::copy_options::recursive);
+        for (const std::string& file : c.extra)
+            test::WriteFileBytes(root / "Data" / file, file);
+        std::string error;
+        const std::string archive = (root / "Data.rar").string();
+        ASSERT_TRUE(rarpack::WriteArchive(archive, (root / "Data").string(),
+                                          rarpack::ListFolder((root / "Data").string()), &error))
+            << error;
+        const int status = test::RunInChild(
+            [&] {
+                setenv("TMPDIR", tmp.c_str(), 1);
+                const Outcome o = RunChains({archive, "scyther", "counter"});
+                return o.status == 0 && o.out.rfind("SCYTHER - COUNTER\n", 0) == 0 ? 0 : 1;
+            },
+            c.limits);
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(fs::is_empty(tmp));
+        fs::remove_all(root);
+    }
 }
 
 TEST(ChainsTest, RefusalsAndHelp)

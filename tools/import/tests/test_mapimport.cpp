@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -187,6 +188,34 @@ TEST_F(RealImport, MapdataKeepsEveryLimit)
             EXPECT_LE(++pokemonAt[t.Number(r, 0)], 251);
         }
     }
+}
+
+// The records made from the tables name the part of their map one way: "B2F Blackthorn"
+// for the walking, the item ball and the hidden item alike.
+TEST_F(RealImport, EveryMapNamesItsPartOneWay)
+{
+    static const char* const kWays[] = {"Grass",         "Walking",        "Surfing",
+                                        "Old Rod",       "Good Rod",       "Super Rod",
+                                        "Old/Good Rod",  "Old/Super Rod",  "Good/Super Rod",
+                                        "Any Rod",       "Headbutt trees", "Rare headbutt trees",
+                                        "Smashed rocks", "Item ball",      "Hidden item"};
+    TsvTable t = Read("mapdata.tsv");
+    std::map<std::string, std::set<std::string>> parts; // map -> parts
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        std::string sub = t.rows[r][1];
+        const std::string swarm = ", swarm";
+        if (sub.size() > swarm.size() &&
+            sub.compare(sub.size() - swarm.size(), swarm.size(), swarm) == 0)
+            sub.resize(sub.size() - swarm.size());
+        std::size_t comma = sub.rfind(", ");
+        std::string way = comma == std::string::npos ? sub : sub.substr(comma + 2);
+        if (std::find(std::begin(kWays), std::end(kWays), way) == std::end(kWays))
+            continue;
+        parts[t.rows[r][6]].insert(comma == std::string::npos ? "" : sub.substr(0, comma));
+    }
+    ASSERT_GT(parts.size(), 100u);
+    for (const auto& [map, names] : parts)
+        EXPECT_EQ(names.size(), 1u) << map << ": " << *names.begin() << " / " << *names.rbegin();
 }
 
 TEST_F(RealImport, LaprasIsFoundInUnionCaveOnFridays)

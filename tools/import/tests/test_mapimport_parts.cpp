@@ -68,6 +68,40 @@ TEST(MapTexts, SubLocationsAreShortenedToThirtyCharacters)
     EXPECT_EQ(SubLocation("Anything", "A how that alone takes 31 chars"), "");
 }
 
+// A map whose longest way forces a shorter part gives that part to all its records, so
+// one part of a place never goes by two names.
+TEST(MapTexts, EveryRecordOfAMapNamesItsPartAlike)
+{
+    auto rec = [](const char* map, const char* part, const char* how) {
+        Record r;
+        r.map = map;
+        r.part = part;
+        r.how = how;
+        r.subLocation = SubLocation(part, how);
+        return r;
+    };
+    std::vector<Record> rs = {
+        rec("ICE_PATH_B2F_BLACKTHORN_SIDE", "B2F Blackthorn Side", "Walking"),
+        rec("ICE_PATH_B2F_BLACKTHORN_SIDE", "B2F Blackthorn Side", "Item ball"),
+        rec("ICE_PATH_B2F_BLACKTHORN_SIDE", "B2F Blackthorn Side", "Hidden item"),
+        // Another map keeps its whole part: its ways leave room for it.
+        rec("ICE_PATH_B2F_MAHOGANY_SIDE", "B2F Mahogany Side", "Hidden item"),
+        rec("ROUTE_29", "", "Grass"),
+    };
+    Record written; // a hand-written record keeps its own text
+    written.map = "ICE_PATH_B2F_BLACKTHORN_SIDE";
+    written.subLocation = "B2F Blackthorn Side, an event";
+    rs.push_back(written);
+    NameEachMapOneWay(rs);
+    std::vector<std::string> subs;
+    for (const Record& r : rs)
+        subs.push_back(r.subLocation);
+    EXPECT_EQ(subs, (std::vector<std::string>{
+                        "B2F Blackthorn, Walking", "B2F Blackthorn, Item ball",
+                        "B2F Blackthorn, Hidden item", "B2F Mahogany Side, Hidden item", "Grass",
+                        "B2F Blackthorn Side, an event"}));
+}
+
 TEST(MapTexts, GameTextAndMapPoints)
 {
     EXPECT_EQ(GameText("NEW BARK<BSP>TOWN@"), "NEW BARK TOWN");
@@ -296,7 +330,7 @@ TEST_F(SmallWorld, HandwrittenRowsAreCheckedAgainstTheTables)
          "handwritten.tsv:2: the sub-location must have 1..30 characters"},
     };
     for (const auto& [row, message] : cases) {
-        std::string e = Error([&] { Handwritten({row, trade}); });
+        std::string e = Error([&, &row = row] { Handwritten({row, trade}); });
         EXPECT_NE(e.find(message), std::string::npos) << row << " -> " << e;
     }
     // Every trade of the sources needs its row.
@@ -331,7 +365,7 @@ TEST_F(SmallWorld, OnlyCrystalRowsBecomeRecordsAndTheGamesAreChecked)
          "handwritten.tsv:2: a trade row is Crystal's (games C)"},
     };
     for (const auto& [row, message] : cases) {
-        std::string e = Error([&] { Handwritten({row, trade}, header); });
+        std::string e = Error([&, &row = row] { Handwritten({row, trade}, header); });
         EXPECT_NE(e.find(message), std::string::npos) << row << " -> " << e;
     }
 }
