@@ -69,8 +69,8 @@ void BM_ScytherCounterNoPump(benchmark::State& state)
     Program& p = P();
     qw::MoveFinder& finder = *p.form->moves()->shared().finder;
     for (auto _ : state) {
-        finder.FindChains(p.form->Store(), p.form->Tables().currentEggMoveTable, 4, kScyther,
-                          kCounter, true, true);
+        finder.FindChains(p.form->model().Store(), p.form->model().Tables().currentEggMoveTable, 4,
+                          kScyther, kCounter, true, true);
         benchmark::DoNotOptimize(finder.Results().count);
     }
     state.counters["chains"] = finder.Results().count;
