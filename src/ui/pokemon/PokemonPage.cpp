@@ -311,6 +311,11 @@ void PokemonPage::RestoreSelection(int s)
 
 void PokemonPage::PokeSortBtnClick(int order)
 {
+    SetListOrder(order);
+}
+
+void PokemonPage::SetListOrder(int order)
+{
     const ListUpdate u =
         SortPokemonList(list_, model_.Store(), order, SelectedPosition(PokemonList));
     ButtonsInLine();
