@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -19,6 +18,7 @@
 #include "data/Paths.h"
 #include "data/Text.h"
 #include "pokemon/PokeButtons.h"
+#include "shell/PictureFile.h"
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
 #include "ui/Style.h"
@@ -575,7 +575,7 @@ void PokemonPage::FullRefresh(const PokemonView& v)
 void PokemonPage::ShowFootprint(int s)
 {
     QImage loaded;
-    loaded.load(QString::fromStdString(ToFsPath(FootprintPath(s))));
+    ReadPictureFile(FootprintPath(s), loaded);
     const QImage print = MakeFootprint(loaded);
     if (print.isNull()) {
         // An unreadable footprint: no footprint rather than the previous one.
