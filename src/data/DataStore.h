@@ -3,8 +3,10 @@
 // Filled once by LoadDataStore and read-only afterwards.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/Table.h"
 
@@ -105,6 +107,63 @@ struct ItemDescription {
     bool operator==(const ItemDescription&) const = default;
 };
 
+// A move's figures in one generation (type, power, accuracy, PP, effect chance).
+struct MoveFigures {
+    Byte type = 0;
+    Byte power = 0;
+    Byte accuracy = 0;
+    Byte pp = 0;
+    Byte effectChance = 0;
+    bool operator==(const MoveFigures&) const = default;
+};
+
+inline constexpr int kTypeCount = 17;
+// A type chart: the effect of each attacking type on each defending type, in tenths
+// (0 no effect, 5 not very effective, 10 normal, 20 super effective), and which entries
+// Foresight removes. Indexed [attacker - 1][defender - 1].
+struct TypeChart {
+    std::array<std::array<Byte, kTypeCount>, kTypeCount> tenths{};
+    std::array<std::array<Byte, kTypeCount>, kTypeCount> foresight{};
+    bool operator==(const TypeChart&) const = default;
+};
+
+// A species' first-generation facts that differ from the second's.
+struct RbySpeciesFacts {
+    Byte catchRedBlue = 0;
+    Byte catchYellow = 0;
+    Byte type1 = 0;
+    Byte type2 = 0; // 0 for a single type
+    bool operator==(const RbySpeciesFacts&) const = default;
+};
+
+// A place number is one byte of a record: places 104..255 may follow places.txt.
+inline constexpr int kMaxPlaces = 255;
+inline constexpr int kMaxMapPositions = 255;
+inline constexpr int kRbyItemCount = 255;         // rbyobjnames.txt lines
+inline constexpr int kRbyDescribedItemCount = 83; // rbyobjinfo.txt entries (items 1..83)
+
+// A map position after the 95 of maporder.txt (maporder2.txt).
+struct ExtraMapPos {
+    int place = 0;
+    MapPointXY point; // in the 280 x 120 map space, no load-time shift
+    int follows = 0;  // listed right after this map position; 0: at the end
+    bool operator==(const ExtraMapPos&) const = default;
+};
+
+using MapDataTable = Table1<MapDataRecord, kMapDataCount>;
+
+struct GameTables {
+    // mapdata_R/B/Y/G/S.bin, index Game 1..5.
+    std::array<std::optional<MapDataTable>, 5> records;
+    std::vector<std::string> extraPlaces;     // places2.txt: places 104.. in order
+    std::vector<std::string> placeGames;      // placegames.txt: place p at p - 1
+    std::vector<ExtraMapPos> extraPositions;  // maporder2.txt: positions 96.. in order
+    std::vector<std::string> rbyItemNames;    // rbyobjnames.txt: item k at k - 1
+    std::vector<ItemDescription> rbyItemInfo; // rbyobjinfo.txt: item k at k - 1
+    std::vector<int> rbyItemOrder;            // rbyobjsort.txt
+    std::vector<int> gsItemOrder;             // gsobjsort.txt (objnames.txt numbers)
+};
+
 struct DataStore {
     // Pokemon tables
     Table1<std::string, kSpeciesCount> names; // decoded
@@ -150,6 +209,16 @@ struct DataStore {
     Table1<ItemDescription, kDescribedItemCount> objinfo;
     Table1<Byte, kItemListCount> objsort;
     Table1<MapDataRecord, kMapDataCount> mapdata;
+    GameTables games; // the optional tables of the other games (data/GameTables.h)
+
+    // Optional tables of the first generation's figures and the type charts: an archive
+    // without their files still loads, and what they feed is not shown.
+    bool hasRbyMoveFigures = false;
+    Table1<MoveFigures, kMoveCount> rbyMoveFigures; // all 0 for moves RBY lacks
+    bool hasTypeCharts = false;
+    Table1<TypeChart, 2> typeCharts; // [generation]
+    bool hasRbySpecies = false;
+    Table1<RbySpeciesFacts, kRbySpeciesCount> rbySpecies;
 
     // ---- Pokemon accessors
     const std::string& SpeciesName(int s) const { return names[s]; }

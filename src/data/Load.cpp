@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/GameTables.h"
 #include "data/Paths.h"
 #include "data/Text.h"
 
@@ -364,6 +365,56 @@ const LoadStep kLoadSequence[] = {
     {"heldobj.bin", ReadPlain<&DataStore::heldobj>},
 };
 
+// --- Optional files: read after the sequence when they exist --------------------
+
+bool DataFileExists(const char* file)
+{
+    struct stat st {};
+    return ::lstat(ToFsPath(std::string("Data\\") + file).c_str(), &st) == 0;
+}
+
+// Five bytes per move: type, power, accuracy, PP, effect chance.
+void ReadRbyMoveFigures(DataStore& ds, const char* file, const LoadPump&)
+{
+    Bytes data = ReadBlock(file, std::size_t{kMoveCount} * 5);
+    const Byte* p = At(data, 0);
+    for (MoveFigures& m : ds.rbyMoveFigures.items) {
+        m = {p[0], p[1], p[2], p[3], p[4]};
+        p += 5;
+    }
+    ds.hasRbyMoveFigures = true;
+}
+
+// The first generation's chart, the second's, then the second's Foresight flags.
+void ReadTypeCharts(DataStore& ds, const char* file, const LoadPump&)
+{
+    constexpr std::size_t kSide = kTypeCount * kTypeCount;
+    Bytes data = ReadBlock(file, 3 * kSide);
+    FillFrom(ds.typeCharts[1].tenths, data, 0);
+    FillFrom(ds.typeCharts[2].tenths, data, kSide);
+    ds.typeCharts[1].foresight = {};
+    FillFrom(ds.typeCharts[2].foresight, data, 2 * kSide);
+    ds.hasTypeCharts = true;
+}
+
+// Four bytes per species 1..151: Red/Blue's and Yellow's catch rates, the two types.
+void ReadRbySpecies(DataStore& ds, const char* file, const LoadPump&)
+{
+    Bytes data = ReadBlock(file, std::size_t{kRbySpeciesCount} * 4);
+    const Byte* p = At(data, 0);
+    for (RbySpeciesFacts& f : ds.rbySpecies.items) {
+        f = {p[0], p[1], p[2], p[3]};
+        p += 4;
+    }
+    ds.hasRbySpecies = true;
+}
+
+const LoadStep kOptionalFiles[] = {
+    {"rbymvfig.bin", ReadRbyMoveFigures},
+    {"typechrt.bin", ReadTypeCharts},
+    {"rbypoke.bin", ReadRbySpecies},
+};
+
 const char* const* FileNamesInLoadOrder()
 {
     static const auto kNames = [] {
@@ -518,6 +569,9 @@ void LoadDataFile(DataStore& ds, const std::string& file, const LoadPump& pump)
     for (const LoadStep& step : kLoadSequence)
         if (file == step.file)
             return step.read(ds, step.file, pump);
+    for (const LoadStep& step : kOptionalFiles)
+        if (file == step.file)
+            return step.read(ds, step.file, pump);
     Fail(kFileNotFound);
 }
 
@@ -528,6 +582,11 @@ void LoadDataStore(DataStore& ds, const LoadPump& pump)
         if (pump)
             pump();
     }
+    for (const LoadStep& step : kOptionalFiles)
+        if (DataFileExists(step.file))
+            step.read(ds, step.file, pump);
+    // The other games' tables, each file only where the archive has it.
+    LoadGameTables(ds, pump);
 }
 
 } // namespace qw

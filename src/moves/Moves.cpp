@@ -155,15 +155,33 @@ MoveListFill FillMoveList(const DataStore& ds, const MoveState& st, int sel)
     return out;
 }
 
-MovePageView DescribeMove(const DataStore& ds, int move)
+MoveFigures FiguresOfMove(const DataStore& ds, int move, int learnsetVersion)
 {
     const MoveRecord& r = ds.Move(move);
+    MoveFigures f{r.type, r.power, r.accuracy, r.pp, r.effectChance};
+    const bool firstGeneration =
+        learnsetVersion == kVersionRedBlue || learnsetVersion == kVersionYellow;
+    if (!firstGeneration || !ds.hasRbyMoveFigures)
+        return f;
+    const MoveFigures& g = ds.rbyMoveFigures[move];
+    if (g == MoveFigures{})
+        return f; // no first-generation row
+    const Byte chance = g.effectChance != 0 ? g.effectChance : f.effectChance;
+    f = g;
+    f.effectChance = chance;
+    return f;
+}
+
+MovePageView DescribeMove(const DataStore& ds, int move, int learnsetVersion)
+{
+    const MoveRecord& rec = ds.Move(move);
+    const MoveFigures r = FiguresOfMove(ds, move, learnsetVersion);
     MovePageView v;
-    v.name = r.name;
+    v.name = rec.name;
     v.tmHmLabel = TmHmLabelText(ds, move);
     // The labels show text as it stands ("&" included): no mnemonics on them.
-    v.desc1 = r.desc1;
-    v.desc2 = r.desc2;
+    v.desc1 = rec.desc1;
+    v.desc2 = rec.desc2;
     v.typeVisible = r.type != 0;
     if (v.typeVisible)
         v.typeName = TypeName(r.type);

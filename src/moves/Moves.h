@@ -24,12 +24,18 @@ inline constexpr int kVersionRedBlue = 1, kVersionYellow = 2, kVersionGoldSilver
                      kVersionCrystal = 4;
 inline constexpr int kBreedingGoldSilver = 1, kBreedingCrystal = 2;
 
-// The choices every move list reads.
-struct MoveState {
+// The version choices in force, which every move figure and list depends on: the
+// TM/HM numbering, the level-up learnsets and the egg-move table.
+struct VersionsInForce {
     int TmMode = kTmModeGsc;
-    int MoveListOrder = kMoveOrderAlphabetical;
     int LearnsetVersion = kVersionCrystal;
     int BreedingVersion = kBreedingCrystal;
+    bool operator==(const VersionsInForce&) const = default;
+};
+
+// The choices every move list reads: the versions in force and the Moves page's order.
+struct MoveState : VersionsInForce {
+    int MoveListOrder = kMoveOrderAlphabetical;
 };
 
 // ---- Naming and numbering
@@ -83,7 +89,11 @@ struct MovePageView {
     std::string effect;
     bool availableInRby = false;
 };
-MovePageView DescribeMove(const DataStore& ds, int move);
+// The shown figures for learnsetVersion: moves.bin's, or, in the Red/Blue and Yellow
+// versions, the first generation's when that table is loaded and holds the move. The
+// first generation's tables give no effect chance: moves.bin's stays where theirs is 0.
+MoveFigures FiguresOfMove(const DataStore& ds, int move, int learnsetVersion);
+MovePageView DescribeMove(const DataStore& ds, int move, int learnsetVersion = kVersionCrystal);
 
 // MoveQSearchBoxChange without the controls.
 struct MoveSearchOutcome {

@@ -174,9 +174,10 @@ void TMainForm::RestoreView(const HistoryEntry& e)
 
 std::string TMainForm::HistoryLabelOf(const HistoryEntry& e) const
 {
-    const int tmMode = versions_.tmMode;
-    return HistoryLabel(*store_, e,
-                        [this, tmMode](int number) { return MoveOfTmHm(*store_, number, tmMode); });
+    const DataStore& ds = model_.Store();
+    const int tmMode = model_.Versions().TmMode;
+    return HistoryLabel(ds, e,
+                        [&ds, tmMode](int number) { return MoveOfTmHm(ds, number, tmMode); });
 }
 
 void TMainForm::UpdateHistoryButtons()

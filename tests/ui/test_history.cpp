@@ -56,7 +56,7 @@ class HistoryTest : public ::testing::Test {
         SetMessageBoxRecorder(nullptr);
     }
     PokemonPage& page() { return *form->pokemonPage(); }
-    QString Name(int s) const { return FromAnsi(form->Store().SpeciesName(s)); }
+    QString Name(int s) const { return FromAnsi(form->model().Store().SpeciesName(s)); }
     // The user's view: species s on tab t, made without a jump.
     void Show(int s, InfoTab t)
     {
@@ -225,7 +225,7 @@ TEST_F(HistoryTest, TheMapPagesJumpsComeBackWithTheirPlaceAndLocationChosen)
     ItemsPage* items = form->itemsPage();
     MapPage* map = form->mapPage();
     TMapExtForm* ext = form->mapExtForm();
-    const DataStore& ds = form->Store();
+    const DataStore& ds = form->model().Store();
     auto place = [&](int pos) { return FromAnsi(ds.PlaceTitle(ds.PlaceAtMapPos(pos))); };
 
     Show(1, InfoTab::Location);
@@ -312,7 +312,7 @@ TEST_F(HistoryTest, TheMovesPageComesBackInItsOrderOnItsCrossReferenceTab)
     // The fixture's TM/HM numbers 1..57 teach moves 4, 8, ..., 228.
     MovesAssembly* moves = form->moves();
     MovesPage* page = moves->page();
-    const DataStore& ds = form->Store();
+    const DataStore& ds = form->model().Store();
     auto moveName = [&](int m) { return FromAnsi(ds.Move(m).name); };
 
     Show(4, InfoTab::PokeMoves);
@@ -362,7 +362,7 @@ TEST_F(HistoryTest, AViewLabelledOutsideItsTableReadsUnknownAndTheHistoryGoesOn)
 
     form->ActivatePage(Page::Moves);
     page->MoveRBYBtn->click(); // the RBY numbering
-    ASSERT_EQ(form->Versions().tmMode, kTmModeRby);
+    ASSERT_EQ(form->model().Versions().TmMode, kTmModeRby);
     form->RestoreView({0, kOrderOfficial, 19, 0, 0});
     form->HistoryBack(); // the hint of the view before is looked up in RBY
     EXPECT_EQ(form->SelectedSpecies(), 10);
@@ -462,7 +462,7 @@ TEST_F(HistoryTest, ACrossReferenceClickInsideARefreshSelectsTheMoveInTheSpecies
 {
     MovesAssembly* moves = form->moves();
     MovesPage* page = moves->page();
-    const DataStore& ds = form->Store();
+    const DataStore& ds = form->model().Store();
     QTest::keyClick(form, Qt::Key_F2);
     page->SetCrossRefTab(kCrossRefLearn);
     // A move and a learner of it whose learnset has the move below its first row.
@@ -513,7 +513,7 @@ TEST_F(HistoryTest, ABreedingPartnerClickInsideARefreshChoosesTheSpeciesLeft)
     ASSERT_GT(expected, 1);
     Show(s, InfoTab::Breeding);
     tab.BreedingCompat->SelectPosition(row);
-    const int partner = SpeciesByName(form->Store(), tab.BreedingCompat->SelectedText());
+    const int partner = SpeciesByName(form->model().Store(), tab.BreedingCompat->SelectedText());
 
     QTimer::singleShot(0, form, [&] { tab.BreedingCompatClick(); }); // run by UpdateAll
     form->UpdateAll();

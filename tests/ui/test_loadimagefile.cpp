@@ -12,8 +12,8 @@
 #include "fixtures/TestDir.h"
 #include "pokemon/Evol.h"
 #include "shell/UnRAR.h"
-#include "ui/MainContext.h"
 #include "ui/MainForm.h"
+#include "ui/PageHost.h"
 #include "ui/widgets/ImageLabel.h"
 
 using namespace qw;

@@ -20,6 +20,7 @@
 #include "ui/map/MapExtForm.h"
 #include "ui/map/MapImage.h"
 #include "ui/map/MapPage.h"
+#include "ui/moves/MovesAssembly.h"
 #include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/PokeTabParts.h"
 
@@ -163,7 +164,7 @@ TEST_F(MapPagesTest, MapClicksChooseTheNearestPlaceAndFillTheExtensionWindow)
     EXPECT_EQ(map->SelectedPlace(), 60);
 
     // The extension window lists the place's records in file order.
-    const PlaceContents expected = PlaceContentsOf(form->Store(), 60);
+    const PlaceContents expected = PlaceContentsOf(form->model().Store(), 60);
     ASSERT_FALSE(expected.pokemonTexts.empty());
     ASSERT_EQ(ext->MapPokemonList->count(), static_cast<int>(expected.pokemonTexts.size()));
     EXPECT_EQ(Text(ext->MapPokemonList->item(0)), expected.pokemonTexts[0]);
@@ -184,7 +185,7 @@ TEST_F(MapPagesTest, TheCompassTakesNoInputAndAPressOnItChoosesThePlaceBeneath)
     Start();
     ToPage(kVkF1 + 3);
     ASSERT_TRUE(form->windowHandle());
-    const std::vector<std::string> entries = MapPlacesEntries(form->Store());
+    const std::vector<std::string> entries = MapPlacesEntries(form->model().Store());
     struct Case {
         QPoint onCompass;
         Qt::MouseButton button;
@@ -199,7 +200,7 @@ TEST_F(MapPagesTest, TheCompassTakesNoInputAndAPressOnItChoosesThePlaceBeneath)
         const QPoint onMap = map->MapImg->mapFrom(form, map->CompasImg->mapTo(form, c.onCompass));
         const auto [x, y] =
             ClickToMapPoint(onMap.x(), onMap.y(), map->MapImg->width(), map->MapImg->height());
-        const int expected = NearestListEntry(form->Store(), x, y, entries);
+        const int expected = NearestListEntry(form->model().Store(), x, y, entries);
         ASSERT_NE(expected, 60);
         QTest::mouseClick(form->windowHandle(), c.button, {},
                           map->CompasImg->mapTo(form, c.onCompass));
@@ -234,7 +235,7 @@ TEST_F(MapPagesTest, APokemonOfTheExtensionWindowOpensItsLocationTabOnThatPlace)
     ASSERT_EQ(loc->PokeLocList->count(), 2);
     EXPECT_EQ(loc->SelectedLocationIndex(), 2);
     form->UpdateAll();
-    EXPECT_EQ(loc->PokeLoc->text().toStdString(), form->Store().PlaceListText(21));
+    EXPECT_EQ(loc->PokeLoc->text().toStdString(), form->model().Store().PlaceListText(21));
     EXPECT_EQ(list->selectedItems().size(), 0); // clicking it again later works
     EXPECT_TRUE(boxes.empty());
 }
@@ -279,7 +280,7 @@ TEST_F(MapPagesTest, AJumpMadeInsideTheRefreshKeepsItsSelection)
     form->UpdateAll();
     EXPECT_EQ(form->SelectedSpecies(), 1);
     EXPECT_EQ(loc->SelectedLocationIndex(), 2);
-    EXPECT_EQ(loc->PokeLoc->text().toStdString(), form->Store().PlaceListText(21));
+    EXPECT_EQ(loc->PokeLoc->text().toStdString(), form->model().Store().PlaceListText(21));
 
     // The same for an item: one item record lies at place 34.
     ToPage(kVkF1 + 3);
@@ -291,8 +292,8 @@ TEST_F(MapPagesTest, AJumpMadeInsideTheRefreshKeepsItsSelection)
     form->UpdateAll();
     EXPECT_EQ(form->ActivePage(), Page::Items);
     EXPECT_EQ(Text(items->ItemList->currentItem()), ext->Contents().items[0]);
-    EXPECT_EQ(Text(items->ItemLocList->currentItem()), form->Store().PlaceListText(34));
-    EXPECT_EQ(items->ItemLoc->text().toStdString(), form->Store().PlaceListText(34));
+    EXPECT_EQ(Text(items->ItemLocList->currentItem()), form->model().Store().PlaceListText(34));
+    EXPECT_EQ(items->ItemLoc->text().toStdString(), form->model().Store().PlaceListText(34));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -364,8 +365,8 @@ TEST_F(MapPagesTest, ItemsPageKeysTmHmItemsAndTheMovesPageLabel)
     ASSERT_TRUE(items->SelectItemByName("HM03"));
     form->UpdateAll();
     EXPECT_TRUE(items->ItemMoveName->isVisibleTo(form));
-    EXPECT_EQ(ToAnsi(items->ItemMoveName->text()), form->Store().Move(212).name);
-    EXPECT_EQ(ToAnsi(items->ItemDesc1->text()), form->Store().Move(212).desc1);
+    EXPECT_EQ(ToAnsi(items->ItemMoveName->text()), form->model().Store().Move(212).name);
+    EXPECT_EQ(ToAnsi(items->ItemDesc1->text()), form->model().Store().Move(212).desc1);
     QTest::mouseClick(items->ItemMoveName, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Moves);
 
@@ -394,16 +395,16 @@ TEST_F(MapPagesTest, ItemsPageKeysTmHmItemsAndTheMovesPageLabel)
     EXPECT_EQ(box->cursorPosition(), 1);
 
     // The Moves page's TM/HM label: the RBY numbering has no map data.
-    form->TMHMClick("RBY TM05   GSC TM12");
+    form->moves()->page()->TMHMClick("RBY TM05   GSC TM12");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption.toStdString(), "Error");
     EXPECT_EQ(boxes[0].text.toStdString(),
               "Sorry, map data is available only for Crystal for now.");
     form->ActivatePage(Page::Moves);
-    form->TMHMClick("GSC TM12");
+    form->moves()->page()->TMHMClick("GSC TM12");
     EXPECT_EQ(form->ActivePage(), Page::Items);
     EXPECT_EQ(Text(items->ItemList->currentItem()), "TM12");
-    form->TMHMClick("HM01");
+    form->moves()->page()->TMHMClick("HM01");
     EXPECT_EQ(Text(items->ItemList->currentItem()), "HM01");
 }
 
@@ -513,10 +514,8 @@ TEST_F(MapPagesTest, AProgramWideKeyInALocationListActsOnce)
     Start();
     form->show();
     ToPage(kVkF1 + 2);
-    form->HistoryPush();
-    form->ShowPlaceOnMap(4);
+    form->JumpToPlace(4);
     form->UpdateAll();
-    form->HistoryPush();
     form->JumpToPokemonLocation(1, map->SelectedPlaceText());
     ASSERT_EQ(form->ActivePage(), Page::Pokemon);
     form->activateWindow();

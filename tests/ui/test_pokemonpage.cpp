@@ -60,7 +60,7 @@ DataSet PageFixture()
 
 // A tab refresher that writes what it is asked into a shared log.
 struct RecordingTab : InfoTabRefresher {
-    RecordingTab(std::string n, std::vector<std::string>& l, test::FakeMainContext& c)
+    RecordingTab(std::string n, std::vector<std::string>& l, test::FakeWindow& c)
         : name(std::move(n)), log(l), ctx(c)
     {
     }
@@ -77,7 +77,7 @@ struct RecordingTab : InfoTabRefresher {
     }
     std::string name;
     std::vector<std::string>& log;
-    test::FakeMainContext& ctx;
+    test::FakeWindow& ctx;
     bool stoppedBefore = false;
     bool startedBefore = true;
     bool logsEveryRefresh = false; // the species on the ticks between changes too
@@ -161,8 +161,8 @@ TEST_F(PokemonPageTest, ControlsHaveTheirNamesPlacesHintsAndCaptions)
         {"HeightLabel", pageSheet, {}, "", "Height:"},
         {"WeightLabel", pageSheet, {}, "", "Weight:"},
         {"RomTabs", tabSheet, {}, "", nullptr},
-        {"Line1", tabSheet, {288, 16, 220, 19}, "", nullptr},
-        {"Line6", tabSheet, {288, 176, 220, 19}, "", nullptr},
+        {"Line1", tabSheet, {}, "", nullptr}, // their places: the text-fit test
+        {"Line6", tabSheet, {}, "", nullptr},
         {"ImagePanel", tabSheet, {38, 22, 174, 174}, "", nullptr},
         {"PokemonImage", page->ImagePanel, {3, 3, 168, 168}, "", nullptr},
         {"Footprint", tabSheet, {224, 144, 48, 48}, "", nullptr},

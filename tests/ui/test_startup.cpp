@@ -70,12 +70,14 @@ TEST_F(StartupTest, FixtureArchiveStartsAndTheDataFolderGoesAtExit)
     EXPECT_TRUE(w->MainForm->isVisible());
     EXPECT_EQ(w->MainForm->size(), QSize(688, 477));
     EXPECT_EQ(w->MainForm->windowTitle(), "Quenwick");
-    EXPECT_EQ(w->MainForm->Store().SpeciesName(29), "NIDORAN F");
+    EXPECT_EQ(w->MainForm->model().Store().SpeciesName(29), "NIDORAN F");
     EXPECT_EQ(w->MainForm->OrqLogoImages.size(), 30u);
     EXPECT_EQ(w->MainForm->MapPicture.size(), QSize(280, 120));
     EXPECT_TRUE(w->MainForm->UpdateTimer->isActive());
-    EXPECT_EQ(w->MainForm->Tables().currentEggMoveTable, w->MainForm->Store().brdmvsC);
-    EXPECT_EQ(w->MainForm->Tables().currentTmHmLists, w->MainForm->Store().gscTmHmLists);
+    EXPECT_EQ(w->MainForm->model().Tables().currentEggMoveTable,
+              w->MainForm->model().Store().brdmvsC);
+    EXPECT_EQ(w->MainForm->model().Tables().currentTmHmLists,
+              w->MainForm->model().Store().gscTmHmLists);
     EXPECT_EQ(StartupStatusText, "Initializing...");
     StopProgram(std::move(w));
     EXPECT_FALSE(fs::exists("Data"));

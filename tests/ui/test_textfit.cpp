@@ -24,8 +24,11 @@
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
 #include "ui/dialogs/FilterTypeForm.h"
+#include "ui/moves/MovesAssembly.h"
+#include "ui/moves/MovesPage.h"
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonAssembly.h"
+#include "ui/pokemon/PokemonPage.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/TextFit.h"
 
@@ -209,6 +212,51 @@ TEST_F(TextFitTest, EveryTextOfEveryTabAndDialogFits)
          std::initializer_list<QWidget*>{p.filterForm, w->AboutForm, w->ConfigForm})
         clipped += Report(dialog);
     EXPECT_EQ(clipped, "");
+}
+
+// The encyclopedia lines and the Moves page's descriptions are one text style: the same
+// face at the same size, so the same capitals are drawn exactly as high in each.
+TEST_F(TextFitTest, EncyclopediaLinesAndMoveDescriptionsShareOneTextStyle)
+{
+    PokemonPage& page = *form->pokemonPage();
+    MovesPage& moves = *form->moves()->page();
+    std::vector<QLabel*> labels(std::begin(page.Line), std::end(page.Line));
+    labels.push_back(moves.MoveDesc1);
+    labels.push_back(moves.MoveDesc2);
+    // The rows of a label's picture that hold ink, with the given text.
+    auto inkRows = [](QLabel* l, const QString& text) {
+        const QString kept = l->text();
+        l->setText(text);
+        const QImage shot = l->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        l->setText(kept);
+        int top = -1, bottom = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 128) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    const QFontInfo style(moves.MoveDesc1->font());
+    const int capitals = inkRows(moves.MoveDesc1, "HMTEB");
+    EXPECT_EQ(style.pixelSize(), 19);
+    for (QLabel* l : labels) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        const QFontInfo info(l->font());
+        EXPECT_EQ(info.family(), style.family());
+        EXPECT_EQ(info.pixelSize(), style.pixelSize());
+        EXPECT_EQ(info.bold(), style.bold());
+        EXPECT_EQ(inkRows(l, "HMTEB"), capitals);
+    }
+    // Each line holds 20 characters of the style, and keeps its place.
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_GE(page.Line[i]->contentsRect().width(),
+                  QFontMetrics(moves.MoveDesc1->font()).horizontalAdvance(QString(20, 'W')));
+        EXPECT_EQ(page.Line[i]->x(), 288);
+        EXPECT_EQ(page.Line[i]->geometry().center().y(), 16 + 32 * i + 9);
+    }
 }
 
 // A word-wrapped label near its parent's bottom edge: growing downwards would put its

@@ -58,6 +58,7 @@ struct Species {
     std::string gen1Type1, gen1Type2;                 // type2 empty for a single type
     std::string gen1Category;
     int gen1Height = 0, gen1Weight = 0;
+    int gen1CatchRedBlue = 0, gen1CatchYellow = 0;
 };
 
 struct Move {
@@ -72,6 +73,7 @@ struct Move {
     // First-generation facts where they differ (type, power, accuracy, PP).
     std::string gen1Type;
     int gen1Power = 0, gen1Accuracy = 0, gen1Pp = 0;
+    std::string gen1Effect; // SPECIAL_DAMAGE_EFFECT
 };
 
 struct TmHmSlot {

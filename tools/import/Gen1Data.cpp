@@ -90,6 +90,10 @@ void LoadFirstGeneration(GameSources& src, GameData& gd, const std::map<std::str
             if (!type1 || !type2)
                 f.Fail(db[2], "expected two first-generation types");
             std::string t1 = *type1, t2 = *type2;
+            if (db[3].args.size() != 1)
+                f.Fail(db[3], "expected the catch rate");
+            const int catchRate = static_cast<int>(c.Value(db[3].args[0], f, db[3]));
+            (game == Game::RedBlue ? s.gen1CatchRedBlue : s.gen1CatchYellow) = catchRate;
             if (game == Game::RedBlue) {
                 s.gen1Stats = stats;
                 s.gen1Type1 = t1;

@@ -118,7 +118,14 @@ void LoadMoves(GameSources& src, GameData& gd)
         if (!type)
             FailAt("red-blue/data/moves/moves.asm", 0, "unknown type " + rby[i].type);
         m.gen1Type = *type;
-        m.gen1Power = FixedPower(rby[i].power);
+        m.gen1Effect = rby[i].effect;
+        // Fixed-damage, level-damage and one-hit moves have no power of their own; the
+        // two generations encode that differently (SONICBOOM 1 and 20, NIGHT SHADE 0
+        // and 1), so the first generation keeps the second's figure for them.
+        const bool noOwnPower = m.gen1Effect == "SPECIAL_DAMAGE_EFFECT" ||
+                                m.gen1Effect == "OHKO_EFFECT" ||
+                                m.gen1Effect == "SUPER_FANG_EFFECT";
+        m.gen1Power = noOwnPower ? m.power : FixedPower(rby[i].power);
         m.gen1Accuracy = rby[i].accuracy;
         m.gen1Pp = rby[i].pp;
     }

@@ -1,5 +1,6 @@
 #include "import/PokemonImport.h"
 
+#include "import/BattleImport.h"
 #include "import/GameData.h"
 #include "import/Texts.h"
 #include "tsv/Tsv.h"
@@ -162,6 +163,7 @@ void ImportSpecies(const std::string& gamedataDir, const std::string& outDir,
     WriteEvolutions(gd, outDir);
     WriteMoves(gd, outDir);
     WriteLearning(gd, outDir);
+    WriteBattleTables(gd, gamedataDir, outDir);
 }
 
 } // namespace qw::import

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "map/Obj.h"
-#include "ui/MainContext.h"
+#include "ui/Navigator.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +30,8 @@ class ClickLabel;
 class ItemsPage : public QObject {
     Q_OBJECT
   public:
-    ItemsPage(MainContext& ctx, QWidget* page, const QImage& mapPicture);
+    ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWidget* page,
+              const QImage& mapPicture);
 
     void RefreshItemsPage();
     void ShowItemLocation();
@@ -40,10 +43,6 @@ class ItemsPage : public QObject {
     void ItemMoveNameClick();
     void ItemLocClick();
     void ItemMapMouseDown(QPoint position);
-    // TMHMClick of the Moves page's TM/HM label, whose text is label: the "Sorry" box
-    // for the RBY numbering (false), else a history entry and the item selected (true:
-    // the window then shows the Items page).
-    bool TMHMClick(const std::string& label);
 
     // Selections, readable and settable from code (1-based, 0 = none; setting 0 or a
     // position past the list leaves it).
@@ -75,7 +74,9 @@ class ItemsPage : public QObject {
   private:
     void SetLocationControlsVisible(bool visible);
 
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
+    Navigator& nav_;
     QImage map_;
     ItemsPageState state_;
     std::vector<std::string> entries_;    // ItemList texts

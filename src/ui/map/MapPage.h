@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "map/Map.h"
-#include "ui/MainContext.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 
 class QLabel;
 
@@ -26,7 +27,7 @@ class MapImage;
 class MapPage : public QObject {
     Q_OBJECT
   public:
-    MapPage(MainContext& ctx, QWidget* page, const QImage& mapPicture);
+    MapPage(const PageModel& model, PageHost& host, QWidget* page, const QImage& mapPicture);
 
     void SetContentsSink(std::function<void(const PlaceContents&)> sink);
 
@@ -52,7 +53,8 @@ class MapPage : public QObject {
     ImageLabel* CompasImg = nullptr;
 
   private:
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
     MapPageState state_;
     QImage cursorLayer_;
     std::vector<std::string> entries_;

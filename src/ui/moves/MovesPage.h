@@ -8,7 +8,9 @@
 
 #include "moves/MoveFinder.h"
 #include "moves/Moves.h"
-#include "ui/MainContext.h"
+#include "ui/Navigator.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 #include "ui/moves/MoveWidgets.h"
 
 class QButtonGroup;
@@ -22,25 +24,27 @@ namespace qw {
 class ClickLabel;
 
 // The move state and the tables every part of the moves subsystem reads. The version
-// choices live in the window (MainContext::Versions); the list order is the Moves
-// page's own.
+// choices are the model's; the list order is the Moves page's own.
 struct MovesShared {
-    explicit MovesShared(MainContext& c) : ctx(c) {}
-    MainContext& ctx;
+    explicit MovesShared(const PageModel& m) : model(m) {}
+    const PageModel& model;
     int moveListOrder = kMoveOrderAlphabetical;
     MoveLookups lookups;
     std::unique_ptr<MoveFinder> finder = std::make_unique<MoveFinder>();
     MoveState state() const
     {
-        const VersionsInForce v = ctx.Versions();
-        return {v.tmMode, moveListOrder, v.learnsetVersion, v.breedingVersion};
+        MoveState st;
+        static_cast<VersionsInForce&>(st) = model.Versions();
+        st.MoveListOrder = moveListOrder;
+        return st;
     }
 };
 
 class MovesPage : public QObject {
     Q_OBJECT
   public:
-    MovesPage(MainContext& ctx, MovesShared& shared, QWidget* page);
+    MovesPage(const PageModel& model, PageHost& host, Navigator& nav, MovesShared& shared,
+              QWidget* page);
 
     // ---- The list
     // Rebuilds MoveList in the order and TM mode in force, selecting sel (else row 1).
@@ -73,8 +77,9 @@ class MovesPage : public QObject {
     int CrossRefTab() const;
     void SetCrossRefTab(int tab); // selects the tab and shows its row
 
-    // The click on the TM/HM label (the Items page opens the TM's item there).
-    std::function<void()> TMHMClick;
+    // The click on the TM/HM label, whose text is label: the Items page on the TM's or
+    // HM's item; for the RBY numbering the box that says there is no map data.
+    void TMHMClick(const std::string& label);
     // A click on a species of the cross-reference list (wired by the assembly).
     std::function<void()> MoveXRefClick;
 
@@ -131,7 +136,9 @@ class MovesPage : public QObject {
     void BuildDetails(QWidget* page);
     void BuildCrossRefs(QWidget* page);
 
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
+    Navigator& nav_;
     MovesShared& shared_;
     CrossRefRows rows_;
     // What the page showed last: the move and the choices it depends on.

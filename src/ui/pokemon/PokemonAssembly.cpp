@@ -6,15 +6,17 @@
 
 namespace qw {
 
-PokemonAssembly::PokemonAssembly(MainContext& ctx, const MainFormView& view,
-                                 const QImage& mapPicture)
-    : filterForm(new TFilterTypeForm(ctx.Store(), view.Pages->window())),
-      page(ctx, view.PokemonPage, view.QuenwickTab,
+PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigator& nav,
+                                 const MainFormView& view, const QImage& mapPicture)
+    : filterForm(new TFilterTypeForm(model.Store(), view.Pages->window())),
+      page(model, host, view.PokemonPage, view.QuenwickTab,
            PokeFilterMenuParts{view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType},
            filterForm),
-      anim(page.PokemonImage), evolutions(ctx, view.EvolutionTab), breeding(ctx, view.BreedingTab),
-      stats(ctx, view.StatsTab), catchRatio(ctx, view.CatchRatioTab), misc(ctx, view.MiscTab),
-      unown(ctx, view.UnownTab), location(ctx, view.LocationTab, mapPicture, MakeTimeImages())
+      anim(page.PokemonImage), evolutions(model, nav, view.EvolutionTab),
+      breeding(model, nav, view.BreedingTab), stats(model, host, view.StatsTab),
+      catchRatio(model, host, view.CatchRatioTab), misc(model, nav, view.MiscTab),
+      unown(model, host, view.UnownTab),
+      location(model, host, nav, view.LocationTab, mapPicture, MakeTimeImages())
 {
     PokemonPage::Tabs tabs;
     tabs.evolutions = &evolutions;
@@ -26,7 +28,7 @@ PokemonAssembly::PokemonAssembly(MainContext& ctx, const MainFormView& view,
     tabs.unown = &unown;
     page.SetTabs(tabs);
 
-    // The page routes the picture's clicks to the animation (MainContext::PokemonAnim).
+    // The page routes the picture's clicks to the animation (PageHost::PokemonAnim).
     ImageLabel* picture = page.PokemonImage;
     anim.SetFrameSink([picture](const QImage& frame) { picture->setImage(frame); });
     anim.SetSource([this] {

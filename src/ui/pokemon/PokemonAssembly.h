@@ -7,8 +7,10 @@
 // Members are declared in the order they are made and so go in reverse: the tabs,
 // then the animation, then the page. The controls belong to the view's sheets and the
 // filter dialog to the view's window, which outlive the assembly.
-#include "ui/MainContext.h"
 #include "ui/MainFormView.h"
+#include "ui/Navigator.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 #include "ui/pokemon/AnimTimer.h"
 #include "ui/pokemon/BreedingTab.h"
 #include "ui/pokemon/CatchRatioTab.h"
@@ -26,9 +28,10 @@ class TFilterTypeForm;
 class PokemonAssembly {
   public:
     // Builds the page with its list (official order, first entry selected) and every
-    // tab on the view's sheets; ctx.Store() must be loaded. mapPicture is the map the
+    // tab on the view's sheets; model.Store() must be loaded. mapPicture is the map the
     // location tab draws on.
-    PokemonAssembly(MainContext& ctx, const MainFormView& view, const QImage& mapPicture = {});
+    PokemonAssembly(const PageModel& model, PageHost& host, Navigator& nav,
+                    const MainFormView& view, const QImage& mapPicture = {});
     PokemonAssembly(const PokemonAssembly&) = delete;
     PokemonAssembly& operator=(const PokemonAssembly&) = delete;
 

@@ -1,5 +1,7 @@
 #include "ui/pokemon/PokemonPage.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
@@ -33,6 +35,8 @@
 
 namespace qw {
 namespace {
+
+constexpr int kLineCharacters = 20; // the longest encyclopedia line
 
 // The largest fixed-pitch font whose line fits a label of the given height.
 QFont CellFont(int cellHeight, bool bold = false)
@@ -71,9 +75,10 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, int x, const char* h
 // ---------------------------------------------------------------------------------
 // Construction
 
-PokemonPage::PokemonPage(MainContext& ctx, QWidget* page, QWidget* quenwickTab,
-                         const PokeFilterMenuParts& menu, TFilterTypeForm* filterForm)
-    : ctx_(ctx), quenwickTab_(quenwickTab), filterForm_(filterForm)
+PokemonPage::PokemonPage(const PageModel& model, PageHost& host, QWidget* page,
+                         QWidget* quenwickTab, const PokeFilterMenuParts& menu,
+                         TFilterTypeForm* filterForm)
+    : model_(model), host_(host), quenwickTab_(quenwickTab), filterForm_(filterForm)
 {
     PokeFilterMenu = menu.menu;
     PokeNoFilter = menu.noFilter;
@@ -179,11 +184,16 @@ void PokemonPage::BuildEncyclopediaTab(QWidget* tab)
         RomTabs->setCurrentIndex(kEditionCrystal - 1);
     }
 
-    const QFont lineFont = CellFont(19);
+    // The encyclopedia lines are written in the Moves page's description font; each is
+    // as wide as 20 characters of it and as high as its line.
+    const QFont lineFont = FixedFont(19);
+    const int lineWidth =
+        std::max(220, QFontMetrics(lineFont).horizontalAdvance(QString(kLineCharacters, 'W')));
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "Line" + QByteArray::number(i + 1);
-        Line[i] =
-            MakeLabel(tab, name.constData(), QRect(288, 16 + 32 * i, 220, 19), QString(), lineFont);
+        Line[i] = MakeLabel(tab, name.constData(), QRect(288, 16 + 32 * i, lineWidth, 19),
+                            QString(), lineFont);
+        GrowToLineHeight(Line[i]);
     }
 
     ImagePanel = Make<QFrame>(tab, "ImagePanel", QRect(38, 22, 174, 174));
@@ -201,7 +211,7 @@ void PokemonPage::BuildEncyclopediaTab(QWidget* tab)
     connect(RomTabs, &QTabBar::currentChanged, this,
             [this] { Guarded([this] { RomTabsChange(); }); });
     connect(PokemonImage, &ImageLabel::clicked, this,
-            [this] { Guarded([this] { ctx_.PokemonAnim(PokemonImage); }); });
+            [this] { Guarded([this] { host_.PokemonAnim(PokemonImage); }); });
     tab->installEventFilter(this);
     LayOutRomTabs();
 }
@@ -233,7 +243,7 @@ int PokemonPage::SelectedSpecies() const
 void PokemonPage::SelectSpecies(int s, bool force)
 {
     const ListUpdate u =
-        qw::SelectSpecies(list_, ctx_.Store(), s, force, SelectedPosition(PokemonList));
+        qw::SelectSpecies(list_, model_.Store(), s, force, SelectedPosition(PokemonList));
     ApplyListUpdate(u);
     if (u.refill)
         ButtonsInLine();
@@ -241,12 +251,12 @@ void PokemonPage::SelectSpecies(int s, bool force)
 
 void PokemonPage::SelectSpeciesByName(const std::string& name, bool force)
 {
-    SelectSpecies(SpeciesByName(ctx_.Store(), name), force);
+    SelectSpecies(SpeciesByName(model_.Store(), name), force);
 }
 
 void PokemonPage::BuildPokemonList()
 {
-    const bool refill = qw::BuildPokemonList(list_, ctx_.Store());
+    const bool refill = qw::BuildPokemonList(list_, model_.Store());
     ButtonsInLine();
     if (refill)
         RefillList();
@@ -264,7 +274,7 @@ void PokemonPage::ButtonsInLine()
 void PokemonPage::RefillList()
 {
     const QSignalBlocker block(PokemonList);
-    const DataStore& store = ctx_.Store();
+    const DataStore& store = model_.Store();
     std::vector<std::string> names;
     for (int p = 1; p <= list_.PokemonListCount; ++p)
         names.push_back(store.SpeciesName(list_.PokemonListMap[p]));
@@ -301,7 +311,8 @@ void PokemonPage::RestoreSelection(int s)
 
 void PokemonPage::PokeSortBtnClick(int order)
 {
-    const ListUpdate u = SortPokemonList(list_, ctx_.Store(), order, SelectedPosition(PokemonList));
+    const ListUpdate u =
+        SortPokemonList(list_, model_.Store(), order, SelectedPosition(PokemonList));
     ButtonsInLine();
     ApplyListUpdate(u);
 }
@@ -312,14 +323,14 @@ void PokemonPage::PokeSortBtnClick(int order)
 bool PokemonPage::PokemonListKeyDown(QKeyEvent* e)
 {
     PokemonList->setFocus();
-    if (ctx_.HandleGlobalKey(e))
+    if (host_.HandleGlobalKey(e))
         return true; // taken: the list does nothing more with it
     const int vk = VirtualKeyOf(e);
     if (vk != kVkLeft && vk != kVkRight)
         return false;
     const int delta = vk == kVkLeft ? -1 : 1;
     StepRomTab(delta);
-    if (ctx_.ActiveInfoTab() == InfoTab::EggMoves) {
+    if (host_.ActiveInfoTab() == InfoTab::EggMoves) {
         PokemonList->setFocus();
         // PrevChainClick / NextChainClick of the egg-moves tab.
         const auto& chain = delta < 0 ? prevChain_ : nextChain_;
@@ -372,27 +383,27 @@ void PokemonPage::PokeQSearchBoxChange()
 {
     const std::string text = ToAnsi(PokeQSearchBox->text());
     const SearchBoxOutcome out =
-        SearchBoxChange(list_, ctx_.Store(), text, SelectedPosition(PokemonList));
+        SearchBoxChange(list_, model_.Store(), text, SelectedPosition(PokemonList));
     if (out.position != SelectedPosition(PokemonList))
         SelectPosition(out.position);
-    const std::string line1 = ctx_.MessageLine1();
-    ctx_.ShowMessageLine(line1, out.message);
+    const std::string line1 = host_.MessageLine1();
+    host_.ShowMessageLine(line1, out.message);
 }
 
 bool PokemonPage::PokeQSearchBoxKeyDown(QKeyEvent* e)
 {
-    if (ctx_.GenericKeyDown(PokeQSearchBox, e))
+    if (host_.GenericKeyDown(PokeQSearchBox, e))
         return true; // taken, and the box had it too (a blank is part of names)
     const int vk = VirtualKeyOf(e);
     if (vk == kVkLeft || vk == kVkRight) {
         const int delta = vk == kVkLeft ? -1 : 1;
         bool swallow = false;
-        if (ctx_.ActiveInfoTab() == InfoTab::Quenwick) {
+        if (host_.ActiveInfoTab() == InfoTab::Quenwick) {
             PokemonList->setFocus();
             StepRomTab(delta);
             swallow = true;
         }
-        if (ctx_.ActiveInfoTab() == InfoTab::EggMoves) {
+        if (host_.ActiveInfoTab() == InfoTab::EggMoves) {
             PokemonList->setFocus();
             // PrevChainClick / NextChainClick of the egg-moves tab.
             const auto& chain = delta < 0 ? prevChain_ : nextChain_;
@@ -466,7 +477,7 @@ void PokemonPage::PokeFilterTypeClick()
         return;
     }
     const int s = SelectedSpecies();
-    const int count = ApplyTypeFilter(list_, ctx_.Store(), form->State());
+    const int count = ApplyTypeFilter(list_, model_.Store(), form->State());
     if (count > 0) {
         BuildPokemonList();
         RestoreSelection(s);
@@ -496,7 +507,7 @@ void PokemonPage::RomTabsChange()
     if (e != 0)
         state_.CurrentEdition = e;
     PokemonImage->setCursor(e == kEditionCrystal ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    ctx_.UpdateAll();
+    host_.UpdateAll();
 }
 
 void PokemonPage::RefreshPokemonPage()
@@ -504,14 +515,14 @@ void PokemonPage::RefreshPokemonPage()
     const int s = SelectedSpecies();
     const int unownShown = s == kUnownSpecies ? 1 : 0;
     if (unownShown != unownTabShown_) {
-        ctx_.SetUnownTabVisible(unownShown == 1);
+        host_.SetUnownTabVisible(unownShown == 1);
         unownTabShown_ = unownShown;
     }
     PokemonView v;
     v.species = s;
     v.edition = state_.CurrentEdition;
-    v.versions = ctx_.Versions();
-    v.fullRefresh = s != 0 && NeedsFullRefresh(state_, s, ctx_.ForceRefresh());
+    v.versions = model_.Versions();
+    v.fullRefresh = s != 0 && NeedsFullRefresh(state_, s, model_.ForceRefresh());
     if (s == kUnownSpecies && tabs_.unown)
         tabs_.unown->Refresh(v);
     if (s == 0)
@@ -526,13 +537,13 @@ void PokemonPage::RefreshPokemonPage()
 void PokemonPage::FullRefresh(const PokemonView& v)
 {
     const int s = v.species;
-    const DataStore& store = ctx_.Store();
+    const DataStore& store = model_.Store();
     // What this refresh is for counts as shown before anything draws: a tab whose
     // drawing fails reports its error once, and the next tick does not try again.
     const int previous = state_.LastShownSpecies;
     state_.LastShownSpecies = s;
     state_.LastShownEdition = state_.CurrentEdition;
-    ctx_.StopSpriteAnimation();
+    host_.StopSpriteAnimation();
     for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
                                   tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
         if (tab)
@@ -569,7 +580,7 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     ShowFootprint(s);
     if (tabs_.misc)
         tabs_.misc->Refresh(v);
-    ctx_.PokemonAnim(nullptr);
+    host_.PokemonAnim(nullptr);
 }
 
 void PokemonPage::ShowFootprint(int s)

@@ -12,7 +12,8 @@
 
 #include "pokemon/PokeListLogic.h"
 #include "pokemon/Pokelist.h"
-#include "ui/MainContext.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 #include "ui/pokemon/PokemonView.h"
 
 class QAction;
@@ -45,7 +46,7 @@ class PokemonPage : public QObject {
     // quenwickTab; builds the list (official order, no filter) and selects its first
     // entry, as the start sequence wants. The page object has no Qt parent: its creator
     // owns it (the controls belong to their sheets).
-    PokemonPage(MainContext& ctx, QWidget* page, QWidget* quenwickTab,
+    PokemonPage(const PageModel& model, PageHost& host, QWidget* page, QWidget* quenwickTab,
                 const PokeFilterMenuParts& menu, TFilterTypeForm* filterForm);
     ~PokemonPage() override;
 
@@ -146,7 +147,8 @@ class PokemonPage : public QObject {
     void BetweenChanges(const PokemonView& view);
     void ShowFootprint(int s);
 
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
     QWidget* quenwickTab_;
     PokemonListState list_;
     PokemonPageState state_;

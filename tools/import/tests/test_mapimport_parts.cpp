@@ -330,7 +330,7 @@ TEST_F(SmallWorld, HandwrittenRowsAreCheckedAgainstTheTables)
          "handwritten.tsv:2: the sub-location must have 1..30 characters"},
     };
     for (const auto& [row, message] : cases) {
-        std::string e = Error([&] { Handwritten({row, trade}); });
+        std::string e = Error([&, &row = row] { Handwritten({row, trade}); });
         EXPECT_NE(e.find(message), std::string::npos) << row << " -> " << e;
     }
     // Every trade of the sources needs its row.
@@ -365,7 +365,7 @@ TEST_F(SmallWorld, OnlyCrystalRowsBecomeRecordsAndTheGamesAreChecked)
          "handwritten.tsv:2: a trade row is Crystal's (games C)"},
     };
     for (const auto& [row, message] : cases) {
-        std::string e = Error([&] { Handwritten({row, trade}, header); });
+        std::string e = Error([&, &row = row] { Handwritten({row, trade}, header); });
         EXPECT_NE(e.find(message), std::string::npos) << row << " -> " << e;
     }
 }
