@@ -17,6 +17,7 @@
 #include "data/Text.h"
 #include "map/Map.h"
 #include "shell/ImgUnp.h"
+#include "shell/PictureFile.h"
 #include "shell/UnRAR.h"
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
@@ -43,7 +44,7 @@ void Pump()
 QImage LoadDataPicture(const std::string& programPath)
 {
     QImage img;
-    if (!img.load(QString::fromStdString(ToFsPath(programPath))))
+    if (ReadPictureFile(programPath, img) != PictureRead::Loaded)
         Fail(kFileNotFound);
     return img;
 }
