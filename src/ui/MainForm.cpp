@@ -17,6 +17,7 @@
 #include "data/Text.h"
 #include "map/Map.h"
 #include "shell/ImgUnp.h"
+#include "shell/PictureFile.h"
 #include "shell/UnRAR.h"
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
@@ -43,7 +44,7 @@ void Pump()
 QImage LoadDataPicture(const std::string& programPath)
 {
     QImage img;
-    if (!img.load(QString::fromStdString(ToFsPath(programPath))))
+    if (ReadPictureFile(programPath, img) != PictureRead::Loaded)
         Fail(kFileNotFound);
     return img;
 }
@@ -355,8 +356,7 @@ bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
 
 void TMainForm::PagesChange()
 {
-    if (mapExt_)
-        mapExt_->setVisible(ActivePage() == Page::Map);
+    ShowMapExtensionWithMapPage();
     if (ActivePage() == Page::Pokemon && ActiveInfoTab() == InfoTab::Quenwick)
         PokemonAnim(nullptr);
 }
@@ -416,8 +416,17 @@ Page TMainForm::ActivePage() const
 
 void TMainForm::ActivatePage(Page page)
 {
-    ScopedGuard fromCode(pageFromCode_);
-    view.Pages->setCurrentIndex(static_cast<int>(page));
+    {
+        ScopedGuard fromCode(pageFromCode_);
+        view.Pages->setCurrentIndex(static_cast<int>(page));
+    }
+    ShowMapExtensionWithMapPage();
+}
+
+void TMainForm::ShowMapExtensionWithMapPage()
+{
+    if (mapExt_)
+        mapExt_->setVisible(ActivePage() == Page::Map);
 }
 
 InfoTab TMainForm::ActiveInfoTab() const
@@ -532,15 +541,11 @@ void TMainForm::JumpToPlace(int pos)
         return;
     mapPage_->SelectPlace(pos);
     ActivatePage(Page::Map);
-    if (mapExt_)
-        mapExt_->show();
 }
 
 void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
 {
     HistoryPush();
-    if (mapExt_)
-        mapExt_->hide();
     ActivatePage(Page::Pokemon);
     SelectSpecies(s, true);
     ActivateInfoTab(InfoTab::Location);
@@ -553,8 +558,6 @@ void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
 void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
 {
     HistoryPush();
-    if (mapExt_)
-        mapExt_->hide();
     ShowHeldItem(item);
     SelectAfterRefresh([this, placeText] {
         if (itemsPage_)

@@ -442,6 +442,20 @@ bool MovesPage::eventFilter(QObject* watched, QEvent* e)
 // ---------------------------------------------------------------------------------
 // Cross references
 
+MovesViewState MovesPage::CaptureView() const
+{
+    return {ListOrder(), MoveList->SelectedPosition(), CrossRefTab()};
+}
+
+void MovesPage::RestoreView(const MovesViewState& v)
+{
+    if (v.order == kMoveOrderAlphabetical || v.order == kMoveOrderTmHm)
+        SetListOrder(v.order);
+    if (v.crossRefTab >= kCrossRefLearn && v.crossRefTab <= kCrossRefBreed)
+        SetCrossRefTab(v.crossRefTab);
+    SelectPosition(v.position);
+}
+
 int MovesPage::CrossRefTab() const
 {
     return MoveXRefTabs->currentIndex();

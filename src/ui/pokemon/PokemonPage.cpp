@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -21,6 +20,7 @@
 #include "data/Paths.h"
 #include "data/Text.h"
 #include "pokemon/PokeButtons.h"
+#include "shell/PictureFile.h"
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
 #include "ui/Style.h"
@@ -311,6 +311,11 @@ void PokemonPage::RestoreSelection(int s)
 
 void PokemonPage::PokeSortBtnClick(int order)
 {
+    SetListOrder(order);
+}
+
+void PokemonPage::SetListOrder(int order)
+{
     const ListUpdate u =
         SortPokemonList(list_, model_.Store(), order, SelectedPosition(PokemonList));
     ButtonsInLine();
@@ -587,7 +592,7 @@ void PokemonPage::FullRefresh(const PokemonView& v)
 void PokemonPage::ShowFootprint(int s)
 {
     QImage loaded;
-    loaded.load(QString::fromStdString(ToFsPath(FootprintPath(s))));
+    ReadPictureFile(FootprintPath(s), loaded);
     const QImage print = MakeFootprint(loaded);
     if (print.isNull()) {
         // An unreadable footprint: no footprint rather than the previous one.

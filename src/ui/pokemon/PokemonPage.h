@@ -92,7 +92,9 @@ class PokemonPage : public QObject {
     bool PokemonListKeyPress(QKeyEvent* e);
     void PokeQSearchBoxChange();
     bool PokeQSearchBoxKeyDown(QKeyEvent* e);
-    void PokeSortBtnClick(int order); // 1..3, also used to restore a recorded order
+    void PokeSortBtnClick(int order); // 1..3
+    // Rebuilds the list in order 1..3 as the sort buttons do, the button shown pressed.
+    void SetListOrder(int order);
     void PokeFilterBtnClick();
     void PokeNoFilterClick();
     void PokeFilterTypeClick();
