@@ -18,6 +18,7 @@
 #include "data/Text.h"
 #include "map/Map.h"
 #include "shell/ImgUnp.h"
+#include "shell/PictureFile.h"
 #include "shell/UnRAR.h"
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
@@ -45,7 +46,7 @@ void Pump()
 QImage LoadDataPicture(const std::string& programPath)
 {
     QImage img;
-    if (!img.load(QString::fromStdString(ToFsPath(programPath))))
+    if (ReadPictureFile(programPath, img) != PictureRead::Loaded)
         Fail(kFileNotFound);
     return img;
 }
@@ -357,8 +358,7 @@ bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
 
 void TMainForm::PagesChange()
 {
-    if (mapExt_)
-        mapExt_->setVisible(ActivePage() == Page::Map);
+    ShowMapExtensionWithMapPage();
     if (ActivePage() == Page::Pokemon && ActiveInfoTab() == InfoTab::Quenwick)
         PokemonAnim(nullptr);
 }
@@ -418,8 +418,17 @@ Page TMainForm::ActivePage() const
 
 void TMainForm::ActivatePage(Page page)
 {
-    ScopedGuard fromCode(pageFromCode_);
-    view.Pages->setCurrentIndex(static_cast<int>(page));
+    {
+        ScopedGuard fromCode(pageFromCode_);
+        view.Pages->setCurrentIndex(static_cast<int>(page));
+    }
+    ShowMapExtensionWithMapPage();
+}
+
+void TMainForm::ShowMapExtensionWithMapPage()
+{
+    if (mapExt_)
+        mapExt_->setVisible(ActivePage() == Page::Map);
 }
 
 InfoTab TMainForm::ActiveInfoTab() const
@@ -542,15 +551,11 @@ void TMainForm::JumpToPlace(int pos)
         return;
     mapPage_->SelectPlace(pos);
     ActivatePage(Page::Map);
-    if (mapExt_)
-        mapExt_->show();
 }
 
 void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
 {
     HistoryPush();
-    if (mapExt_)
-        mapExt_->hide();
     ActivatePage(Page::Pokemon);
     SelectSpecies(s, true);
     ActivateInfoTab(InfoTab::Location);
@@ -563,8 +568,6 @@ void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
 void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
 {
     HistoryPush();
-    if (mapExt_)
-        mapExt_->hide();
     ShowHeldItem(item);
     SelectAfterRefresh([this, placeText] {
         if (itemsPage_)

@@ -275,7 +275,7 @@ TEST_F(MapPagesTest, APokemonOfTheExtensionWindowOpensItsLocationTabOnThatPlace)
     EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Location);
     EXPECT_EQ(form->SelectedSpecies(), 1);
     ASSERT_EQ(loc->PokeLocList->count(), 2);
-    EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+    EXPECT_EQ(loc->SelectedLocationPosition(), 2);
     form->UpdateAll();
     EXPECT_EQ(loc->PokeLoc->text().toStdString(), form->model().Store().PlaceListText(21));
     EXPECT_EQ(list->selectedItems().size(), 0); // clicking it again later works
@@ -301,7 +301,7 @@ TEST_F(MapPagesTest, APokemonListedTwiceAtAPlaceLeadsToItsFirstLocationThere)
         ext->MapPokemonList->SelectPosition(row + 1);
         ext->MapPokemonListClick();
         ASSERT_EQ(loc->PokeLocList->count(), 3);
-        EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+        EXPECT_EQ(loc->SelectedLocationPosition(), 2);
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -321,7 +321,7 @@ TEST_F(MapPagesTest, AJumpMadeInsideTheRefreshKeepsItsSelection)
     QTimer::singleShot(0, ext, [this] { ext->MapPokemonListClick(); });
     form->UpdateAll();
     EXPECT_EQ(form->SelectedSpecies(), 1);
-    EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+    EXPECT_EQ(loc->SelectedLocationPosition(), 2);
     EXPECT_EQ(loc->PokeLoc->text().toStdString(), form->model().Store().PlaceListText(21));
 
     // The same for an item: one item record lies at place 34.
@@ -375,20 +375,20 @@ TEST_F(MapPagesTest, ItemsPageShowsTheItemAndWhereItLies)
     // A press on the small map near place 60 chooses that entry; the next tick shows it.
     const QPoint p = MapPointOf(60);
     QTest::mousePress(items->ItemMap, Qt::LeftButton, {}, p + QPoint(1, 1));
-    EXPECT_EQ(items->SelectedLocationIndex(), 2);
+    EXPECT_EQ(items->SelectedLocationPosition(), 2);
     form->UpdateAll();
     EXPECT_EQ(items->ItemDay->text().toStdString(), "Wednesday");
     EXPECT_EQ(items->ItemMap->image().pixel(p.x() - 8, p.y() - 8) & 0xFFFFFFu, 0u);
 
     // The place off the map hides the map and its link does nothing.
-    items->SelectLocationIndex(3);
+    items->SelectLocationPosition(3);
     form->UpdateAll();
     EXPECT_FALSE(items->ItemMap->isVisibleTo(form));
     QTest::mouseClick(items->ItemLoc, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Items);
 
     // The place link opens the Map page on that place, with the extension window.
-    items->SelectLocationIndex(2);
+    items->SelectLocationPosition(2);
     form->UpdateAll();
     QTest::mouseClick(items->ItemLoc, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Map);
@@ -492,7 +492,7 @@ TEST_F(MapPagesTest, LocationTabShowsPlacesTimesAndTheSentenceWithoutRecords)
     EXPECT_EQ(form->ActivePage(), Page::Pokemon);
 
     // The place link on the map opens the Map page there.
-    loc->SelectLocationIndex(1);
+    loc->SelectLocationPosition(1);
     form->UpdateAll();
     QTest::mouseClick(loc->PokeLoc, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Map);
