@@ -548,6 +548,7 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     const int previous = state_.LastShownSpecies;
     state_.LastShownSpecies = s;
     state_.LastShownEdition = state_.CurrentEdition;
+    fullRefreshFailed_ = true; // until it ends
     host_.StopSpriteAnimation();
     for (InfoTabRefresher* tab :
          {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats, tabs_.location,
@@ -586,6 +587,7 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     ShowFootprint(s);
     if (tabs_.misc)
         tabs_.misc->Refresh(v);
+    fullRefreshFailed_ = false;
     host_.PokemonAnim(nullptr);
 }
 
@@ -609,6 +611,8 @@ void PokemonPage::ShowFootprint(int s)
 
 void PokemonPage::BetweenChanges(const PokemonView& v)
 {
+    if (fullRefreshFailed_)
+        return;
     const int s = v.species;
     // ShowEvolutionEntry and ShowPokemonLocation follow their lists, the battle chart
     // and the catch tab's game lines a version switched elsewhere; the other tabs'
