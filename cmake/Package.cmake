@@ -8,16 +8,17 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "Quenwick developers <quenwick@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reference browser for the Game Boy Pokemon games")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "reference browser for the Game Boy Pokemon games
- Quenwick shows the species, moves, items and places of the first two
- generations of the Game Boy Pokemon games (Red and Blue, Yellow, Gold and
- Silver, Crystal), with a stat calculator, a catch-ratio calculator and a
- finder of the breeding chains that pass an egg move on.
- .
- The package holds the program, its default data archives and the dataset
- they are built from, quenwick-mkdata to rebuild them and quenwick-chains
- to search breeding chains from a terminal.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# CPack puts the summary first and indents these lines; an empty line parts paragraphs.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quenwick shows the species, moves, items and places of the first two
+generations of the Game Boy Pokemon games (Red and Blue, Yellow, Gold and
+Silver, Crystal), with a stat calculator, a catch-ratio calculator and a
+finder of the breeding chains that pass an egg move on.
+
+The package holds the program, its default data archives and the dataset
+they are built from, quenwick-mkdata to rebuild them and quenwick-chains
+to search breeding chains from a terminal.")
+# Not "games": Debian keeps that section for games, installed in /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quenwick.example.org/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -12,12 +12,12 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; t
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
   export SOURCE_DATE_EPOCH
 fi
-CPPFLAGS=$(dpkg-buildflags --get CPPFLAGS)
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $CPPFLAGS"
-LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
-export CXXFLAGS LDFLAGS
+DEB_BUILD_MAINT_OPTIONS=hardening=+all
+export DEB_BUILD_MAINT_OPTIONS
 cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DQUENWICK_BUILD_TESTS=OFF -DQUENWICK_BUILD_BENCH=OFF "$@"
+  -DQUENWICK_BUILD_TESTS=OFF -DQUENWICK_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "$@"
 cmake --build build-deb -j"$(nproc)"
 rm -f build-deb/quenwick_*.deb
 (cd build-deb && cpack -G DEB >/dev/null)
