@@ -289,6 +289,8 @@ class EntryWriter {
 
     std::string Held() const
     {
+        if (!s_.itemAlways.empty())
+            return "It always holds " + s_.itemAlways + ".";
         if (s_.itemCommon.empty() && s_.itemRare.empty())
             return "";
         // The same item in both slots is held about a quarter of the time.

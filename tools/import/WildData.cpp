@@ -491,6 +491,50 @@ void LoadHandwrittenWildFirstGeneration(GameSources& src, GameData& gd, const st
     }
 }
 
+void LoadHeldBattles(GameSources& src, GameData& gd, const std::string& heldPath,
+                     const std::string& handwrittenPath)
+{
+    TsvTable t = ReadTsv(heldPath, "dataset/handwritten_held.tsv");
+    int cSpecies = t.Column("species"), cMap = t.Column("map"), cGames = t.Column("games"),
+        cSource = t.Column("source");
+    TsvTable hw = ReadTsv(handwrittenPath, "dataset/handwritten.tsv");
+    int hEvent = hw.Column("event"), hSpecies = hw.Column("species"), hMap = hw.Column("map"),
+        hGames = hw.Column("games");
+    std::map<std::string, int> byConst;
+    for (const auto& s : gd.species)
+        byConst[s.constant] = s.no;
+    for (std::size_t r = 0; r < t.Rows(); ++r) {
+        if (t.Field(r, cSource).empty() || t.Field(r, cSource) == "-")
+            t.Fail(r, "every row needs a source");
+        auto it = byConst.find(t.Field(r, cSpecies));
+        if (it == byConst.end())
+            t.Fail(r, "unknown species " + t.Field(r, cSpecies));
+        Species& sp = gd.species[static_cast<std::size_t>(it->second - 1)];
+        if (sp.itemCommon.empty())
+            t.Fail(r, sp.constant + " has no first item to hold");
+        std::vector<std::string> games = Split(t.Field(r, cGames), " ");
+        for (const std::string& g : games) {
+            if (g != "GS" && g != "C")
+                t.Fail(r, "games must be GS and/or C, not \"" + t.Field(r, cGames) + "\"");
+            bool battle = false;
+            for (std::size_t h = 0; h < hw.Rows() && !battle; ++h)
+                battle = hw.Field(h, hEvent) == "static" &&
+                         hw.Field(h, hSpecies) == t.Field(r, cSpecies) &&
+                         NameKey(hw.Field(h, hMap)) == NameKey(t.Field(r, cMap)) &&
+                         (" " + hw.Field(h, hGames) + " ").find(" " + g + " ") != std::string::npos;
+            if (!battle)
+                t.Fail(r, "handwritten.tsv has no one-time battle of " + t.Field(r, cSpecies) +
+                              " on " + t.Field(r, cMap) + " in " + g);
+            const auto places =
+                SecondGenerationMapPlaces(src, g == "GS" ? "gold-silver" : "crystal");
+            auto place = places.find(NameKey(t.Field(r, cMap)));
+            if (place == places.end())
+                t.Fail(r, "the map " + t.Field(r, cMap) + " is not in that game's maps.asm");
+            sp.heldBattlePlaces.push_back(place->second);
+        }
+    }
+}
+
 void LoadWildPlaces(GameSources& src, GameData& gd, const std::map<std::string, int>& byKey)
 {
     std::map<std::string, int> byConst;
