@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
 #include "ui/Style.h"
+#include "ui/WindowHints.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
 #include "ui/dialogs/LoadingForm.h"
@@ -356,8 +358,7 @@ bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
 
 void TMainForm::PagesChange()
 {
-    if (mapExt_)
-        mapExt_->setVisible(ActivePage() == Page::Map);
+    ShowMapExtensionWithMapPage();
     if (ActivePage() == Page::Pokemon && ActiveInfoTab() == InfoTab::Quenwick)
         PokemonAnim(nullptr);
 }
@@ -417,8 +418,17 @@ Page TMainForm::ActivePage() const
 
 void TMainForm::ActivatePage(Page page)
 {
-    ScopedGuard fromCode(pageFromCode_);
-    view.Pages->setCurrentIndex(static_cast<int>(page));
+    {
+        ScopedGuard fromCode(pageFromCode_);
+        view.Pages->setCurrentIndex(static_cast<int>(page));
+    }
+    ShowMapExtensionWithMapPage();
+}
+
+void TMainForm::ShowMapExtensionWithMapPage()
+{
+    if (mapExt_)
+        mapExt_->setVisible(ActivePage() == Page::Map);
 }
 
 InfoTab TMainForm::ActiveInfoTab() const
@@ -486,6 +496,14 @@ void TMainForm::changeEvent(QEvent* e)
         Guarded([this] { FormActivate(); });
 }
 
+void TMainForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Before the window is mapped: minimise and close, never resize or maximise.
+    if (!e->spontaneous())
+        SetMotifHints(this, FixedMainWindow());
+}
+
 void TMainForm::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
@@ -533,15 +551,11 @@ void TMainForm::JumpToPlace(int pos)
         return;
     mapPage_->SelectPlace(pos);
     ActivatePage(Page::Map);
-    if (mapExt_)
-        mapExt_->show();
 }
 
 void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
 {
     HistoryPush();
-    if (mapExt_)
-        mapExt_->hide();
     ActivatePage(Page::Pokemon);
     SelectSpecies(s, true);
     ActivateInfoTab(InfoTab::Location);
@@ -554,8 +568,6 @@ void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
 void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
 {
     HistoryPush();
-    if (mapExt_)
-        mapExt_->hide();
     ShowHeldItem(item);
     SelectAfterRefresh([this, placeText] {
         if (itemsPage_)

@@ -102,15 +102,10 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     // The page and information tab showing; changes by code run neither PagesChange
     // nor InfoTabsChange.
     Page ActivePage() const;
+    // The map extension window shows exactly while the Map page does.
     void ActivatePage(Page page);
-    void ActivateInfoTab(InfoTab tab);
     // Selects species s on the Pokemon page (force as its list wants), no jump.
     void SelectSpecies(int s, bool force);
-    // For a handler that selects something in a list its page's refresh fills: runs
-    // UpdateAll, which calls select right after its page refresh and then refreshes the
-    // page once more. Inside UpdateAll (a handler run by its event processing, where a
-    // nested UpdateAll returns at once) the running UpdateAll does so.
-    void SelectAfterRefresh(std::function<void()> select);
     // Records the view on screen as the newest history entry.
     void HistoryPush();
 
@@ -118,7 +113,9 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void ShowMessageLine(const std::string& text1, const std::string& text2) override;
     const std::string& MessageLine1() const override { return msgLine.MessageLine1; }
     bool HandleGlobalKey(QKeyEvent* e) override;
+    void SelectAfterRefresh(std::function<void()> select) override;
     InfoTab ActiveInfoTab() const override;
+    void ActivateInfoTab(InfoTab tab) override;
     void SetUnownTabVisible(bool visible) override;
     void StopSpriteAnimation() override;
     void PokemonAnim(QObject* sender) override;
@@ -142,9 +139,11 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     void ConnectHandlers();
+    void ShowMapExtensionWithMapPage();
     void BuildMapPages();
     void StartUnpacker();
     void PageRefresh();

@@ -3,6 +3,7 @@
 // state they read (ui/PageModel.h): the refresh cycle, the program-wide keys, the
 // message line and the Pokemon page's information tabs.
 #include <QKeyEvent>
+#include <functional>
 #include <string>
 
 #include "shell/MainLogic.h"
@@ -15,6 +16,11 @@ class PageHost {
 
     // The refresh cycle; a direct call shows the new state at once.
     virtual void UpdateAll() = 0;
+    // For a handler that selects something in a list its page's refresh fills: runs
+    // UpdateAll, which calls select right after its page refresh and then refreshes the
+    // page once more. Inside UpdateAll (a handler run by its event processing, where a
+    // nested UpdateAll returns at once) the running UpdateAll does so.
+    virtual void SelectAfterRefresh(std::function<void()> select) = 0;
 
     virtual void ShowMessageLine(const std::string& text1, const std::string& text2) = 0;
     virtual const std::string& MessageLine1() const = 0;
@@ -34,9 +40,10 @@ class PageHost {
         return true;
     }
 
-    // The information tab showing, and the Unown tab's visibility (a change by code:
-    // InfoTabsChange does not run).
+    // The information tab showing; a change of it, and of the Unown tab's visibility,
+    // by code (InfoTabsChange does not run).
     virtual InfoTab ActiveInfoTab() const = 0;
+    virtual void ActivateInfoTab(InfoTab tab) = 0;
     virtual void SetUnownTabVisible(bool visible) = 0;
 
     // The sprite animation of the encyclopedia picture.

@@ -96,6 +96,11 @@ class FakeWindow : public PageModel,
 
     // PageHost
     void UpdateAll() override { ++updateAllCalls; }
+    void SelectAfterRefresh(std::function<void()> select) override
+    {
+        UpdateAll();
+        select();
+    }
     void ShowMessageLine(const std::string& t1, const std::string& t2) override
     {
         line1 = t1;
@@ -110,6 +115,7 @@ class FakeWindow : public PageModel,
         return d.handled;
     }
     InfoTab ActiveInfoTab() const override { return tab; }
+    void ActivateInfoTab(InfoTab t) override { tab = t; }
     void SetUnownTabVisible(bool v) override { unownTabVisible = v; }
     void StopSpriteAnimation() override { ++animStops; }
     void PokemonAnim(QObject* sender) override { animStarts.push_back(sender); }

@@ -229,7 +229,7 @@ TEST_F(HistoryTest, TheMapPagesJumpsComeBackWithTheirPlaceAndLocationChosen)
     auto place = [&](int pos) { return FromAnsi(ds.PlaceTitle(ds.PlaceAtMapPos(pos))); };
 
     Show(1, InfoTab::Location);
-    loc->SelectLocationIndex(2);
+    loc->SelectLocationPosition(2);
     form->UpdateAll();
     QTest::mouseClick(loc->PokeLoc, Qt::LeftButton); // the place link
     ASSERT_EQ(form->ActivePage(), Page::Map);
@@ -267,7 +267,7 @@ TEST_F(HistoryTest, TheMapPagesJumpsComeBackWithTheirPlaceAndLocationChosen)
     EXPECT_EQ(form->ActivePage(), Page::Pokemon);
     EXPECT_EQ(form->SelectedSpecies(), 1);
     EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Location);
-    EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+    EXPECT_EQ(loc->SelectedLocationPosition(), 2);
     form->UpdateAll();
     EXPECT_EQ(loc->PokeLoc->text().toStdString(), ds.PlaceListText(21));
 
@@ -405,7 +405,7 @@ TEST_F(HistoryItemsTest, AnItemRestoredDuringARefreshGetsItsLocationOnceTheListI
     items->SelectItemPosition(k);
     form->UpdateAll();
     ASSERT_EQ(items->ItemLocList->count(), 2);
-    items->SelectLocationIndex(2);
+    items->SelectLocationPosition(2);
     const HistoryEntry second = form->CaptureView();
     ASSERT_EQ(second, (HistoryEntry{2, 0, k - 1, 0, 1}));
     items->SelectItemPosition(1); // the page shows another item
@@ -419,7 +419,7 @@ TEST_F(HistoryItemsTest, AnItemRestoredDuringARefreshGetsItsLocationOnceTheListI
     form->UpdateAll();
     EXPECT_EQ(form->ActivePage(), Page::Items);
     EXPECT_EQ(items->SelectedItemPosition(), k);
-    EXPECT_EQ(items->SelectedLocationIndex(), 2);
+    EXPECT_EQ(items->SelectedLocationPosition(), 2);
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -77,7 +77,7 @@ TEST_F(ItemsPageAloneTest, APlaceOnTheMapIsAJumpToTheMapPageAndOneOffItNone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.location);
         ctx.jumps.clear();
-        items.SelectLocationIndex(c.location);
+        items.SelectLocationPosition(c.location);
         items.RefreshItemsPage();
         QTest::mouseClick(items.ItemLoc, Qt::LeftButton);
         EXPECT_EQ(ctx.jumps, c.jumps);

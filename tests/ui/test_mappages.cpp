@@ -16,6 +16,7 @@
 #include "ui/App.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
+#include "ui/WindowHints.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapExtForm.h"
 #include "ui/map/MapImage.h"
@@ -146,6 +147,47 @@ TEST_F(MapPagesTest, TheExtensionWindowShowsExactlyWithTheMapPageAndShiftsTheMai
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(MapPagesTest, AMinimiseRequestOfTheExtensionWindowDoesNothing)
+{
+    // The window asks for a caption and a border only: no buttons, no functions.
+    const MotifHints ext0 = CaptionAndBorderOnly();
+    EXPECT_EQ(ext0.decorations, kMwmDecorBorder | kMwmDecorTitle);
+    EXPECT_EQ(ext0.functions, 0u);
+    EXPECT_EQ(ext0.flags, kMwmHintsFunctions | kMwmHintsDecorations);
+    const MotifHints main0 = FixedMainWindow();
+    EXPECT_EQ(main0.decorations & kMwmDecorMaximize, 0u);
+    EXPECT_EQ(main0.functions & kMwmFuncMaximize, 0u);
+    EXPECT_NE(main0.decorations & kMwmDecorMinimize, 0u);
+
+    Start();
+    form->show();
+    ToPage(kVkF1 + 3);
+    ASSERT_TRUE(ext->isVisible());
+    const QPoint mainAt = form->pos();
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    // Minimised on its own (its button, a window manager's key): it comes back, and the
+    // main window neither moves nor goes.
+    ext->setWindowState(ext->windowState() | Qt::WindowMinimized);
+    settle();
+    EXPECT_FALSE(ext->isMinimized());
+    EXPECT_TRUE(ext->isVisible());
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_EQ(form->pos(), mainAt);
+    EXPECT_EQ(ext->pos(), ext->BesideMainPosition());
+    // The program minimised: it goes with the main window and comes back with it.
+    form->setWindowState(form->windowState() | Qt::WindowMinimized);
+    settle();
+    EXPECT_TRUE(ext->isMinimized());
+    form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+    settle();
+    EXPECT_FALSE(ext->isMinimized());
+    EXPECT_EQ(ext->pos(), ext->BesideMainPosition());
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(MapPagesTest, MapClicksChooseTheNearestPlaceAndFillTheExtensionWindow)
 {
     Start();
@@ -233,7 +275,7 @@ TEST_F(MapPagesTest, APokemonOfTheExtensionWindowOpensItsLocationTabOnThatPlace)
     EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Location);
     EXPECT_EQ(form->SelectedSpecies(), 1);
     ASSERT_EQ(loc->PokeLocList->count(), 2);
-    EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+    EXPECT_EQ(loc->SelectedLocationPosition(), 2);
     form->UpdateAll();
     EXPECT_EQ(loc->PokeLoc->text().toStdString(), form->model().Store().PlaceListText(21));
     EXPECT_EQ(list->selectedItems().size(), 0); // clicking it again later works
@@ -259,7 +301,7 @@ TEST_F(MapPagesTest, APokemonListedTwiceAtAPlaceLeadsToItsFirstLocationThere)
         ext->MapPokemonList->SelectPosition(row + 1);
         ext->MapPokemonListClick();
         ASSERT_EQ(loc->PokeLocList->count(), 3);
-        EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+        EXPECT_EQ(loc->SelectedLocationPosition(), 2);
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -279,7 +321,7 @@ TEST_F(MapPagesTest, AJumpMadeInsideTheRefreshKeepsItsSelection)
     QTimer::singleShot(0, ext, [this] { ext->MapPokemonListClick(); });
     form->UpdateAll();
     EXPECT_EQ(form->SelectedSpecies(), 1);
-    EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+    EXPECT_EQ(loc->SelectedLocationPosition(), 2);
     EXPECT_EQ(loc->PokeLoc->text().toStdString(), form->model().Store().PlaceListText(21));
 
     // The same for an item: one item record lies at place 34.
@@ -333,20 +375,20 @@ TEST_F(MapPagesTest, ItemsPageShowsTheItemAndWhereItLies)
     // A press on the small map near place 60 chooses that entry; the next tick shows it.
     const QPoint p = MapPointOf(60);
     QTest::mousePress(items->ItemMap, Qt::LeftButton, {}, p + QPoint(1, 1));
-    EXPECT_EQ(items->SelectedLocationIndex(), 2);
+    EXPECT_EQ(items->SelectedLocationPosition(), 2);
     form->UpdateAll();
     EXPECT_EQ(items->ItemDay->text().toStdString(), "Wednesday");
     EXPECT_EQ(items->ItemMap->image().pixel(p.x() - 8, p.y() - 8) & 0xFFFFFFu, 0u);
 
     // The place off the map hides the map and its link does nothing.
-    items->SelectLocationIndex(3);
+    items->SelectLocationPosition(3);
     form->UpdateAll();
     EXPECT_FALSE(items->ItemMap->isVisibleTo(form));
     QTest::mouseClick(items->ItemLoc, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Items);
 
     // The place link opens the Map page on that place, with the extension window.
-    items->SelectLocationIndex(2);
+    items->SelectLocationPosition(2);
     form->UpdateAll();
     QTest::mouseClick(items->ItemLoc, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Map);
@@ -450,7 +492,7 @@ TEST_F(MapPagesTest, LocationTabShowsPlacesTimesAndTheSentenceWithoutRecords)
     EXPECT_EQ(form->ActivePage(), Page::Pokemon);
 
     // The place link on the map opens the Map page there.
-    loc->SelectLocationIndex(1);
+    loc->SelectLocationPosition(1);
     form->UpdateAll();
     QTest::mouseClick(loc->PokeLoc, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Map);

@@ -294,12 +294,12 @@ bool ItemsPage::SelectItemByName(const std::string& name)
     return k != 0;
 }
 
-int ItemsPage::SelectedLocationIndex() const
+int ItemsPage::SelectedLocationPosition() const
 {
     return SelectedPosition(ItemLocList);
 }
 
-void ItemsPage::SelectLocationIndex(int i)
+void ItemsPage::SelectLocationPosition(int i)
 {
     ItemLocList->SelectIfListed(i);
 }
@@ -309,6 +309,17 @@ bool ItemsPage::SelectLocationByText(const std::string& text)
     const int i = FirstEqual(locEntries_, text);
     ItemLocList->SelectIfListed(i);
     return i != 0;
+}
+
+ItemsViewState ItemsPage::CaptureView() const
+{
+    return {SelectedItemPosition(), SelectedLocationPosition()};
+}
+
+void ItemsPage::RestoreView(const ItemsViewState& v)
+{
+    ItemList->SelectPosition(v.position);
+    host_.SelectAfterRefresh([this, v] { ItemLocList->SelectPosition(v.locationPosition); });
 }
 
 } // namespace qw

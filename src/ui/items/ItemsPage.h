@@ -27,6 +27,14 @@ class ListBox;
 class MapImage;
 class ClickLabel;
 
+// What the Items page's view is made of, for the navigation history: the 1-based
+// positions selected in the item list and in the item's location list (0: none).
+struct ItemsViewState {
+    int position = 0;
+    int locationPosition = 0;
+    bool operator==(const ItemsViewState&) const = default;
+};
+
 class ItemsPage : public QObject {
     Q_OBJECT
   public:
@@ -49,9 +57,14 @@ class ItemsPage : public QObject {
     int SelectedItemPosition() const;
     void SelectItemPosition(int k);
     bool SelectItemByName(const std::string& name);
-    int SelectedLocationIndex() const;
-    void SelectLocationIndex(int i);
+    int SelectedLocationPosition() const;
+    void SelectLocationPosition(int i);
     bool SelectLocationByText(const std::string& text);
+
+    // The view on screen, and bringing one back: the item at once, its location once
+    // the refresh has filled the location list.
+    ItemsViewState CaptureView() const;
+    void RestoreView(const ItemsViewState& v);
     const ItemsPageState& State() const { return state_; }
 
     QLineEdit* ItemQSearchBox = nullptr;

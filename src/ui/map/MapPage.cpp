@@ -84,6 +84,11 @@ void MapPage::SelectPlace(int pos)
     MapPlaces->SelectPosition(pos);
 }
 
+void MapPage::RestoreView(const MapViewState& v)
+{
+    MapPlaces->SelectPosition(v.position);
+}
+
 std::string MapPage::SelectedPlaceText() const
 {
     const int pos = SelectedPlace();

@@ -24,6 +24,13 @@ class ImageLabel;
 class ListBox;
 class MapImage;
 
+// What the Map page's view is made of, for the navigation history: the 1-based position
+// selected in the place list (0: none).
+struct MapViewState {
+    int position = 0;
+    bool operator==(const MapViewState&) const = default;
+};
+
 class MapPage : public QObject {
     Q_OBJECT
   public:
@@ -40,6 +47,8 @@ class MapPage : public QObject {
     // choosing one from code (0 leaves the selection).
     int SelectedPlace() const;
     void SelectPlace(int pos);
+    MapViewState CaptureView() const { return {SelectedPlace()}; }
+    void RestoreView(const MapViewState& v);
     // The place list text of the chosen place (empty when none).
     std::string SelectedPlaceText() const;
     const PlaceContents& Contents() const { return contents_; }

@@ -46,7 +46,7 @@ MovesAssembly::MovesAssembly(const PageModel& model, VersionSetter& versions, Pa
     movesTab_->jump = [this](MoveListBox* list) { MovesTabJump(list); };
     movesTab_->moveRomBtnClick = [this](int tag) { MoveRomBtnClick(tag); };
     eggTab_->breedingMovesClick = [this] { BreedingMovesClick(); };
-    eggTab_->pump = [this] { SearchPump(); };
+    eggTab_->pump = [this] { SearchStep(); };
 }
 
 MovesAssembly::~MovesAssembly() = default;
@@ -82,6 +82,17 @@ void MovesAssembly::SearchPump()
     bool local = false;
     const ScopedGuard guard(refreshGuard_ ? *refreshGuard_ : local);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sinceSearchEvents_.start();
+    searchSteps_ = 0;
+}
+
+void MovesAssembly::SearchStep()
+{
+    if (++searchSteps_ % kStepsPerClockRead != 0)
+        return;
+    if (sinceSearchEvents_.isValid() && sinceSearchEvents_.elapsed() < kSearchEventsMs)
+        return;
+    SearchPump();
 }
 
 void MovesAssembly::PressVersionButtons()

@@ -309,7 +309,8 @@ void MovesPage::RefreshMovesPage()
     if (m == 0)
         return;
 
-    const MovePageView v = DescribeMove(ds, m);
+    // The figures of the learnset version in force (the first generation's in RB and Y).
+    const MovePageView v = DescribeMove(ds, m, st.LearnsetVersion);
     CurMoveName->setText(FromAnsi(v.name));
     // The TM/HM label grows with its text around the reference centre.
     TMHM->setVisible(!v.tmHmLabel.empty());
@@ -440,6 +441,20 @@ bool MovesPage::eventFilter(QObject* watched, QEvent* e)
 
 // ---------------------------------------------------------------------------------
 // Cross references
+
+MovesViewState MovesPage::CaptureView() const
+{
+    return {ListOrder(), MoveList->SelectedPosition(), CrossRefTab()};
+}
+
+void MovesPage::RestoreView(const MovesViewState& v)
+{
+    if (v.order == kMoveOrderAlphabetical || v.order == kMoveOrderTmHm)
+        SetListOrder(v.order);
+    if (v.crossRefTab >= kCrossRefLearn && v.crossRefTab <= kCrossRefBreed)
+        SetCrossRefTab(v.crossRefTab);
+    SelectPosition(v.position);
+}
 
 int MovesPage::CrossRefTab() const
 {

@@ -40,6 +40,15 @@ struct MovesShared {
     }
 };
 
+// What the Moves page's view is made of, for the navigation history: the list order,
+// the 1-based list position selected (0: none) and the cross-reference tab.
+struct MovesViewState {
+    int order = kMoveOrderAlphabetical;
+    int position = 0;
+    int crossRefTab = kCrossRefLearn;
+    bool operator==(const MovesViewState&) const = default;
+};
+
 class MovesPage : public QObject {
     Q_OBJECT
   public:
@@ -68,12 +77,14 @@ class MovesPage : public QObject {
     void MoveXRefPagesChange();
     void SelectCrossRefTab(int tab);
 
-    // ---- What the navigation history reads and restores
+    // ---- The view, for the navigation history
+    MovesViewState CaptureView() const;
+    // An order other than alphabetical or TM/HM (the internal one) leaves the order as
+    // it is; a tab out of range, the tab.
+    void RestoreView(const MovesViewState& v);
     int ListOrder() const { return shared_.moveListOrder; }
     // Switches the list order as the sort buttons do, without a refresh.
     void SetListOrder(int order);
-    int SelectedIndex() const { return MoveList->SelectedPosition(); }
-    void SetSelectedIndex(int position) { SelectPosition(position); }
     int CrossRefTab() const;
     void SetCrossRefTab(int tab); // selects the tab and shows its row
 

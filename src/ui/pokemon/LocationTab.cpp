@@ -157,12 +157,12 @@ void LocationTab::PokeMapImgMouseDown(QPoint position)
     PokeLocList->SelectIfListed(NearestListEntry(model_.Store(), x, y, entries_));
 }
 
-int LocationTab::SelectedLocationIndex() const
+int LocationTab::SelectedLocationPosition() const
 {
     return SelectedPosition(PokeLocList);
 }
 
-void LocationTab::SelectLocationIndex(int i)
+void LocationTab::SelectLocationPosition(int i)
 {
     PokeLocList->SelectIfListed(i);
 }

@@ -37,8 +37,8 @@ class LocationTab : public QObject, public InfoTabRefresher {
     void PokeLocClick();
     void PokeMapImgMouseDown(QPoint position);
 
-    int SelectedLocationIndex() const;
-    void SelectLocationIndex(int i);
+    int SelectedLocationPosition() const;
+    void SelectLocationPosition(int i);
     bool SelectLocationByText(const std::string& text);
     const LocationTabState& State() const { return state_; }
 

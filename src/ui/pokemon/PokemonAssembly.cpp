@@ -1,14 +1,33 @@
 #include "ui/pokemon/PokemonAssembly.h"
 
 #include "map/TimeImages.h"
+#include "shell/History.h"
 #include "shell/ImgUnp.h"
 #include "ui/dialogs/FilterTypeForm.h"
+#include "ui/widgets/ListBox.h"
+#include "ui/widgets/WrapTabBar.h"
 
 namespace qw {
+namespace {
+
+// The information tab counted in a view state: the location tab's number among the
+// visible tabs (the Unown tab comes after it).
+constexpr int kLocationTabNumber = 4;
+
+std::vector<bool> TabVisibility(const MultiRowTabWidget* tabs)
+{
+    std::vector<bool> visible(static_cast<std::size_t>(tabs->count()));
+    for (int i = 0; i < tabs->count(); ++i)
+        visible[static_cast<std::size_t>(i)] = tabs->isTabVisible(i);
+    return visible;
+}
+
+} // namespace
 
 PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigator& nav,
                                  const MainFormView& view, const QImage& mapPicture)
-    : filterForm(new TFilterTypeForm(model.Store(), view.Pages->window())),
+    : host_(host), infoTabs_(view.InfoTabs),
+      filterForm(new TFilterTypeForm(model.Store(), view.Pages->window())),
       page(model, host, view.PokemonPage, view.QuenwickTab,
            PokeFilterMenuParts{view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType},
            filterForm),
@@ -16,7 +35,8 @@ PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigat
       breeding(model, nav, view.BreedingTab), stats(model, host, view.StatsTab),
       catchRatio(model, host, view.CatchRatioTab), misc(model, nav, view.MiscTab),
       unown(model, host, view.UnownTab),
-      location(model, host, nav, view.LocationTab, mapPicture, MakeTimeImages())
+      location(model, host, nav, view.LocationTab, mapPicture, MakeTimeImages()),
+      battleChart(model, view.TabSheet1)
 {
     PokemonPage::Tabs tabs;
     tabs.evolutions = &evolutions;
@@ -24,6 +44,7 @@ PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigat
     tabs.stats = &stats;
     tabs.location = &location;
     tabs.catchRatio = &catchRatio;
+    tabs.battleChart = &battleChart;
     tabs.misc = &misc;
     tabs.unown = &unown;
     page.SetTabs(tabs);
@@ -37,6 +58,30 @@ PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigat
         s.romTab = EditionName(page.CurrentEdition());
         s.species = page.SelectedSpecies();
         return s;
+    });
+}
+
+PokemonViewState PokemonAssembly::CaptureView() const
+{
+    PokemonViewState v;
+    v.order = page.ListState().CurrentListOrder;
+    v.position = page.PokemonList->SelectedPosition();
+    v.tab = VisibleTabNumber(TabVisibility(infoTabs_), infoTabs_->currentIndex());
+    v.locationPosition = v.tab == kLocationTabNumber ? location.PokeLocList->SelectedPosition() : 0;
+    return v;
+}
+
+void PokemonAssembly::RestoreView(const PokemonViewState& v)
+{
+    if (v.order >= kOrderOfficial && v.order <= kOrderAlphabetical)
+        page.SetListOrder(v.order);
+    page.PokemonList->SelectPosition(v.position);
+    host_.SelectAfterRefresh([this, v] {
+        const int tab = TabIndexOfVisibleNumber(TabVisibility(infoTabs_), v.tab);
+        if (tab >= 0)
+            host_.ActivateInfoTab(static_cast<InfoTab>(tab));
+        if (v.tab == kLocationTabNumber)
+            location.PokeLocList->SelectPosition(v.locationPosition);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "ui/PageHost.h"
 #include "ui/PageModel.h"
 #include "ui/pokemon/AnimTimer.h"
+#include "ui/pokemon/BattleChartTab.h"
 #include "ui/pokemon/BreedingTab.h"
 #include "ui/pokemon/CatchRatioTab.h"
 #include "ui/pokemon/EvolutionTab.h"
@@ -24,6 +25,17 @@
 namespace qw {
 
 class TFilterTypeForm;
+
+// What the Pokemon page's view is made of, for the navigation history: the list order,
+// the 1-based list position selected (0: none), the information tab by its number among
+// the visible tabs (-1: none), and, on the location tab, the location's list position.
+struct PokemonViewState {
+    int order = kOrderOfficial;
+    int position = 0;
+    int tab = 0;
+    int locationPosition = 0;
+    bool operator==(const PokemonViewState&) const = default;
+};
 
 class PokemonAssembly {
   public:
@@ -38,6 +50,17 @@ class PokemonAssembly {
     // PageRefresh of the Pokemon page: the page builds its view and hands it down.
     void Refresh() { page.RefreshPokemonPage(); }
 
+    // The view on screen, and bringing one back: the order and the selection at once,
+    // the tab and the location once the refresh has shown the species (only then is it
+    // known whether the Unown tab shows, which the tab number counts).
+    PokemonViewState CaptureView() const;
+    void RestoreView(const PokemonViewState& v);
+
+  private:
+    PageHost& host_;
+    MultiRowTabWidget* infoTabs_;
+
+  public:
     TFilterTypeForm* const filterForm;
     PokemonPage page;
     AnimTimer anim;
@@ -48,6 +71,7 @@ class PokemonAssembly {
     MiscTab misc;
     UnownTab unown;
     LocationTab location;
+    BattleChartTab battleChart;
     // The moves and egg-moves tabs belong to the Moves page's assembly, which adds them
     // to these slots (MovesAssembly::RegisterTabs).
 };

@@ -61,6 +61,7 @@ class PokemonPage : public QObject {
         InfoTabRefresher* location = nullptr;
         InfoTabRefresher* eggMoves = nullptr;
         InfoTabRefresher* catchRatio = nullptr;
+        InfoTabRefresher* battleChart = nullptr;
         // After the header, on a full refresh only.
         InfoTabRefresher* misc = nullptr;
         // On every refresh while species 201 is selected, before the others.
@@ -91,7 +92,9 @@ class PokemonPage : public QObject {
     bool PokemonListKeyPress(QKeyEvent* e);
     void PokeQSearchBoxChange();
     bool PokeQSearchBoxKeyDown(QKeyEvent* e);
-    void PokeSortBtnClick(int order); // 1..3, also used to restore a recorded order
+    void PokeSortBtnClick(int order); // 1..3
+    // Rebuilds the list in order 1..3 as the sort buttons do, the button shown pressed.
+    void SetListOrder(int order);
     void PokeFilterBtnClick();
     void PokeNoFilterClick();
     void PokeFilterTypeClick();
