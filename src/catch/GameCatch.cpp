@@ -200,14 +200,19 @@ GameCatchLines ComputeGameCatchLines(const DataStore& ds, int species, const Gam
     else if (t.ball != BallKind::MasterBall && t.ball != BallKind::LevelBall && t.maxHP > 341)
         out.gsc.hint += ": above 341 max HP the game's bytes wrap";
 
-    if (!ds.hasRbySpecies || species > kRbySpeciesCount)
+    if (!ds.hasRbySpecies)
         return out;
+    out.rby.shown = true;
+    if (species > kRbySpeciesCount) {
+        out.rby.text = std::string("Red/Blue/Yellow: ") + kEmDash;
+        out.rby.hint = "The first-generation games do not have this species";
+        return out;
+    }
     const int rbRate = ds.rbySpecies[species].catchRedBlue;
     const int yRate = ds.rbySpecies[species].catchYellow;
     const bool yellow = learnsetVersion == 2;
     const GameChance rby = RbyGameChance(yellow ? yRate : rbRate, t);
     const char* games = rbRate == yRate ? "Red/Blue/Yellow" : yellow ? "Yellow" : "Red/Blue";
-    out.rby.shown = true;
     out.rby.text = std::string(games) + ": " + GameChanceText(rby);
     out.rby.hint = "The chance as Red/Blue/Yellow compute it, faults included";
     if (!rby.available)

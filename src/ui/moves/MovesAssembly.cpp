@@ -46,7 +46,7 @@ MovesAssembly::MovesAssembly(const PageModel& model, VersionSetter& versions, Pa
     movesTab_->jump = [this](MoveListBox* list) { MovesTabJump(list); };
     movesTab_->moveRomBtnClick = [this](int tag) { MoveRomBtnClick(tag); };
     eggTab_->breedingMovesClick = [this] { BreedingMovesClick(); };
-    eggTab_->pump = [this] { SearchPump(); };
+    eggTab_->pump = [this] { SearchStep(); };
 }
 
 MovesAssembly::~MovesAssembly() = default;
@@ -73,6 +73,24 @@ void MovesAssembly::FillMoveListAtStart()
 void MovesAssembly::PrepareMoveFinder()
 {
     shared_.finder->PrepareMoveFinder(model_.Store(), model_.Tables().currentEggMoveTable);
+}
+
+void MovesAssembly::SearchPump()
+{
+    // Paints and timers run; user input waits until the search is over, so no
+    // selection, version switch, Esc or second search runs inside it.
+    host_.ProcessEventsHoldingRefresh();
+    sinceSearchEvents_.start();
+    searchSteps_ = 0;
+}
+
+void MovesAssembly::SearchStep()
+{
+    if (++searchSteps_ % kStepsPerClockRead != 0)
+        return;
+    if (sinceSearchEvents_.isValid() && sinceSearchEvents_.elapsed() < kSearchEventsMs)
+        return;
+    SearchPump();
 }
 
 void MovesAssembly::PressVersionButtons()

@@ -8,6 +8,7 @@
 //   moves.PrepareMoveFinder();     // after the working copies are made
 //   moves.RegisterTabs(pokemonPage); // the moves and egg-moves slots, the chain keys
 // then Refresh() from the page refresh.
+#include <QElapsedTimer>
 #include <QObject>
 #include <memory>
 
@@ -68,8 +69,14 @@ class MovesAssembly : public QObject {
     void ShowMoveOnMovesPage(int move);
 
     // While a search runs: user input is held back, timers and paints go on, no
-    // refresh runs.
-    void SearchPump() { host_.ProcessEventsHoldingRefresh(); }
+    // refresh runs. One pass of those events.
+    void SearchPump();
+    // What the search calls after every step (a step takes well under a microsecond):
+    // a SearchPump once kSearchEventsMs have passed since the last, the clock read
+    // every kStepsPerClockRead steps after it.
+    void SearchStep();
+    static constexpr int kSearchEventsMs = 10;
+    static constexpr unsigned kStepsPerClockRead = 64;
 
   private:
     void PressVersionButtons();
@@ -86,6 +93,8 @@ class MovesAssembly : public QObject {
     std::unique_ptr<MovesPage> page_;
     std::unique_ptr<PokeMovesTab> movesTab_;
     std::unique_ptr<EggMovesTab> eggTab_;
+    unsigned searchSteps_ = 0;
+    QElapsedTimer sinceSearchEvents_; // invalid until the first pass
 };
 
 } // namespace qw
