@@ -47,8 +47,7 @@ struct Program {
 
 Program& P()
 {
-    static Program p;
-    return p;
+    return qw::bench::Once<Program>();
 }
 
 void BM_RefreshMovesPageNewMove(benchmark::State& state)

@@ -9,7 +9,7 @@
 
 #include "data/Paths.h"
 #include "fixtures/TestDir.h"
-#include "ui/FakeMainContext.h"
+#include "ui/FakeWindow.h"
 #include "ui/MainFormView.h"
 #include "ui/Style.h"
 #include "ui/pokemon/PokemonAssembly.h"
@@ -46,9 +46,9 @@ DataSet BenchSet()
 }
 
 // The fake window, with an animation that costs nothing.
-class BenchContext : public test::FakeMainContext {
+class BenchContext : public test::FakeWindow {
   public:
-    using FakeMainContext::FakeMainContext;
+    using FakeWindow::FakeWindow;
     void PokemonAnim(QObject*) override {}
     void StopSpriteAnimation() override {}
 };
@@ -62,7 +62,7 @@ struct Window {
         client = std::make_unique<QWidget>();
         client->setFixedSize(kMainClientSize);
         BuildMainFormView(client.get(), view);
-        pokemon = std::make_unique<PokemonAssembly>(*ctx, view);
+        pokemon = std::make_unique<PokemonAssembly>(*ctx, *ctx, *ctx, view);
         page = &pokemon->page;
         client->show();
         QApplication::processEvents();

@@ -53,4 +53,8 @@ if(QUENWICK_BUILD_TESTS)
            COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/commands_test.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(Commands.AnswerHelpAndVersionAndRefuseUnknownOptions PROPERTIES
     ENVIRONMENT "${QUENWICK_INSTALL_TEST_ENV}" TIMEOUT 300)
+  add_test(NAME Archives.ComeOutTheSameOnEveryRun
+           COMMAND sh ${CMAKE_SOURCE_DIR}/tests/install/reproducible_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(Archives.ComeOutTheSameOnEveryRun PROPERTIES
+    ENVIRONMENT "${QUENWICK_INSTALL_TEST_ENV}" TIMEOUT 300)
 endif()

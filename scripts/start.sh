@@ -1,13 +1,14 @@
 #!/bin/sh
-# Builds the program, makes the default archives in run/ and starts it there.
+# Builds the program and its data tool into build-run/ (warnings not as errors, no
+# tests or benchmarks: scripts/test.sh keeps build/ to itself), makes the default
+# archives in run/ and starts the program there.
 set -e
 cd "$(dirname "$0")/.."
-sh scripts/build.sh -DQUENWICK_WERROR=OFF
+sh scripts/install-deps.sh --run
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUENWICK_BUILD_TESTS=OFF -DQUENWICK_BUILD_BENCH=OFF
+cmake --build build-run -j"$(nproc)" --target quenwick quenwick-mkdata
 mkdir -p run
-if [ -x build/quenwick-mkdata ]; then
-  build/quenwick-mkdata run
-else
-  build/quenwick-fixture run
-fi
+build-run/quenwick-mkdata run
 cd run
-exec ../build/quenwick
+exec ../build-run/quenwick

@@ -2,10 +2,10 @@
 
 namespace qw {
 
-void InitWorkingTables(const DataStore& store, WorkingTables& tables)
+WorkingTables WorkingTablesFor(const DataStore& store, int tmMode, int breedingVersion)
 {
-    tables.currentTmHmLists = store.gscTmHmLists;
-    tables.currentEggMoveTable = store.brdmvsC;
+    return {tmMode == 1 ? store.rbyTmHmLists : store.gscTmHmLists,
+            breedingVersion == 1 ? store.brdmvsGs : store.brdmvsC};
 }
 
 } // namespace qw

@@ -1,17 +1,18 @@
 #pragma once
-// The working copies of two tables, which the TM-mode and breeding-version switches
-// replace whole; everything else in the data store is read-only after the load.
+// The two tables the version choices switch between: the TM/HM lists of the numbering
+// in force and the egg-move table of the breeding version in force. They follow from
+// the versions; nothing writes them.
 #include "data/DataStore.h"
 
 namespace qw {
 
 struct WorkingTables {
-    TmHmLists currentTmHmLists;
-    Matrix251 currentEggMoveTable;
+    const TmHmLists& currentTmHmLists;
+    const Matrix251& currentEggMoveTable;
 };
 
-// Starts the working copies as the start sequence does: GSC TM/HM lists, Crystal egg
-// moves.
-void InitWorkingTables(const DataStore& store, WorkingTables& tables);
+// tmMode 1 is the Red/Blue/Yellow numbering, breedingVersion 1 the Gold/Silver table;
+// any other value the Gold/Silver/Crystal numbering and the Crystal table, as at start.
+WorkingTables WorkingTablesFor(const DataStore& store, int tmMode, int breedingVersion);
 
 } // namespace qw

@@ -24,12 +24,18 @@ inline constexpr int kVersionRedBlue = 1, kVersionYellow = 2, kVersionGoldSilver
                      kVersionCrystal = 4;
 inline constexpr int kBreedingGoldSilver = 1, kBreedingCrystal = 2;
 
-// The choices every move list reads.
-struct MoveState {
+// The version choices in force, which every move figure and list depends on: the
+// TM/HM numbering, the level-up learnsets and the egg-move table.
+struct VersionsInForce {
     int TmMode = kTmModeGsc;
-    int MoveListOrder = kMoveOrderAlphabetical;
     int LearnsetVersion = kVersionCrystal;
     int BreedingVersion = kBreedingCrystal;
+    bool operator==(const VersionsInForce&) const = default;
+};
+
+// The choices every move list reads: the versions in force and the Moves page's order.
+struct MoveState : VersionsInForce {
+    int MoveListOrder = kMoveOrderAlphabetical;
 };
 
 // ---- Naming and numbering

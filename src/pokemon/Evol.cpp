@@ -1,9 +1,7 @@
 #include "pokemon/Evol.h"
 
-#include <QFileInfo>
-#include <QString>
-
 #include "data/Paths.h"
+#include "shell/PictureFile.h"
 
 namespace qw {
 
@@ -63,7 +61,7 @@ std::optional<std::string> EvolutionConditionText(const DataStore& ds, const Evo
 
 bool DataFileExists(const std::string& programPath)
 {
-    return QFileInfo::exists(QString::fromStdString(ToFsPath(programPath)));
+    return RegularFileExists(programPath);
 }
 
 std::string EvolutionPicturePath(int edition, int target, const FileExists& exists)

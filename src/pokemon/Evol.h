@@ -26,7 +26,8 @@ EvolutionOverview DescribeEvolutions(const DataStore& ds, int s);
 // empty text.
 std::optional<std::string> EvolutionConditionText(const DataStore& ds, const EvolutionEntry& e);
 
-// Whether a file named by a program path ("Data\...") exists.
+// Whether a regular file stands at a program path ("Data\..."); a FIFO or a device
+// does not count.
 using FileExists = std::function<bool(const std::string& programPath)>;
 bool DataFileExists(const std::string& programPath);
 

@@ -13,6 +13,7 @@
 #include "data/Errors.h"
 #include "data/Paths.h"
 #include "data/Text.h"
+#include "shell/PictureFile.h"
 #include "shell/UnRAR.h"
 
 namespace qw {
@@ -32,11 +33,6 @@ std::uint8_t AsByte(long long v)
 {
     CheckRange(v, 0, 255);
     return static_cast<std::uint8_t>(v);
-}
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && UpperAscii(a) == UpperAscii(b);
 }
 
 // A frame of the list: 56 x 56, scaled without smoothing when the file differs.
@@ -124,10 +120,8 @@ void SpriteAnim::PokemonAnim(const AnimSource& source, bool clicked)
     images_.clear();
     const std::string extracting = CurrentExtractFile();
     for (const std::string& file : AnimFrameFiles(source.species)) {
-        if (!extracting.empty() && SameTextIgnoringCase(file, extracting))
-            continue;
         QImage image;
-        if (image.load(QString::fromStdString(ToFsPath(file))))
+        if (ReadPictureFile(file, image, extracting) == PictureRead::Loaded)
             images_.push_back(AsFrame(std::move(image)));
     }
 

@@ -17,6 +17,7 @@
 #include "data/Text.h"
 #include "map/Map.h"
 #include "shell/ImgUnp.h"
+#include "shell/PictureFile.h"
 #include "shell/UnRAR.h"
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
@@ -43,7 +44,7 @@ void Pump()
 QImage LoadDataPicture(const std::string& programPath)
 {
     QImage img;
-    if (!img.load(QString::fromStdString(ToFsPath(programPath))))
+    if (ReadPictureFile(programPath, img) != PictureRead::Loaded)
         Fail(kFileNotFound);
     return img;
 }
@@ -51,8 +52,7 @@ QImage LoadDataPicture(const std::string& programPath)
 TMainForm::TMainForm()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                           Qt::CustomizeWindowHint),
-      store_(std::make_unique<DataStore>()), tables_(std::make_unique<WorkingTables>())
+                           Qt::CustomizeWindowHint)
 {
     setObjectName("MainForm");
     setWindowTitle("Quenwick");
@@ -135,7 +135,7 @@ bool TMainForm::FormCreate()
         }
         startStep_ = "load";
         StartupStatusText = "Loading data...";
-        LoadDataStore(*store_, Pump);
+        LoadDataStore(model_.LoadableStore(), Pump);
         startStep_ = "map";
         MapPicture = MapPictureFrom(LoadDataPicture("Data\\Map2.bmp"));
         startStep_ = "logo";
@@ -147,12 +147,10 @@ bool TMainForm::FormCreate()
         startStep_ = "lists";
         ActivatePage(Page::Pokemon);
         ActivateInfoTab(InfoTab::Quenwick);
-        InitWorkingTables(*store_, *tables_);
-        pokemon_ = std::make_unique<PokemonAssembly>(*this, view, MapPicture);
-        moves_ = std::make_unique<MovesAssembly>(*this, view);
+        pokemon_ = std::make_unique<PokemonAssembly>(model_, *this, *this, view, MapPicture);
+        moves_ = std::make_unique<MovesAssembly>(model_, model_, *this, *this, view);
         moves_->SetRefreshGuard(&refreshGuard_);
         moves_->RegisterTabs(pokemon_->page);
-        moves_->page()->TMHMClick = [this] { TMHMClick(ToAnsi(moves_->page()->TMHM->text())); };
         moves_->FillMoveListAtStart();
         BuildMapPages();
         moves_->PrepareMoveFinder(); // FamilyHasEggMoves reads the Crystal working copy
@@ -275,7 +273,7 @@ void TMainForm::UpdateAll()
         select();
         PageRefresh();
     }
-    forceRefresh_ = false;
+    model_.RefreshDone();
     FocusMainList(false);
     ShowLogoFrame(AdvanceLogo(msgLine));
     if (UnpackFinished) {
@@ -358,8 +356,7 @@ bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
 
 void TMainForm::PagesChange()
 {
-    if (mapExt_)
-        mapExt_->setVisible(ActivePage() == Page::Map);
+    ShowMapExtensionWithMapPage();
     if (ActivePage() == Page::Pokemon && ActiveInfoTab() == InfoTab::Quenwick)
         PokemonAnim(nullptr);
 }
@@ -407,27 +404,9 @@ void TMainForm::SelectSpecies(int s, bool force)
         pokemon_->page.SelectSpecies(s, force);
 }
 
-void TMainForm::SelectSpeciesByName(const std::string& name, bool force)
-{
-    if (pokemon_)
-        pokemon_->page.SelectSpeciesByName(name, force);
-}
-
 int TMainForm::CurrentEdition() const
 {
     return pokemon_ ? pokemon_->page.CurrentEdition() : kEditionCrystal;
-}
-
-void TMainForm::ShowMoveOnMovesPage(int move)
-{
-    if (moves_)
-        moves_->ShowMoveOnMovesPage(move);
-}
-
-void TMainForm::SetVersions(const VersionsInForce& versions)
-{
-    versions_ = versions;
-    forceRefresh_ = true;
 }
 
 Page TMainForm::ActivePage() const
@@ -437,8 +416,17 @@ Page TMainForm::ActivePage() const
 
 void TMainForm::ActivatePage(Page page)
 {
-    ScopedGuard fromCode(pageFromCode_);
-    view.Pages->setCurrentIndex(static_cast<int>(page));
+    {
+        ScopedGuard fromCode(pageFromCode_);
+        view.Pages->setCurrentIndex(static_cast<int>(page));
+    }
+    ShowMapExtensionWithMapPage();
+}
+
+void TMainForm::ShowMapExtensionWithMapPage()
+{
+    if (mapExt_)
+        mapExt_->setVisible(ActivePage() == Page::Map);
 }
 
 InfoTab TMainForm::ActiveInfoTab() const
@@ -462,45 +450,9 @@ void TMainForm::SetUnownTabVisible(bool visible)
 // list filled, first entry selected).
 void TMainForm::BuildMapPages()
 {
-    itemsPage_ = std::make_unique<ItemsPage>(*this, view.ItemsPage, MapPicture);
+    itemsPage_ = std::make_unique<ItemsPage>(model_, *this, *this, view.ItemsPage, MapPicture);
     ItemList = itemsPage_->ItemList;
-    mapPage_ = std::make_unique<MapPage>(*this, view.MapPage, MapPicture);
-}
-
-void TMainForm::ShowPlaceOnMap(int pos)
-{
-    if (!mapPage_)
-        return;
-    mapPage_->SelectPlace(pos);
-    ActivatePage(Page::Map);
-    if (mapExt_)
-        mapExt_->show();
-}
-
-void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
-{
-    ActivatePage(Page::Pokemon);
-    SelectSpecies(s, true);
-    ActivateInfoTab(InfoTab::Location);
-    SelectAfterRefresh([this, placeText] {
-        if (LocationTab* tab = locationTab())
-            tab->SelectLocationByText(placeText);
-    });
-}
-
-void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
-{
-    ShowItemOnItemsPage(item);
-    SelectAfterRefresh([this, placeText] {
-        if (itemsPage_)
-            itemsPage_->SelectLocationByText(placeText);
-    });
-}
-
-void TMainForm::TMHMClick(const std::string& label)
-{
-    if (itemsPage_ && itemsPage_->TMHMClick(label))
-        ActivatePage(Page::Items);
+    mapPage_ = std::make_unique<MapPage>(model_, *this, view.MapPage, MapPicture);
 }
 
 void TMainForm::StopSpriteAnimation()
@@ -513,15 +465,6 @@ void TMainForm::PokemonAnim(QObject* sender)
 {
     if (pokemon_)
         pokemon_->anim.PokemonAnim(sender);
-}
-
-// PokeHeldObjClick's jump: the Items page becomes active and its list selects the
-// entry that names the item, when there is one. No history entry is recorded.
-void TMainForm::ShowItemOnItemsPage(int item)
-{
-    ActivatePage(Page::Items);
-    if (itemsPage_)
-        itemsPage_->SelectItemByName(store_->NameOfItem(item));
 }
 
 void TMainForm::closeEvent(QCloseEvent* e)
@@ -555,6 +498,80 @@ void TMainForm::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
     Guarded([this] { MainWindowMoved(); });
+}
+
+// ---------------------------------------------------------------------------------
+// The jumps: each records the view on screen first.
+
+void TMainForm::JumpToSpecies(int s, std::optional<InfoTab> tab, std::function<void()> afterRefresh)
+{
+    HistoryPush();
+    ActivatePage(Page::Pokemon);
+    SelectSpecies(s, true);
+    if (PokemonPage* page = pokemonPage())
+        page->PokemonList->setFocus(Qt::OtherFocusReason);
+    if (tab)
+        ActivateInfoTab(*tab);
+    if (afterRefresh)
+        SelectAfterRefresh(std::move(afterRefresh));
+    UpdateAll();
+}
+
+void TMainForm::JumpToMove(int move)
+{
+    HistoryPush();
+    CheckRange(move, 1, kMoveCount);
+    ActivatePage(Page::Moves);
+    if (moves_)
+        moves_->ShowMoveOnMovesPage(move);
+}
+
+void TMainForm::JumpToItem(const std::string& itemText)
+{
+    HistoryPush();
+    if (itemsPage_)
+        itemsPage_->SelectItemByName(itemText);
+    ActivatePage(Page::Items);
+}
+
+void TMainForm::JumpToPlace(int pos)
+{
+    HistoryPush();
+    if (!mapPage_)
+        return;
+    mapPage_->SelectPlace(pos);
+    ActivatePage(Page::Map);
+}
+
+void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
+{
+    HistoryPush();
+    ActivatePage(Page::Pokemon);
+    SelectSpecies(s, true);
+    ActivateInfoTab(InfoTab::Location);
+    SelectAfterRefresh([this, placeText] {
+        if (LocationTab* tab = locationTab())
+            tab->SelectLocationByText(placeText);
+    });
+}
+
+void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
+{
+    HistoryPush();
+    ShowHeldItem(item);
+    SelectAfterRefresh([this, placeText] {
+        if (itemsPage_)
+            itemsPage_->SelectLocationByText(placeText);
+    });
+}
+
+// The Items page becomes active and its list selects the entry that names the item,
+// when there is one.
+void TMainForm::ShowHeldItem(int item)
+{
+    ActivatePage(Page::Items);
+    if (itemsPage_)
+        itemsPage_->SelectItemByName(model_.Store().NameOfItem(item));
 }
 
 } // namespace qw

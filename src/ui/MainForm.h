@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "data/DataStore.h"
-#include "data/WorkingTables.h"
 #include "shell/History.h"
 #include "shell/MainLogic.h"
 #include "shell/MsgLine.h"
 #include "shell/Startup.h"
-#include "ui/MainContext.h"
 #include "ui/MainFormView.h"
+#include "ui/Navigator.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 
 class QListWidget;
 
@@ -34,7 +34,7 @@ class TConfigForm;
 class TImageUnpacker;
 class TMapExtForm;
 
-class TMainForm : public QWidget, public MainContext {
+class TMainForm : public QWidget, public PageHost, public Navigator {
     Q_OBJECT
   public:
     TMainForm();
@@ -67,8 +67,6 @@ class TMainForm : public QWidget, public MainContext {
     ItemsPage* itemsPage() const { return itemsPage_.get(); }
     MapPage* mapPage() const { return mapPage_.get(); }
     TMapExtForm* mapExtForm() const { return mapExt_; }
-    // TMHMClick of the Moves page's TM/HM label.
-    void TMHMClick(const std::string& label);
 
     // The step the start sequence reached ("extract", "load", ..., "done").
     const std::string& startStep() const { return startStep_; }
@@ -95,36 +93,42 @@ class TMainForm : public QWidget, public MainContext {
     std::string HistoryLabelOf(const HistoryEntry& e) const;
     const HistoryStore& History() const { return history_; }
 
-    // The working copies of the tables that the version switches replace.
-    WorkingTables& Tables() override { return *tables_; }
+    // The data store and the versions in force.
+    const PageModel& model() const { return model_; }
+    ProgramModel& programModel() { return model_; }
     // The Pokemon page's selection and edition in force.
     int SelectedSpecies() const;
     int CurrentEdition() const;
-    Page ActivePage() const override;
-    void ActivatePage(Page page) override;
-    void ActivateInfoTab(InfoTab tab) override;
-    void SetVersions(const VersionsInForce& versions) override;
+    // The page and information tab showing; changes by code run neither PagesChange
+    // nor InfoTabsChange.
+    Page ActivePage() const;
+    // The map extension window shows exactly while the Map page does.
+    void ActivatePage(Page page);
+    // Selects species s on the Pokemon page (force as its list wants), no jump.
+    void SelectSpecies(int s, bool force);
+    // Records the view on screen as the newest history entry.
+    void HistoryPush();
 
-    // MainContext
-    const DataStore& Store() const override { return *store_; }
-    void SelectSpecies(int s, bool force) override;
-    void SelectSpeciesByName(const std::string& name, bool force) override;
-    bool ForceRefresh() const override { return forceRefresh_; }
-    VersionsInForce Versions() const override { return versions_; }
-    void HistoryPush() override;
-    void SelectAfterRefresh(std::function<void()> select) override;
+    // PageHost
     void ShowMessageLine(const std::string& text1, const std::string& text2) override;
     const std::string& MessageLine1() const override { return msgLine.MessageLine1; }
     bool HandleGlobalKey(QKeyEvent* e) override;
+    void SelectAfterRefresh(std::function<void()> select) override;
     InfoTab ActiveInfoTab() const override;
+    void ActivateInfoTab(InfoTab tab) override;
     void SetUnownTabVisible(bool visible) override;
     void StopSpriteAnimation() override;
     void PokemonAnim(QObject* sender) override;
-    void ShowItemOnItemsPage(int item) override;
-    void ShowMoveOnMovesPage(int move) override;
-    void ShowPlaceOnMap(int pos) override;
+
+    // Navigator
+    void JumpToSpecies(int s, std::optional<InfoTab> tab,
+                       std::function<void()> afterRefresh) override;
+    void JumpToMove(int move) override;
+    void JumpToItem(const std::string& itemText) override;
+    void JumpToPlace(int pos) override;
     void JumpToPokemonLocation(int s, const std::string& placeText) override;
     void JumpToItemLocation(int item, const std::string& placeText) override;
+    void ShowHeldItem(int item) override;
 
   Q_SIGNALS:
     // The window was closed (by the user, Esc or a signal): the program ends.
@@ -138,6 +142,7 @@ class TMainForm : public QWidget, public MainContext {
 
   private:
     void ConnectHandlers();
+    void ShowMapExtensionWithMapPage();
     void BuildMapPages();
     void StartUnpacker();
     void PageRefresh();
@@ -147,8 +152,7 @@ class TMainForm : public QWidget, public MainContext {
     QWidget* Focused() const;
     HistoryHooks HistoryHooksOf();
 
-    std::unique_ptr<DataStore> store_;
-    std::unique_ptr<WorkingTables> tables_;
+    ProgramModel model_;
     std::unique_ptr<TImageUnpacker> unpacker_;
     TMapExtForm* mapExt_ = nullptr;
     TAboutForm* about_ = nullptr;
@@ -157,12 +161,10 @@ class TMainForm : public QWidget, public MainContext {
     std::unique_ptr<MovesAssembly> moves_;
     std::unique_ptr<ItemsPage> itemsPage_;
     std::unique_ptr<MapPage> mapPage_;
-    VersionsInForce versions_;
     std::string startStep_;
     HistoryStore history_;
     std::function<void()> afterRefresh_; // a selection to make after the page refresh
     bool refreshGuard_ = false;
-    bool forceRefresh_ = false;
     bool pageFromCode_ = false;
     bool destroyed_ = false;
 };

@@ -1,54 +1,51 @@
 // The main window's navigation history: what a view is made of on each page, how it is
 // brought back, and the Back and Forward buttons with their hints.
-#include <QListWidget>
-#include <QSignalBlocker>
-#include <QTabWidget>
+#include <limits>
 
 #include "data/Text.h"
 #include "moves/Moves.h"
 #include "ui/MainForm.h"
 #include "ui/items/ItemsPage.h"
-#include "ui/map/MapExtForm.h"
 #include "ui/map/MapPage.h"
 #include "ui/moves/MovesAssembly.h"
 #include "ui/moves/MovesPage.h"
-#include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/PokemonAssembly.h"
-#include "ui/widgets/ListBox.h"
 
 namespace qw {
 namespace {
 
-constexpr int kLocationTabNumber = 4;
-
-// The 0-based position of a list's selected entry, -1 when none (or no list).
-int SelectedRow(const QListWidget* list)
+// A history entry speaks 0-based list positions (-1: none); the pages 1-based ones
+// (0: none). A position outside the int range selects nothing.
+std::int32_t IndexOf(int position)
 {
-    return list ? SelectedPosition(list) - 1 : -1;
+    return position - 1;
 }
 
-// Selects row index of a list made by code (no handler runs); a row the list does not
-// have selects nothing.
-void SelectRow(QListWidget* list, int index)
+int PositionOf(std::int32_t index)
 {
-    if (!list)
-        return;
-    const QSignalBlocker block(list);
-    if (index < 0 || index >= list->count()) {
-        list->clearSelection();
-        list->setCurrentRow(-1);
-        return;
-    }
-    list->setCurrentRow(index);
-    list->scrollToItem(list->item(index));
+    return index >= 0 && index < std::numeric_limits<std::int32_t>::max() ? index + 1 : 0;
 }
 
-std::vector<bool> TabVisibility(const MultiRowTabWidget* tabs)
+HistoryEntry EntryOf(const PokemonViewState& v)
 {
-    std::vector<bool> visible(static_cast<std::size_t>(tabs->count()));
-    for (int i = 0; i < tabs->count(); ++i)
-        visible[static_cast<std::size_t>(i)] = tabs->isTabVisible(i);
-    return visible;
+    constexpr int kLocationTabNumber = 4;
+    return {static_cast<int>(Page::Pokemon), v.order, IndexOf(v.position), v.tab,
+            v.tab == kLocationTabNumber ? IndexOf(v.locationPosition) : 0};
+}
+
+HistoryEntry EntryOf(const MovesViewState& v)
+{
+    return {static_cast<int>(Page::Moves), v.order, IndexOf(v.position), v.crossRefTab, 0};
+}
+
+HistoryEntry EntryOf(const ItemsViewState& v)
+{
+    return {static_cast<int>(Page::Items), 0, IndexOf(v.position), 0, IndexOf(v.locationPosition)};
+}
+
+HistoryEntry EntryOf(const MapViewState& v)
+{
+    return {static_cast<int>(Page::Map), 0, IndexOf(v.position), 0, 0};
 }
 
 } // namespace
@@ -78,38 +75,26 @@ void TMainForm::HistoryForward()
 
 HistoryEntry TMainForm::CaptureView() const
 {
-    HistoryEntry e;
     const Page page = ActivePage();
-    e.Page = static_cast<int>(page);
     switch (page) {
     case Page::Pokemon:
-        if (pokemon_) {
-            e.Order = pokemon_->page.ListState().CurrentListOrder;
-            e.Index = SelectedRow(pokemon_->page.PokemonList);
-        }
-        e.Tab = VisibleTabNumber(TabVisibility(view.InfoTabs), view.InfoTabs->currentIndex());
-        if (e.Tab == kLocationTabNumber && locationTab())
-            e.SubIndex = SelectedRow(locationTab()->PokeLocList);
+        if (pokemon_)
+            return EntryOf(pokemon_->CaptureView());
         break;
     case Page::Moves:
-        if (MovesPage* moves = moves_ ? moves_->page() : nullptr) {
-            e.Order = moves->ListOrder();
-            e.Index = moves->SelectedIndex() - 1;
-            e.Tab = moves->CrossRefTab();
-        }
+        if (moves_)
+            return EntryOf(moves_->page()->CaptureView());
         break;
     case Page::Items:
-        if (itemsPage_) {
-            e.Index = SelectedRow(itemsPage_->ItemList);
-            e.SubIndex = SelectedRow(itemsPage_->ItemLocList);
-        }
+        if (itemsPage_)
+            return EntryOf(itemsPage_->CaptureView());
         break;
     case Page::Map:
         if (mapPage_)
-            e.Index = SelectedRow(mapPage_->MapPlaces);
+            return EntryOf(mapPage_->CaptureView());
         break;
     }
-    return e;
+    return {static_cast<int>(page), 0, 0, 0, 0};
 }
 
 void TMainForm::SelectAfterRefresh(std::function<void()> select)
@@ -129,54 +114,31 @@ void TMainForm::RestoreView(const HistoryEntry& e)
     ActivatePage(page);
     switch (page) {
     case Page::Pokemon:
-        if (!pokemon_)
-            break;
-        if (e.Order >= kOrderOfficial && e.Order <= kOrderAlphabetical)
-            pokemon_->page.PokeSortBtnClick(e.Order);
-        SelectRow(pokemon_->page.PokemonList, e.Index);
-        // The tabs show the selected Pokemon only after the refresh, and only then is
-        // it known whether the Unown tab shows, which the tab number counts; the
-        // refresh also fills the location list.
-        SelectAfterRefresh([this, e] {
-            const int tab = TabIndexOfVisibleNumber(TabVisibility(view.InfoTabs), e.Tab);
-            if (tab >= 0)
-                ActivateInfoTab(static_cast<InfoTab>(tab));
-            if (e.Tab == kLocationTabNumber && locationTab())
-                SelectRow(locationTab()->PokeLocList, e.SubIndex);
-        });
+        if (pokemon_)
+            pokemon_->RestoreView({e.Order, PositionOf(e.Index), e.Tab, PositionOf(e.SubIndex)});
         break;
     case Page::Moves:
-        if (MovesPage* moves = moves_ ? moves_->page() : nullptr) {
-            // Any other recorded order (the internal one) leaves the order as it is.
-            if (e.Order == kMoveOrderAlphabetical || e.Order == kMoveOrderTmHm)
-                moves->SetListOrder(e.Order);
-            if (e.Tab >= kCrossRefLearn && e.Tab <= kCrossRefBreed)
-                moves->SetCrossRefTab(e.Tab);
-            SelectRow(moves->MoveList, e.Index);
-        }
+        if (moves_)
+            moves_->page()->RestoreView({e.Order, PositionOf(e.Index), e.Tab});
         break;
     case Page::Items:
-        if (!itemsPage_)
-            break;
-        SelectRow(itemsPage_->ItemList, e.Index);
-        // The refresh fills the item's location list.
-        SelectAfterRefresh([this, e] { SelectRow(itemsPage_->ItemLocList, e.SubIndex); });
+        if (itemsPage_)
+            itemsPage_->RestoreView({PositionOf(e.Index), PositionOf(e.SubIndex)});
         break;
     case Page::Map:
         if (mapPage_)
-            SelectRow(mapPage_->MapPlaces, e.Index);
+            mapPage_->RestoreView({PositionOf(e.Index)});
         break;
     }
     UpdateAll();
-    if (mapExt_)
-        mapExt_->setVisible(ActivePage() == Page::Map);
 }
 
 std::string TMainForm::HistoryLabelOf(const HistoryEntry& e) const
 {
-    const int tmMode = versions_.tmMode;
-    return HistoryLabel(*store_, e,
-                        [this, tmMode](int number) { return MoveOfTmHm(*store_, number, tmMode); });
+    const DataStore& ds = model_.Store();
+    const int tmMode = model_.Versions().TmMode;
+    return HistoryLabel(ds, e,
+                        [&ds, tmMode](int number) { return MoveOfTmHm(ds, number, tmMode); });
 }
 
 void TMainForm::UpdateHistoryButtons()

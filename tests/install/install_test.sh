@@ -36,6 +36,13 @@ done
 
 # The installed mkdata finds the installed dataset.
 "$p/bin/quenwick-mkdata" "$scratch/made" | grep -q "Data.rar (" || fail "installed mkdata"
+# And only that one: without it the installed copy fails, and never falls back on the
+# source tree it was built from.
+mv "$p/share/quenwick/dataset/pokemon.tsv" "$scratch/pokemon.tsv"
+status=0; "$p/bin/quenwick-mkdata" "$scratch/made2" >/dev/null 2>"$scratch/err" || status=$?
+[ "$status" = 1 ] || fail "the installed mkdata read a dataset other than the installed one"
+grep -q "pokemon.tsv" "$scratch/err" || fail "the installed mkdata did not name pokemon.tsv"
+mv "$scratch/pokemon.tsv" "$p/share/quenwick/dataset/pokemon.tsv"
 
 # First start from a folder without Data.rar: the per-user folder is made and filled,
 # an archive the user swapped in stays.

@@ -1,6 +1,6 @@
 #pragma once
 // The Pokemon page as the main window assembles it (PokemonAssembly on the real
-// main-window controls), with a FakeMainContext standing in for the window: jumps
+// main-window controls), with a FakeWindow standing in for the window: species jumps
 // reach the page and UpdateAll runs the page refresh, as in TMainForm.
 #include <QApplication>
 #include <QTabBar>
@@ -8,49 +8,65 @@
 #include <QWidget>
 #include <memory>
 
-#include "FakeMainContext.h"
+#include "FakeWindow.h"
 #include "data/Text.h"
 #include "ui/MainFormView.h"
 #include "ui/pokemon/PokemonAssembly.h"
 
 namespace qw::test {
 
-class PokemonWindowContext : public FakeMainContext {
+class PokemonWindowContext : public FakeWindow {
   public:
-    using FakeMainContext::FakeMainContext;
+    using FakeWindow::FakeWindow;
 
-    void SelectSpecies(int s, bool force) override
+    // A species jump as the window makes it: recorded, the species selected (forced),
+    // the list focused, the refresh run, then the selection the jump asked for and the
+    // refresh again.
+    void JumpToSpecies(int s, std::optional<InfoTab> t, std::function<void()> afterRefresh) override
     {
-        FakeMainContext::SelectSpecies(s, force);
-        if (assembly)
-            assembly->page.SelectSpecies(s, force);
+        FakeWindow::JumpToSpecies(s, t, afterRefresh);
+        selected = s;
+        selectCalls.push_back({s, true});
+        if (assembly) {
+            assembly->page.SelectSpecies(s, true);
+            assembly->page.PokemonList->setFocus(Qt::OtherFocusReason);
+        }
+        if (t)
+            tab = *t;
+        UpdateAll();
+        if (afterRefresh) {
+            afterRefresh();
+            UpdateAll();
+        }
     }
     void UpdateAll() override
     {
-        FakeMainContext::UpdateAll();
+        FakeWindow::UpdateAll();
         if (assembly && refreshOnUpdateAll)
             assembly->Refresh();
     }
 
     void StopSpriteAnimation() override
     {
-        FakeMainContext::StopSpriteAnimation();
+        FakeWindow::StopSpriteAnimation();
         if (assembly && animates)
             assembly->anim.StopAnimTimer();
     }
     void PokemonAnim(QObject* sender) override
     {
-        FakeMainContext::PokemonAnim(sender);
+        FakeWindow::PokemonAnim(sender);
         if (assembly && animates)
             assembly->anim.PokemonAnim(sender);
     }
     void SetUnownTabVisible(bool visible) override
     {
-        FakeMainContext::SetUnownTabVisible(visible);
+        FakeWindow::SetUnownTabVisible(visible);
         if (view)
             view->InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), visible);
     }
 
+    int selected = 1; // the last species a jump selected
+    std::vector<std::pair<int, bool>> selectCalls;
     PokemonAssembly* assembly = nullptr;
     const MainFormView* view = nullptr;
     bool refreshOnUpdateAll = true;
@@ -62,7 +78,7 @@ struct PokemonWindow {
     {
         client.setFixedSize(kMainClientSize);
         BuildMainFormView(&client, view);
-        assembly = std::make_unique<PokemonAssembly>(ctx, view);
+        assembly = std::make_unique<PokemonAssembly>(ctx, ctx, ctx, view);
         ctx.assembly = assembly.get();
         ctx.view = &view;
     }

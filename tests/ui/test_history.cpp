@@ -56,7 +56,7 @@ class HistoryTest : public ::testing::Test {
         SetMessageBoxRecorder(nullptr);
     }
     PokemonPage& page() { return *form->pokemonPage(); }
-    QString Name(int s) const { return FromAnsi(form->Store().SpeciesName(s)); }
+    QString Name(int s) const { return FromAnsi(form->model().Store().SpeciesName(s)); }
     // The user's view: species s on tab t, made without a jump.
     void Show(int s, InfoTab t)
     {
@@ -225,11 +225,11 @@ TEST_F(HistoryTest, TheMapPagesJumpsComeBackWithTheirPlaceAndLocationChosen)
     ItemsPage* items = form->itemsPage();
     MapPage* map = form->mapPage();
     TMapExtForm* ext = form->mapExtForm();
-    const DataStore& ds = form->Store();
+    const DataStore& ds = form->model().Store();
     auto place = [&](int pos) { return FromAnsi(ds.PlaceTitle(ds.PlaceAtMapPos(pos))); };
 
     Show(1, InfoTab::Location);
-    loc->SelectLocationIndex(2);
+    loc->SelectLocationPosition(2);
     form->UpdateAll();
     QTest::mouseClick(loc->PokeLoc, Qt::LeftButton); // the place link
     ASSERT_EQ(form->ActivePage(), Page::Map);
@@ -267,7 +267,7 @@ TEST_F(HistoryTest, TheMapPagesJumpsComeBackWithTheirPlaceAndLocationChosen)
     EXPECT_EQ(form->ActivePage(), Page::Pokemon);
     EXPECT_EQ(form->SelectedSpecies(), 1);
     EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Location);
-    EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+    EXPECT_EQ(loc->SelectedLocationPosition(), 2);
     form->UpdateAll();
     EXPECT_EQ(loc->PokeLoc->text().toStdString(), ds.PlaceListText(21));
 
@@ -312,7 +312,7 @@ TEST_F(HistoryTest, TheMovesPageComesBackInItsOrderOnItsCrossReferenceTab)
     // The fixture's TM/HM numbers 1..57 teach moves 4, 8, ..., 228.
     MovesAssembly* moves = form->moves();
     MovesPage* page = moves->page();
-    const DataStore& ds = form->Store();
+    const DataStore& ds = form->model().Store();
     auto moveName = [&](int m) { return FromAnsi(ds.Move(m).name); };
 
     Show(4, InfoTab::PokeMoves);
@@ -362,7 +362,7 @@ TEST_F(HistoryTest, AViewLabelledOutsideItsTableReadsUnknownAndTheHistoryGoesOn)
 
     form->ActivatePage(Page::Moves);
     page->MoveRBYBtn->click(); // the RBY numbering
-    ASSERT_EQ(form->Versions().tmMode, kTmModeRby);
+    ASSERT_EQ(form->model().Versions().TmMode, kTmModeRby);
     form->RestoreView({0, kOrderOfficial, 19, 0, 0});
     form->HistoryBack(); // the hint of the view before is looked up in RBY
     EXPECT_EQ(form->SelectedSpecies(), 10);
@@ -405,7 +405,7 @@ TEST_F(HistoryItemsTest, AnItemRestoredDuringARefreshGetsItsLocationOnceTheListI
     items->SelectItemPosition(k);
     form->UpdateAll();
     ASSERT_EQ(items->ItemLocList->count(), 2);
-    items->SelectLocationIndex(2);
+    items->SelectLocationPosition(2);
     const HistoryEntry second = form->CaptureView();
     ASSERT_EQ(second, (HistoryEntry{2, 0, k - 1, 0, 1}));
     items->SelectItemPosition(1); // the page shows another item
@@ -419,7 +419,7 @@ TEST_F(HistoryItemsTest, AnItemRestoredDuringARefreshGetsItsLocationOnceTheListI
     form->UpdateAll();
     EXPECT_EQ(form->ActivePage(), Page::Items);
     EXPECT_EQ(items->SelectedItemPosition(), k);
-    EXPECT_EQ(items->SelectedLocationIndex(), 2);
+    EXPECT_EQ(items->SelectedLocationPosition(), 2);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -462,7 +462,7 @@ TEST_F(HistoryTest, ACrossReferenceClickInsideARefreshSelectsTheMoveInTheSpecies
 {
     MovesAssembly* moves = form->moves();
     MovesPage* page = moves->page();
-    const DataStore& ds = form->Store();
+    const DataStore& ds = form->model().Store();
     QTest::keyClick(form, Qt::Key_F2);
     page->SetCrossRefTab(kCrossRefLearn);
     // A move and a learner of it whose learnset has the move below its first row.
@@ -513,7 +513,7 @@ TEST_F(HistoryTest, ABreedingPartnerClickInsideARefreshChoosesTheSpeciesLeft)
     ASSERT_GT(expected, 1);
     Show(s, InfoTab::Breeding);
     tab.BreedingCompat->SelectPosition(row);
-    const int partner = SpeciesByName(form->Store(), tab.BreedingCompat->SelectedText());
+    const int partner = SpeciesByName(form->model().Store(), tab.BreedingCompat->SelectedText());
 
     QTimer::singleShot(0, form, [&] { tab.BreedingCompatClick(); }); // run by UpdateAll
     form->UpdateAll();

@@ -6,10 +6,18 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <set>
+
 #include "PokemonWindow.h"
+#include "ProgramTest.h"
 #include "UiTestApp.h"
+#include "fixtures/Fixture.h"
+#include "ui/App.h"
+#include "ui/MainForm.h"
 #include "ui/Style.h"
 #include "ui/dialogs/FilterTypeForm.h"
+#include "ui/map/MapExtForm.h"
+#include "ui/pokemon/PokemonAssembly.h"
 #include "ui/widgets/ListBox.h"
 
 namespace qw {
@@ -133,6 +141,92 @@ TEST(ListBoxesOfTheWindow, EveryListThatKeepsASelectionIsAListBox)
     ASSERT_GE(lists.size(), 6u); // the Pokemon list, three tab lists, the type lists
     for (QListWidget* l : lists)
         EXPECT_NE(qobject_cast<ListBox*>(l), nullptr) << l->objectName().toStdString();
+}
+
+// Only the left button selects: a right or middle click, press, or double click on an
+// entry of any list of the running program leaves its selection, the page, the species
+// and the history as they were.
+class ListsOfTheProgram : public test::ProgramTest {};
+
+TEST_F(ListsOfTheProgram, OnlyTheLeftButtonSelects)
+{
+    // Two entries in the first species' evolutions and the first item's locations.
+    DataSet set = test::MakeFixtureDataSet();
+    set.evol[1].push_back({3, 1, 30, 0});
+    set.mapdata[1000] = {50, "On the ground", set.objsort[1], 0, 2, 0};
+    test::WriteFixtureArchive(set);
+    auto w = StartProgram();
+    ASSERT_TRUE(w->started);
+    TMainForm* form = w->MainForm.get();
+    form->UpdateTimer->stop();
+    form->show();
+    form->UpdateAll();
+    QWidget* ext = form->mapExtForm();
+    QWidget* filter = form->pokemon()->filterForm;
+
+    struct Press {
+        const char* what;
+        Qt::MouseButton button;
+        bool doubleClick;
+    };
+    const Press presses[] = {{"right click", Qt::RightButton, false},
+                             {"middle click", Qt::MiddleButton, false},
+                             {"right double click", Qt::RightButton, true}};
+    std::set<std::string> tried;
+    auto tryVisibleLists = [&](const char* where) {
+        QList<ListBox*> lists = form->findChildren<ListBox*>();
+        lists += ext->findChildren<ListBox*>();
+        lists += filter->findChildren<ListBox*>();
+        for (ListBox* list : lists) {
+            if (!list->isVisible() || list->count() == 0)
+                continue;
+            // An entry other than the selected one.
+            const int selected = list->SelectedPosition();
+            const int row = selected == 1 ? 1 : 0;
+            if (row >= list->count())
+                continue;
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            if (!list->viewport()->rect().contains(at))
+                continue;
+            tried.insert(list->objectName().toStdString());
+            for (const Press& p : presses) {
+                const int species = form->SelectedSpecies();
+                const Page page = form->ActivePage();
+                const bool back = form->view.BackButton->isEnabled();
+                if (p.doubleClick)
+                    QTest::mouseDClick(list->viewport(), p.button, {}, at);
+                else
+                    QTest::mouseClick(list->viewport(), p.button, {}, at);
+                form->UpdateAll();
+                const std::string trace =
+                    std::string(where) + ", " + list->objectName().toStdString() + ", " + p.what;
+                EXPECT_EQ(list->SelectedPosition(), selected) << trace;
+                EXPECT_EQ(form->SelectedSpecies(), species) << trace;
+                EXPECT_EQ(form->ActivePage(), page) << trace;
+                EXPECT_EQ(form->view.BackButton->isEnabled(), back) << trace;
+            }
+        }
+    };
+    for (int t = 0; t <= static_cast<int>(InfoTab::Misc); ++t) {
+        form->ActivateInfoTab(static_cast<InfoTab>(t));
+        tryVisibleLists("Pokemon page");
+    }
+    for (int vk : {kVkF1 + 1, kVkF1 + 2, kVkF1 + 3}) { // F2 .. F4
+        form->HandleGlobalKeyCode(vk, false);
+        form->UpdateAll();
+        tryVisibleLists("another page");
+    }
+    form->HandleGlobalKeyCode(kVkF1, false);
+    form->UpdateAll();
+    filter->show();
+    tryVisibleLists("type filter");
+    filter->hide();
+    for (const char* name :
+         {"PokemonList", "BreedingCompat", "PokeLocList", "EvolPokeList", "MapPokemonList",
+          "MapItemList", "ItemList", "ItemLocList", "MapPlaces", "MoveList", "LearnedMoves"})
+        EXPECT_TRUE(tried.count(name)) << name << " was not tried";
+    EXPECT_TRUE(boxes.empty());
+    StopProgram(std::move(w));
 }
 
 } // namespace

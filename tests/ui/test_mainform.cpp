@@ -229,16 +229,17 @@ TEST_F(MainFormTest, AHeldItemLinkOpensTheItemsPageOnThatItem)
     ASSERT_EQ(form->ItemList->count(), kItemListCount);
     EXPECT_EQ(form->ItemList->currentRow(), 0);
     EXPECT_EQ(form->ItemList->item(0)->text().toStdString(),
-              form->Store().NameOfItem(form->Store().ItemAtListPosition(1)));
+              form->model().Store().NameOfItem(form->model().Store().ItemAtListPosition(1)));
     // Species 5 of the fixture holds item 6 in its first slot.
     form->SelectSpecies(5, false);
     form->UpdateAll();
     auto* link = form->pokemon()->misc.ObjHeld[0];
-    ASSERT_EQ(link->text().toStdString(), form->Store().NameOfItem(6));
+    ASSERT_EQ(link->text().toStdString(), form->model().Store().NameOfItem(6));
     QTest::mouseClick(link, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Items);
     ASSERT_GE(form->ItemList->currentRow(), 0);
-    EXPECT_EQ(form->ItemList->currentItem()->text().toStdString(), form->Store().NameOfItem(6));
+    EXPECT_EQ(form->ItemList->currentItem()->text().toStdString(),
+              form->model().Store().NameOfItem(6));
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -20,6 +20,7 @@
 #include "ui/map/MapExtForm.h"
 #include "ui/map/MapImage.h"
 #include "ui/map/MapPage.h"
+#include "ui/moves/MovesAssembly.h"
 #include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/PokeTabParts.h"
 
@@ -163,7 +164,7 @@ TEST_F(MapPagesTest, MapClicksChooseTheNearestPlaceAndFillTheExtensionWindow)
     EXPECT_EQ(map->SelectedPlace(), 60);
 
     // The extension window lists the place's records in file order.
-    const PlaceContents expected = PlaceContentsOf(form->Store(), 60);
+    const PlaceContents expected = PlaceContentsOf(form->model().Store(), 60);
     ASSERT_FALSE(expected.pokemonTexts.empty());
     ASSERT_EQ(ext->MapPokemonList->count(), static_cast<int>(expected.pokemonTexts.size()));
     EXPECT_EQ(Text(ext->MapPokemonList->item(0)), expected.pokemonTexts[0]);
@@ -184,7 +185,7 @@ TEST_F(MapPagesTest, TheCompassTakesNoInputAndAPressOnItChoosesThePlaceBeneath)
     Start();
     ToPage(kVkF1 + 3);
     ASSERT_TRUE(form->windowHandle());
-    const std::vector<std::string> entries = MapPlacesEntries(form->Store());
+    const std::vector<std::string> entries = MapPlacesEntries(form->model().Store());
     struct Case {
         QPoint onCompass;
         Qt::MouseButton button;
@@ -199,7 +200,7 @@ TEST_F(MapPagesTest, TheCompassTakesNoInputAndAPressOnItChoosesThePlaceBeneath)
         const QPoint onMap = map->MapImg->mapFrom(form, map->CompasImg->mapTo(form, c.onCompass));
         const auto [x, y] =
             ClickToMapPoint(onMap.x(), onMap.y(), map->MapImg->width(), map->MapImg->height());
-        const int expected = NearestListEntry(form->Store(), x, y, entries);
+        const int expected = NearestListEntry(form->model().Store(), x, y, entries);
         ASSERT_NE(expected, 60);
         QTest::mouseClick(form->windowHandle(), c.button, {},
                           map->CompasImg->mapTo(form, c.onCompass));
@@ -232,9 +233,9 @@ TEST_F(MapPagesTest, APokemonOfTheExtensionWindowOpensItsLocationTabOnThatPlace)
     EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Location);
     EXPECT_EQ(form->SelectedSpecies(), 1);
     ASSERT_EQ(loc->PokeLocList->count(), 2);
-    EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+    EXPECT_EQ(loc->SelectedLocationPosition(), 2);
     form->UpdateAll();
-    EXPECT_EQ(loc->PokeLoc->text().toStdString(), form->Store().PlaceListText(21));
+    EXPECT_EQ(loc->PokeLoc->text().toStdString(), form->model().Store().PlaceListText(21));
     EXPECT_EQ(list->selectedItems().size(), 0); // clicking it again later works
     EXPECT_TRUE(boxes.empty());
 }
@@ -258,7 +259,7 @@ TEST_F(MapPagesTest, APokemonListedTwiceAtAPlaceLeadsToItsFirstLocationThere)
         ext->MapPokemonList->SelectPosition(row + 1);
         ext->MapPokemonListClick();
         ASSERT_EQ(loc->PokeLocList->count(), 3);
-        EXPECT_EQ(loc->SelectedLocationIndex(), 2);
+        EXPECT_EQ(loc->SelectedLocationPosition(), 2);
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -278,8 +279,8 @@ TEST_F(MapPagesTest, AJumpMadeInsideTheRefreshKeepsItsSelection)
     QTimer::singleShot(0, ext, [this] { ext->MapPokemonListClick(); });
     form->UpdateAll();
     EXPECT_EQ(form->SelectedSpecies(), 1);
-    EXPECT_EQ(loc->SelectedLocationIndex(), 2);
-    EXPECT_EQ(loc->PokeLoc->text().toStdString(), form->Store().PlaceListText(21));
+    EXPECT_EQ(loc->SelectedLocationPosition(), 2);
+    EXPECT_EQ(loc->PokeLoc->text().toStdString(), form->model().Store().PlaceListText(21));
 
     // The same for an item: one item record lies at place 34.
     ToPage(kVkF1 + 3);
@@ -291,8 +292,8 @@ TEST_F(MapPagesTest, AJumpMadeInsideTheRefreshKeepsItsSelection)
     form->UpdateAll();
     EXPECT_EQ(form->ActivePage(), Page::Items);
     EXPECT_EQ(Text(items->ItemList->currentItem()), ext->Contents().items[0]);
-    EXPECT_EQ(Text(items->ItemLocList->currentItem()), form->Store().PlaceListText(34));
-    EXPECT_EQ(items->ItemLoc->text().toStdString(), form->Store().PlaceListText(34));
+    EXPECT_EQ(Text(items->ItemLocList->currentItem()), form->model().Store().PlaceListText(34));
+    EXPECT_EQ(items->ItemLoc->text().toStdString(), form->model().Store().PlaceListText(34));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -332,20 +333,20 @@ TEST_F(MapPagesTest, ItemsPageShowsTheItemAndWhereItLies)
     // A press on the small map near place 60 chooses that entry; the next tick shows it.
     const QPoint p = MapPointOf(60);
     QTest::mousePress(items->ItemMap, Qt::LeftButton, {}, p + QPoint(1, 1));
-    EXPECT_EQ(items->SelectedLocationIndex(), 2);
+    EXPECT_EQ(items->SelectedLocationPosition(), 2);
     form->UpdateAll();
     EXPECT_EQ(items->ItemDay->text().toStdString(), "Wednesday");
     EXPECT_EQ(items->ItemMap->image().pixel(p.x() - 8, p.y() - 8) & 0xFFFFFFu, 0u);
 
     // The place off the map hides the map and its link does nothing.
-    items->SelectLocationIndex(3);
+    items->SelectLocationPosition(3);
     form->UpdateAll();
     EXPECT_FALSE(items->ItemMap->isVisibleTo(form));
     QTest::mouseClick(items->ItemLoc, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Items);
 
     // The place link opens the Map page on that place, with the extension window.
-    items->SelectLocationIndex(2);
+    items->SelectLocationPosition(2);
     form->UpdateAll();
     QTest::mouseClick(items->ItemLoc, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Map);
@@ -364,8 +365,8 @@ TEST_F(MapPagesTest, ItemsPageKeysTmHmItemsAndTheMovesPageLabel)
     ASSERT_TRUE(items->SelectItemByName("HM03"));
     form->UpdateAll();
     EXPECT_TRUE(items->ItemMoveName->isVisibleTo(form));
-    EXPECT_EQ(ToAnsi(items->ItemMoveName->text()), form->Store().Move(212).name);
-    EXPECT_EQ(ToAnsi(items->ItemDesc1->text()), form->Store().Move(212).desc1);
+    EXPECT_EQ(ToAnsi(items->ItemMoveName->text()), form->model().Store().Move(212).name);
+    EXPECT_EQ(ToAnsi(items->ItemDesc1->text()), form->model().Store().Move(212).desc1);
     QTest::mouseClick(items->ItemMoveName, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Moves);
 
@@ -394,16 +395,16 @@ TEST_F(MapPagesTest, ItemsPageKeysTmHmItemsAndTheMovesPageLabel)
     EXPECT_EQ(box->cursorPosition(), 1);
 
     // The Moves page's TM/HM label: the RBY numbering has no map data.
-    form->TMHMClick("RBY TM05   GSC TM12");
+    form->moves()->page()->TMHMClick("RBY TM05   GSC TM12");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption.toStdString(), "Error");
     EXPECT_EQ(boxes[0].text.toStdString(),
               "Sorry, map data is available only for Crystal for now.");
     form->ActivatePage(Page::Moves);
-    form->TMHMClick("GSC TM12");
+    form->moves()->page()->TMHMClick("GSC TM12");
     EXPECT_EQ(form->ActivePage(), Page::Items);
     EXPECT_EQ(Text(items->ItemList->currentItem()), "TM12");
-    form->TMHMClick("HM01");
+    form->moves()->page()->TMHMClick("HM01");
     EXPECT_EQ(Text(items->ItemList->currentItem()), "HM01");
 }
 
@@ -449,7 +450,7 @@ TEST_F(MapPagesTest, LocationTabShowsPlacesTimesAndTheSentenceWithoutRecords)
     EXPECT_EQ(form->ActivePage(), Page::Pokemon);
 
     // The place link on the map opens the Map page there.
-    loc->SelectLocationIndex(1);
+    loc->SelectLocationPosition(1);
     form->UpdateAll();
     QTest::mouseClick(loc->PokeLoc, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Map);
@@ -513,10 +514,8 @@ TEST_F(MapPagesTest, AProgramWideKeyInALocationListActsOnce)
     Start();
     form->show();
     ToPage(kVkF1 + 2);
-    form->HistoryPush();
-    form->ShowPlaceOnMap(4);
+    form->JumpToPlace(4);
     form->UpdateAll();
-    form->HistoryPush();
     form->JumpToPokemonLocation(1, map->SelectedPlaceText());
     ASSERT_EQ(form->ActivePage(), Page::Pokemon);
     form->activateWindow();

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -94,7 +95,7 @@ class MovesUiTest : public ::testing::Test {
         SetModalAnswerer(nullptr);
         EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
     }
-    const DataStore& ds() const { return form->Store(); }
+    const DataStore& ds() const { return form->model().Store(); }
     std::string Text(QLabel* l) const { return l->text().toStdString(); }
     static void Click(MoveListBox* list, int row)
     {
@@ -109,6 +110,12 @@ class MovesUiTest : public ::testing::Test {
     {
         QTest::keyClick(form, Qt::Key_F2);
         form->UpdateAll();
+    }
+    // The Moves page on a move, as a jump shows it (without its history entry).
+    void ShowMove(int move)
+    {
+        form->ActivatePage(Page::Moves);
+        moves->ShowMoveOnMovesPage(move);
     }
     void ShowSpecies(int s, InfoTab infoTab)
     {
@@ -141,7 +148,7 @@ TEST_F(MovesUiTest, ListOrdersKeepTheMoveAndShowItsValues)
     EXPECT_EQ(Text(page->CurMoveName), ds().Move(first).name);
 
     // Move 1: a description with "&" shows it as it stands; accuracy 100 reads 99.6%.
-    moves->ShowMoveOnMovesPage(1);
+    ShowMove(1);
     EXPECT_EQ(Text(page->CurMoveName), ds().Move(1).name);
     EXPECT_EQ(Text(page->MoveDesc1), "HIT & RUN");
     EXPECT_EQ(page->HitRatioBox.label->text().toStdString(), "99.6%");
@@ -150,7 +157,7 @@ TEST_F(MovesUiTest, ListOrdersKeepTheMoveAndShowItsValues)
     EXPECT_EQ(page->TMHM->isVisible(), !TmHmLabelText(ds(), 1).empty());
 
     // TM/HM order: 57 rows; a move without a number is not listed, so row 1 is taken.
-    moves->ShowMoveOnMovesPage(48); // TM12
+    ShowMove(48); // TM12
     page->MoveTmHmSortBtn->click();
     EXPECT_EQ(page->MoveList->count(), 57);
     EXPECT_EQ(page->SelectedMove(), 48);
@@ -167,9 +174,9 @@ TEST_F(MovesUiTest, ListOrdersKeepTheMoveAndShowItsValues)
     EXPECT_TRUE(tab->PokeMoveRBYBtn->isChecked());
     EXPECT_EQ(page->MoveList->count(), 55);
     EXPECT_EQ(page->SelectedMove(), 48); // 48 = 3 x 16: RBY TM16
-    EXPECT_EQ(form->Tables().currentTmHmLists, ds().rbyTmHmLists);
+    EXPECT_EQ(form->model().Tables().currentTmHmLists, ds().rbyTmHmLists);
     page->MoveGSCBtn->click();
-    EXPECT_EQ(form->Tables().currentTmHmLists, ds().gscTmHmLists);
+    EXPECT_EQ(form->model().Tables().currentTmHmLists, ds().gscTmHmLists);
     // The hidden button: internal order, the selection kept.
     page->SecretButton->click();
     EXPECT_EQ(page->MoveList->count(), 251);
@@ -271,7 +278,7 @@ TEST_F(MovesUiTest, ClicksNeverTakeTheSelectionAway)
                       page->MoveList->visualItemRect(page->MoveList->item(2)).center());
     EXPECT_EQ(page->MoveList->SelectedPosition(), 3);
     // Below the last row of a short list: nothing changes and nothing jumps.
-    moves->ShowMoveOnMovesPage(kEggMove);
+    ShowMove(kEggMove);
     page->SetCrossRefTab(kCrossRefBreed);
     ASSERT_EQ(page->MoveXRef->count(), 1);
     page->MoveXRef->SelectPosition(1);
@@ -282,7 +289,7 @@ TEST_F(MovesUiTest, ClicksNeverTakeTheSelectionAway)
 
 TEST_F(MovesUiTest, CrossReferenceTabsAndTheirJumps)
 {
-    moves->ShowMoveOnMovesPage(kEggMove);
+    ShowMove(kEggMove);
     struct Tab {
         Qt::Key key;
         int index;
@@ -423,8 +430,8 @@ TEST_F(MovesUiTest, AListFilledAnewStartsAtItsFirstRow)
     std::vector<int> longLists;
     for (int m = 1; m <= kMoveCount && longLists.size() < 2; ++m) {
         CrossRefRows rows;
-        ComputeCrossRefRows(ds(), moves->shared().lookups, form->Tables().currentEggMoveTable,
-                            kVersionCrystal, m, rows);
+        ComputeCrossRefRows(ds(), moves->shared().lookups,
+                            form->model().Tables().currentEggMoveTable, kVersionCrystal, m, rows);
         if (rows.counts[kCrossRefTmHm] > 17)
             longLists.push_back(m);
     }
@@ -449,11 +456,11 @@ TEST_F(MovesUiTest, AListFilledAnewStartsAtItsFirstRow)
          [&] { tab->PokeMoveGSBtn->click(); }},
         {"cross references, another move",
          [&] {
-             moves->ShowMoveOnMovesPage(longLists[0]);
+             ShowMove(longLists[0]);
              page->SetCrossRefTab(kCrossRefTmHm);
              return page->MoveXRef;
          },
-         [&] { moves->ShowMoveOnMovesPage(longLists[1]); }},
+         [&] { ShowMove(longLists[1]); }},
     };
     for (const Case& c : cases) {
         MoveListBox* list = c.fill();
@@ -521,7 +528,7 @@ TEST_F(MovesUiTest, EggMovesVersionsPopupAndJump)
     // Gold/Silver lists nothing for the target: the list and the chain area hide, the
     // label behind shows, the finder item is disabled.
     egg->PokeBreedGSBtn->click();
-    EXPECT_EQ(form->Tables().currentEggMoveTable, ds().brdmvsGs);
+    EXPECT_EQ(form->model().Tables().currentEggMoveTable, ds().brdmvsGs);
     EXPECT_TRUE(page->MoveBreedGSBtn->isChecked());
     EXPECT_FALSE(egg->BreedingMoves->isVisible());
     EXPECT_FALSE(egg->ChainNameLbl->isVisible());
@@ -530,7 +537,7 @@ TEST_F(MovesUiTest, EggMovesVersionsPopupAndJump)
     EXPECT_FALSE(egg->GoToMoveFinder->isEnabled());
     // Back to Crystal: the table is the Crystal one again and a fresh search shows.
     egg->PokeBreedCBtn->click();
-    EXPECT_EQ(form->Tables().currentEggMoveTable, ds().brdmvsC);
+    EXPECT_EQ(form->model().Tables().currentEggMoveTable, ds().brdmvsC);
     EXPECT_TRUE(egg->BreedingMoves->isVisible());
     EXPECT_TRUE(egg->ChainNameLbl->isVisible());
     EXPECT_TRUE(egg->GoToMoveFinder->isEnabled());
@@ -580,4 +587,22 @@ TEST_F(MovesUiTest, NoRefreshRunsInsideASearch)
     before = form->logoFrameIndex();
     form->UpdateAll();
     EXPECT_NE(form->logoFrameIndex(), before);
+}
+
+TEST_F(MovesUiTest, ALongSearchLetsTimersRunEverySoOften)
+{
+    // The search calls its step pump after every step; events run once in a while, not
+    // on every step, and a search that goes on long enough always gets them.
+    moves->SearchPump(); // events just ran: the steps count from here
+    bool fired = false;
+    QTimer::singleShot(0, form, [&] { fired = true; });
+    unsigned steps = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (!fired && clock.elapsed() < 5000) {
+        moves->SearchStep();
+        ++steps;
+    }
+    EXPECT_TRUE(fired);
+    EXPECT_GE(steps, MovesAssembly::kStepsPerClockRead);
 }

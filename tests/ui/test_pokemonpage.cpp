@@ -60,7 +60,7 @@ DataSet PageFixture()
 
 // A tab refresher that writes what it is asked into a shared log.
 struct RecordingTab : InfoTabRefresher {
-    RecordingTab(std::string n, std::vector<std::string>& l, test::FakeMainContext& c)
+    RecordingTab(std::string n, std::vector<std::string>& l, test::FakeWindow& c)
         : name(std::move(n)), log(l), ctx(c)
     {
     }
@@ -77,7 +77,7 @@ struct RecordingTab : InfoTabRefresher {
     }
     std::string name;
     std::vector<std::string>& log;
-    test::FakeMainContext& ctx;
+    test::FakeWindow& ctx;
     bool stoppedBefore = false;
     bool startedBefore = true;
     bool logsEveryRefresh = false; // the species on the ticks between changes too

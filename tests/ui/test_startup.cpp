@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "ProgramTest.h"
 #include "UiTestApp.h"
@@ -69,12 +70,14 @@ TEST_F(StartupTest, FixtureArchiveStartsAndTheDataFolderGoesAtExit)
     EXPECT_TRUE(w->MainForm->isVisible());
     EXPECT_EQ(w->MainForm->size(), QSize(688, 477));
     EXPECT_EQ(w->MainForm->windowTitle(), "Quenwick");
-    EXPECT_EQ(w->MainForm->Store().SpeciesName(29), "NIDORAN F");
+    EXPECT_EQ(w->MainForm->model().Store().SpeciesName(29), "NIDORAN F");
     EXPECT_EQ(w->MainForm->OrqLogoImages.size(), 30u);
     EXPECT_EQ(w->MainForm->MapPicture.size(), QSize(280, 120));
     EXPECT_TRUE(w->MainForm->UpdateTimer->isActive());
-    EXPECT_EQ(w->MainForm->Tables().currentEggMoveTable, w->MainForm->Store().brdmvsC);
-    EXPECT_EQ(w->MainForm->Tables().currentTmHmLists, w->MainForm->Store().gscTmHmLists);
+    EXPECT_EQ(w->MainForm->model().Tables().currentEggMoveTable,
+              w->MainForm->model().Store().brdmvsC);
+    EXPECT_EQ(w->MainForm->model().Tables().currentTmHmLists,
+              w->MainForm->model().Store().gscTmHmLists);
     EXPECT_EQ(StartupStatusText, "Initializing...");
     StopProgram(std::move(w));
     EXPECT_FALSE(fs::exists("Data"));
@@ -97,6 +100,33 @@ TEST_F(StartupTest, LoadErrorShowsTheMessageAndOpensTheWindow)
     EXPECT_FALSE(w->MainForm->UpdateTimer->isActive());
     StopProgram(std::move(w));
     EXPECT_FALSE(fs::exists("Data"));
+}
+
+// A picture of the start that the archive lacks, standing in an old Data folder as a
+// FIFO: the start says "File not found." at that step instead of waiting on it.
+TEST_F(StartupTest, AFifoForAPictureOfTheStartIsAMissingFile)
+{
+    struct Case {
+        const char* file;
+        const char* step;
+    } cases[] = {{"Map2.bmp", "map"}, {"Logo/17.bmp", "logo"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        DataSet set = test::MakeFixtureDataSet();
+        set.extraFiles.erase(c.file);
+        test::WriteFixtureArchive(set);
+        std::optional<test::FifoWatchdog> fifo;
+        fifo.emplace(fs::path("Data") / c.file);
+        auto w = StartProgram();
+        EXPECT_FALSE(fifo->Hung()) << "the start waited on the FIFO";
+        fifo.reset();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "File not found.");
+        EXPECT_EQ(w->MainForm->startStep(), c.step);
+        StopProgram(std::move(w));
+        EXPECT_FALSE(fs::exists("Data"));
+        boxes.clear();
+    }
 }
 
 TEST_F(StartupTest, SplashFollowsTheStatusText)

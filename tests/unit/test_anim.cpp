@@ -5,6 +5,7 @@
 #include <QImage>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,24 @@ TEST_F(AnimTest, FileBeingExtractedIsNotLoaded)
     ASSERT_EQ(anim.AnimImages().size(), 2u);
     EXPECT_EQ(FramePixel(anim, 0), 0xff000001);
     EXPECT_EQ(FramePixel(anim, 1), 0xff000003);
+}
+
+// A FIFO standing for empty.bmp or a frame is no frame, and loading never waits on it.
+TEST_F(AnimTest, FifosAtFramePathsAreNoFrames)
+{
+    WriteFrame("009-03.bmp", 0xff000003);
+    WriteScript(9, "1 0\n");
+    for (const char* fifo : {"empty.bmp", "009-02.bmp"}) {
+        SCOPED_TRACE(fifo);
+        std::optional<test::FifoWatchdog> watch;
+        watch.emplace(fs::path("Data/Anim") / fifo);
+        anim.PokemonAnim(Crystal(9), true);
+        EXPECT_FALSE(watch->Hung()) << "a frame load waited on the FIFO";
+        watch.reset();
+        fs::remove(fs::path("Data/Anim") / fifo);
+        ASSERT_EQ(anim.AnimImages().size(), 1u);
+        EXPECT_EQ(FramePixel(anim, 0), 0xff000003);
+    }
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,48 @@ TEST(RarPack, Crc32AndDosTime)
     std::uint32_t expected = (41u << 25) | (3u << 21) | (4u << 16) | (5u << 11) | (6u << 5) | 4u;
     EXPECT_EQ(rarpack::DosTime(std::mktime(&tm)), expected);
     EXPECT_EQ(rarpack::DosTime(0), (1u << 21) | (1u << 16)); // before 1980
+}
+
+// The entry time of the default archives: SOURCE_DATE_EPOCH as UTC, a fixed time
+// without it, and no archive at all on a value that is not a number of seconds.
+TEST(RarPack, ReproducibleTimeFollowsSourceDateEpoch)
+{
+    const char* saved = std::getenv("SOURCE_DATE_EPOCH");
+    const std::string before = saved ? saved : "";
+    const char* tz = std::getenv("TZ");
+    const std::string tzBefore = tz ? tz : "";
+    ::setenv("TZ", "XYZ-9", 1); // nine hours east: local time must not leak in
+    ::tzset();
+
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(rarpack::ReproducibleDosTime(), rarpack::kDefaultDosTime);
+    const struct {
+        const char* value;
+        std::uint32_t dos;
+    } good[] = {
+        {"946684800", rarpack::kDefaultDosTime}, // 2000-01-01 00:00:00 UTC
+        {"1700000000", (43u << 25) | (11u << 21) | (14u << 16) | (22u << 11) | (13u << 5) | 10u},
+        {"1700000001", (43u << 25) | (11u << 21) | (14u << 16) | (22u << 11) | (13u << 5) | 10u},
+        {"0", (1u << 21) | (1u << 16)}, // before 1980
+    };
+    for (const auto& c : good) {
+        ::setenv("SOURCE_DATE_EPOCH", c.value, 1);
+        EXPECT_EQ(rarpack::ReproducibleDosTime(), c.dos) << c.value;
+    }
+    for (const char* bad : {"", "abc", "12x", "-5", " 17", "1.5"}) {
+        ::setenv("SOURCE_DATE_EPOCH", bad, 1);
+        EXPECT_THROW(rarpack::ReproducibleDosTime(), std::runtime_error) << '"' << bad << '"';
+    }
+
+    if (saved)
+        ::setenv("SOURCE_DATE_EPOCH", before.c_str(), 1);
+    else
+        ::unsetenv("SOURCE_DATE_EPOCH");
+    if (tz)
+        ::setenv("TZ", tzBefore.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 // Names are kept as bytes: a Windows-1252 0xE9 comes back from libarchive as the same

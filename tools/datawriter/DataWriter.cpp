@@ -298,7 +298,8 @@ void PackDataRar(const DataSet& set, const std::string& archivePath)
     fs::remove_all(scratch);
     std::vector<std::string> entries = WriteDataFolder(set, scratch.string());
     std::string error;
-    bool ok = rarpack::WriteArchive(archivePath, scratch.string(), entries, &error);
+    bool ok = rarpack::WriteArchive(archivePath, scratch.string(), entries, &error,
+                                    rarpack::ReproducibleDosTime());
     std::error_code ec;
     fs::remove_all(scratch, ec);
     if (!ok)

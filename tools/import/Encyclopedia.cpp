@@ -143,28 +143,60 @@ class EntryWriter {
     std::array<std::string, 6> Write()
     {
         using F = std::string (EntryWriter::*)() const;
+        // Places stands for the place sentence, whose forms Where() gives.
         using W = EntryWriter;
         static const std::vector<F> orders[5] = {
-            {&W::Category, &W::Evolution, &W::Where, &W::PreEvolution, &W::SizeText, &W::Types,
+            {&W::Category, &W::Evolution, &W::Places, &W::PreEvolution, &W::SizeText, &W::Types,
              &W::BestStat, &W::Catch},
-            {&W::Category, &W::Where, &W::PreEvolution, &W::Evolution, &W::Types, &W::BestStat,
+            {&W::Category, &W::Places, &W::PreEvolution, &W::Evolution, &W::Types, &W::BestStat,
              &W::SizeText, &W::Catch},
-            {&W::Category, &W::Where, &W::Evolution, &W::Held, &W::PreEvolution, &W::Gender,
+            {&W::Category, &W::Places, &W::Evolution, &W::Held, &W::PreEvolution, &W::Gender,
              &W::SizeText, &W::Types, &W::Eggs, &W::BestStat},
-            {&W::Category, &W::PreEvolution, &W::Evolution, &W::Where, &W::Gender, &W::Held,
+            {&W::Category, &W::PreEvolution, &W::Evolution, &W::Places, &W::Gender, &W::Held,
              &W::Types, &W::SizeText, &W::BestStat, &W::Eggs},
-            {&W::Category, &W::Where, &W::Evolution, &W::PreEvolution, &W::Held, &W::Eggs,
+            {&W::Category, &W::Places, &W::Evolution, &W::PreEvolution, &W::Held, &W::Eggs,
              &W::Gender, &W::BestStat, &W::SizeText, &W::Catch},
         };
-        std::vector<std::string> lines;
-        for (F f : orders[ed_]) {
-            std::string sentence = (this->*f)();
-            if (sentence.empty())
-                continue;
+        // Every sentence is wrapped alone; one that does not fit is left out. The place
+        // sentence is never left out: until it is written, room stays for its shortest
+        // form, and it takes the longest form that fits.
+        auto wrap = [](const std::string& sentence) {
             auto more = WrapText(sentence, 20);
             for (auto& line : more)
                 std::replace(line.begin(), line.end(), kKeep, ' ');
-            if (lines.size() + more.size() > 6)
+            return more;
+        };
+        const std::vector<std::string> whereForms = Where();
+        // A species met in the wild names a place; "Not met in the wild" may give way.
+        std::size_t reserved = 0;
+        if (MetInTheWild()) {
+            reserved = 6;
+            for (const std::string& form : whereForms)
+                reserved = std::min(reserved, wrap(form).size());
+        }
+        std::vector<std::string> lines;
+        for (F f : orders[ed_]) {
+            if (f == &W::Places) {
+                bool placed = false;
+                for (const std::string& form : whereForms) {
+                    auto more = wrap(form);
+                    if (lines.size() + more.size() <= 6) {
+                        lines.insert(lines.end(), more.begin(), more.end());
+                        placed = true;
+                        break;
+                    }
+                }
+                if (!placed && MetInTheWild())
+                    throw ImportError("the place sentence of " + s_.name + " in edition " +
+                                      std::to_string(ed_ + 1) + " does not fit its six lines");
+                reserved = 0;
+                continue;
+            }
+            std::string sentence = (this->*f)();
+            if (sentence.empty())
+                continue;
+            auto more = wrap(sentence);
+            if (lines.size() + more.size() + reserved > 6)
                 continue;
             lines.insert(lines.end(), more.begin(), more.end());
         }
@@ -175,6 +207,9 @@ class EntryWriter {
     }
 
   private:
+    // The place sentence's position in an order.
+    std::string Places() const { return {}; }
+
     std::string Category() const
     {
         const std::string& c = gen1_ ? s_.gen1Category : s_.category;
@@ -254,6 +289,8 @@ class EntryWriter {
 
     std::string Held() const
     {
+        if (!s_.itemAlways.empty())
+            return "It always holds " + s_.itemAlways + ".";
         if (s_.itemCommon.empty() && s_.itemRare.empty())
             return "";
         // The same item in both slots is held about a quarter of the time.
@@ -339,45 +376,82 @@ class EntryWriter {
         return gd_.wild.at(game)[static_cast<std::size_t>(s_.no - 1)];
     }
 
-    // When a grass place meets the species ("by day"); empty for the other ways and
-    // for any time of day.
-    static std::string TimeTag(const WildPlace& p)
+    // The times of day at which a place meets the species, over every way it is met
+    // there: bits 1 morning, 2 day, 4 night. Grass and fishing carry their times; the
+    // other ways (surfing, trees, one-time and other events) meet it at any time.
+    static int PlaceTimes(const std::vector<WildPlace>& w, const std::string& place)
     {
-        if (p.how != "grass" || p.times.empty())
-            return "";
-        bool morning = p.times.find("morning") != std::string::npos;
-        bool day = p.times.find("day") != std::string::npos;
-        bool night = p.times.find("night") != std::string::npos;
-        if (night)
-            return morning || day ? "" : "at night";
-        // "by day" is the day itself, with or without the morning before it.
-        return day ? "by day" : "in the morning";
+        int mask = 0;
+        for (const auto& p : w) {
+            if (p.place != place)
+                continue;
+            if (p.times.empty())
+                return 7;
+            static const char* const kTimes[] = {"morning", "day", "night"};
+            for (int b = 0; b < 3; ++b)
+                if (p.times.find(kTimes[b]) != std::string::npos)
+                    mask |= 1 << b;
+        }
+        return mask;
     }
 
-    // "Route 1 and Route 2" from the first two named places ("by day at ..." when
-    // times are asked for and the places share one); the way of the first when no
-    // place has a name.
-    static std::string PlaceList(const std::vector<WildPlace>& w, bool times)
+    // What a sentence says of those times: "in the morning" (morning only), "by day"
+    // (the day with or without the morning), "at night" (night only); nothing when the
+    // species is there at any time, or in the morning and at night, or by day and at
+    // night, which no single time describes.
+    static std::string TimeTag(int mask)
     {
-        std::vector<std::string> names, tags;
-        for (const auto& p : w) {
-            std::string name = Keep(ProsePlace(p.place));
-            if (p.place.empty() || std::find(names.begin(), names.end(), name) != names.end())
-                continue;
-            names.push_back(name);
-            tags.push_back(times ? TimeTag(p) : "");
-            if (names.size() == 2)
-                break;
-        }
-        if (names.empty())
+        switch (mask) {
+        case 1:
+            return "in the morning";
+        case 2:
+        case 3:
+            return "by day";
+        case 4:
+            return "at night";
+        default:
             return "";
+        }
+    }
+
+    // The first `count` named places of `w` not in `skip`, in their order.
+    static std::vector<std::string> Named(const std::vector<WildPlace>& w, std::size_t count,
+                                          const std::vector<WildPlace>* keep = nullptr)
+    {
+        std::vector<std::string> out;
+        for (const auto& p : w) {
+            if (out.size() == count)
+                break;
+            if (p.place.empty() || std::find(out.begin(), out.end(), p.place) != out.end())
+                continue;
+            if (keep && std::none_of(keep->begin(), keep->end(),
+                                     [&](const WildPlace& o) { return o.place == p.place; }))
+                continue;
+            out.push_back(p.place);
+        }
+        return out;
+    }
+
+    // "at Route 1 and Route 2"; with times, "by day at Route 1 and Route 2" when the
+    // places share one, else each place with its own: "at Route 29, and in the morning
+    // at Route 30". Empty without a place.
+    static std::string PlaceList(const std::vector<WildPlace>& w,
+                                 const std::vector<std::string>& places, bool times)
+    {
+        if (places.empty())
+            return "";
+        std::vector<std::string> names, tags;
+        for (const std::string& p : places) {
+            names.push_back(Keep(ProsePlace(p)));
+            tags.push_back(times ? TimeTag(PlaceTimes(w, p)) : "");
+        }
         if (std::all_of(tags.begin(), tags.end(),
                         [&](const std::string& t) { return t == tags[0]; }))
             return (tags[0].empty() ? "" : tags[0] + " ") + "at " + JoinOr(names, "and");
+        std::string out;
         for (std::size_t i = 0; i < names.size(); ++i)
-            if (!tags[i].empty())
-                names[i] += " " + tags[i];
-        return "at " + JoinOr(names, "and");
+            out += (i ? ", and " : "") + (tags[i].empty() ? "" : tags[i] + " ") + "at " + names[i];
+        return out;
     }
 
     static std::string Way(const std::vector<WildPlace>& w)
@@ -395,52 +469,81 @@ class EntryWriter {
         return "";
     }
 
-    static std::string Exclusive(const char* game, const std::vector<WildPlace>& w)
+    // Whether the edition meets the species in a wild battle (Red's lines: Red or Blue).
+    bool MetInTheWild() const
     {
-        std::string places = PlaceList(w, false);
-        return std::string("Only ") + game + " has it wild" +
-               (places.empty() ? "" : ", " + places) + ".";
+        if (ed_ == kRed)
+            return !WildOf("Red").empty() || !WildOf("Blue").empty();
+        return !WildOf(ed_ == kYellow   ? "Yellow"
+                       : ed_ == kSilver ? "Silver"
+                       : ed_ == kGold   ? "Gold"
+                                        : "Crystal")
+                    .empty();
     }
 
-    std::string Where() const
+    // The forms of the place sentence, the longest first: with two places, then with
+    // one; the way the species is met when no place has a name.
+    std::vector<std::string> Where() const
     {
-        auto found = [&](const std::vector<WildPlace>& w, const char* verb) {
-            std::string places = PlaceList(w, ed_ == kCrystal);
-            if (!places.empty())
-                return std::string(verb) + " " + places + ".";
-            return Way(w);
+        const bool times = ed_ == kCrystal;
+        auto found = [&](const std::vector<WildPlace>& w, const std::string& lead,
+                         const std::string& tail = {}, const std::vector<WildPlace>* keep = nullptr,
+                         const std::string& unnamed = {}) {
+            std::vector<std::string> forms;
+            for (std::size_t n : {2, 1}) {
+                std::string places = PlaceList(w, Named(w, n, keep), times);
+                if (!places.empty())
+                    forms.push_back(lead + places + "." + tail);
+            }
+            if (forms.empty())
+                forms.push_back(unnamed.empty() ? Way(w) + tail : unnamed);
+            return forms;
         };
         if (ed_ == kRed) {
+            // Red's lines stand for Red and Blue: they name the places both games share,
+            // or say which game has which.
             const auto& r = WildOf("Red");
             const auto& b = WildOf("Blue");
             if (!r.empty() && b.empty())
-                return Exclusive("Red", r);
+                return found(r, "Only Red has it wild, ", {}, nullptr, "Only Red has it wild.");
             if (r.empty() && !b.empty())
-                return Exclusive("Blue", b);
+                return found(b, "Only Blue has it wild, ", {}, nullptr, "Only Blue has it wild.");
             if (r.empty())
-                return "Not found in the wild.";
-            return found(r, "Found");
+                return {"Not found in the wild."};
+            std::vector<std::string> red = Named(r, 1), blue = Named(b, 1);
+            if (!Named(r, 1, &b).empty() || red.empty() || blue.empty())
+                return found(r, "Found ", {}, &b);
+            return {"Found in Red " + PlaceList(r, red, false) + ", in Blue " +
+                    PlaceList(b, blue, false) + "."};
         }
         if (ed_ == kYellow) {
             const auto& y = WildOf("Yellow");
-            return y.empty() ? "Not seen in the wild in Yellow." : found(y, "Seen");
+            if (y.empty())
+                return {"Not seen in the wild in Yellow."};
+            return found(y, "Seen ");
         }
         if (ed_ == kSilver || ed_ == kGold) {
             const auto& mine = WildOf(ed_ == kGold ? "Gold" : "Silver");
             const auto& other = WildOf(ed_ == kGold ? "Silver" : "Gold");
-            const char* me = ed_ == kGold ? "Gold" : "Silver";
-            const char* them = ed_ == kGold ? "Silver" : "Gold";
+            const std::string me = ed_ == kGold ? "Gold" : "Silver";
+            const std::string them = ed_ == kGold ? "Silver" : "Gold";
             if (mine.empty() && !other.empty())
-                return std::string("Not wild in ") + me + "; " + them + " has it.";
+                return {"Not wild in " + me + "; " + them + " has it."};
             if (mine.empty())
-                return "Not met in the wild.";
-            std::string s = found(mine, ed_ == kGold ? "Met" : "Lives");
-            if (other.empty())
-                s += std::string(" Wild only in ") + me + ".";
-            return s;
+                return {"Not met in the wild."};
+            const std::string lead = ed_ == kGold ? "Met " : "Lives ";
+            if (!other.empty())
+                return found(mine, lead);
+            // Without its tail when the tail leaves no room for a place.
+            std::vector<std::string> forms = found(mine, lead, " Wild only in " + me + ".");
+            for (const std::string& f : found(mine, lead))
+                forms.push_back(f);
+            return forms;
         }
         const auto& c = WildOf("Crystal");
-        return c.empty() ? "Not met in the wild in Crystal." : found(c, "Wild");
+        if (c.empty())
+            return {"Not met in the wild in Crystal."};
+        return found(c, "Wild ");
     }
 
     // A species name as the program shows it ("NIDORAN F"), kept on one line: the

@@ -181,7 +181,7 @@ std::string FemaleShare(const AsmFile& f, const AsmStatement& st, const std::str
 } // namespace
 
 GameData LoadGameData(const std::string& gamedataDir, const std::string& handwrittenPath,
-                      const std::string& rbyHandwrittenPath)
+                      const std::string& rbyHandwrittenPath, const std::string& heldPath)
 {
     GameSources src(gamedataDir);
     GameData gd;
@@ -330,7 +330,32 @@ GameData LoadGameData(const std::string& gamedataDir, const std::string& handwri
         LoadHandwrittenWild(src, gd, handwrittenPath);
     if (!rbyHandwrittenPath.empty() && std::filesystem::exists(rbyHandwrittenPath))
         LoadHandwrittenWildFirstGeneration(src, gd, rbyHandwrittenPath);
+    if (!heldPath.empty() && std::filesystem::exists(heldPath))
+        LoadHeldBattles(src, gd, heldPath, handwrittenPath);
+    MarkAlwaysHeld(gd);
     return gd;
+}
+
+void MarkAlwaysHeld(GameData& gd)
+{
+    for (Species& s : gd.species) {
+        s.itemAlways.clear();
+        if (s.heldBattlePlaces.empty() || s.itemCommon.empty())
+            continue;
+        bool always = true;
+        for (const char* game : {"Gold", "Silver", "Crystal"}) {
+            auto g = gd.wild.find(game);
+            if (g == gd.wild.end())
+                continue;
+            for (const WildPlace& w : g->second[static_cast<std::size_t>(s.no - 1)])
+                always = always && w.how == "static" &&
+                         std::any_of(
+                             s.heldBattlePlaces.begin(), s.heldBattlePlaces.end(),
+                             [&](const std::string& p) { return NameKey(p) == NameKey(w.place); });
+        }
+        if (always)
+            s.itemAlways = s.itemCommon;
+    }
 }
 
 } // namespace qw::import

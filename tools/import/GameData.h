@@ -36,9 +36,13 @@ struct Species {
     std::array<int, 6> stats{}; // HP, Attack, Defense, Speed, Sp. Attack, Sp. Defense
     std::string type1, type2;   // type names "Fire"; type2 empty for a single type
     int catchRate = 0;
-    std::string femaleShare;              // "-", "0", "12.5", "25", "50", "75", "100"
-    std::string eggGroup1, eggGroup2;     // EGG_* names without prefix, e.g. MONSTER
-    std::string itemCommon, itemRare;     // item names, empty for none
+    std::string femaleShare;          // "-", "0", "12.5", "25", "50", "75", "100"
+    std::string eggGroup1, eggGroup2; // EGG_* names without prefix, e.g. MONSTER
+    std::string itemCommon, itemRare; // item names, empty for none
+    // The places of its second-generation one-time battles that give it its first item
+    // (handwritten_held.tsv), and that item when those are its only wild battles.
+    std::vector<std::string> heldBattlePlaces;
+    std::string itemAlways;
     std::vector<std::string> tmhmCrystal; // labels TM01..HM07, MT01..MT03, in list order
     std::vector<std::string> tmhmGoldSilver;
     std::string category; // dex category word
@@ -106,7 +110,11 @@ struct GameData {
 // wild places of Gold and Silver; the rows of the first-generation table at
 // rbyHandwrittenPath (when it exists) add the one-time battles of Red/Blue and Yellow.
 GameData LoadGameData(const std::string& gamedataDir, const std::string& handwrittenPath = {},
-                      const std::string& rbyHandwrittenPath = {});
+                      const std::string& rbyHandwrittenPath = {}, const std::string& heldPath = {});
+
+// The item every wild one of a species holds: its first item, when each of its wild
+// battles in Gold, Silver and Crystal is one of its battles in heldBattlePlaces.
+void MarkAlwaysHeld(GameData& gd);
 
 // The type name of a type constant ("PSYCHIC_TYPE" -> "Psychic", "CURSE_TYPE" -> "" for
 // the Curse move's type); nullptr for a constant the generation lacks (the first has no

@@ -48,5 +48,10 @@ void LoadHandwrittenWild(GameSources& src, GameData& gd, const std::string& hand
 // Adds the one-time battles of the first-generation hand-written table (games "RB"
 // and/or "Y") to the wild places of Red and Blue, or Yellow, placed by that game's maps.
 void LoadHandwrittenWildFirstGeneration(GameSources& src, GameData& gd, const std::string& path);
+// Reads the one-time battles that give the Pokemon its first held item
+// (handwritten_held.tsv) into heldBattlePlaces; each must be a one-time battle of the
+// hand-written table at handwrittenPath in the same games, of a species that has an item.
+void LoadHeldBattles(GameSources& src, GameData& gd, const std::string& heldPath,
+                     const std::string& handwrittenPath);
 
 } // namespace qw::import

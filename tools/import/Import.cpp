@@ -19,8 +19,12 @@ namespace {
 
 // Files of the dataset folder that are not produced from the sources and are carried
 // over into every import.
-const char* const kKeptFiles[] = {"README.md", "handwritten.tsv", "handwritten_rby.tsv",
-                                  "handwritten_items.tsv", "handwritten_items_rby.tsv"};
+const char* const kKeptFiles[] = {"README.md",
+                                  "handwritten.tsv",
+                                  "handwritten_rby.tsv",
+                                  "handwritten_items.tsv",
+                                  "handwritten_held.tsv",
+                                  "handwritten_items_rby.tsv"};
 
 } // namespace
 

@@ -102,9 +102,11 @@ std::vector<std::vector<WildPlace>> WildPlacesOfRecords(const std::vector<Record
             how == "roaming"
                 ? std::string()
                 : TitleCase(places.places.at(static_cast<std::size_t>(r.place - 1)).name);
-        // Times of day of a grass record from its code: 1 M, 2 D, 3 N, 4 MD, 5 MN, 6 DN, 7 MDN.
+        // Times of day of a grass or fishing record from its code: 1 M, 2 D, 3 N, 4 MD,
+        // 5 MN, 6 DN, 7 MDN. The other ways meet the species at any time.
         static const int kMask[] = {0, 1, 2, 4, 3, 5, 6, 7};
-        int mask = how == "grass" && r.code >= 1 && r.code <= 7 ? kMask[r.code] : 0;
+        int mask =
+            (how == "grass" || how == "fishing") && r.code >= 1 && r.code <= 7 ? kMask[r.code] : 0;
         auto& list = out.at(static_cast<std::size_t>(r.species - 1));
         auto it = std::find_if(list.begin(), list.end(), [&](const WildPlace& w) {
             return w.place == place && w.how == how;

@@ -44,6 +44,7 @@ void WritePokemon(const GameData& gd, const std::string& dir)
                         s.eggGroup2,
                         s.itemCommon,
                         s.itemRare,
+                        s.itemAlways,
                         s.category,
                         Num(s.height),
                         Num(s.weight),
@@ -51,11 +52,11 @@ void WritePokemon(const GameData& gd, const std::string& dir)
                         Num(s.evolutionNo),
                         s.no <= 151 ? Num(s.gen1Special) : ""});
     WriteTsv(dir + "/pokemon.tsv",
-             {"species",      "name",           "type1",      "type2",      "hp",
-              "attack",       "defense",        "speed",      "sp_attack",  "sp_defense",
-              "catch_rate",   "female_percent", "egg_group1", "egg_group2", "item_common",
-              "item_rare",    "category",       "height",     "weight",     "japanese_name",
-              "evolution_no", "gen1_special"},
+             {"species",       "name",           "type1",       "type2",      "hp",
+              "attack",        "defense",        "speed",       "sp_attack",  "sp_defense",
+              "catch_rate",    "female_percent", "egg_group1",  "egg_group2", "item_common",
+              "item_rare",     "item_always",    "category",    "height",     "weight",
+              "japanese_name", "evolution_no",   "gen1_special"},
              rows);
 }
 
@@ -154,10 +155,12 @@ void WriteLearning(const GameData& gd, const std::string& dir)
 void ImportSpecies(const std::string& gamedataDir, const std::string& outDir,
                    const CrystalWild& crystalWild)
 {
-    GameData gd =
-        LoadGameData(gamedataDir, outDir + "/handwritten.tsv", outDir + "/handwritten_rby.tsv");
-    if (crystalWild)
+    GameData gd = LoadGameData(gamedataDir, outDir + "/handwritten.tsv",
+                               outDir + "/handwritten_rby.tsv", outDir + "/handwritten_held.tsv");
+    if (crystalWild) {
         gd.wild["Crystal"] = crystalWild();
+        MarkAlwaysHeld(gd);
+    }
     WritePokemon(gd, outDir);
     WriteEncyclopedia(gd, outDir);
     WriteEvolutions(gd, outDir);

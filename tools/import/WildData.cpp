@@ -225,6 +225,17 @@ std::map<std::string, std::string> SecondGenerationMapPlaces(GameSources& src,
     return mapPlace;
 }
 
+// The fishing group of every map of a second-generation game, by NameKey of the map.
+std::map<std::string, std::string> SecondGenerationFishGroups(GameSources& src,
+                                                              const std::string& dir)
+{
+    std::map<std::string, std::string> out;
+    for (const auto& st : src.File(dir + "/data/maps/maps.asm").Statements())
+        if (st.Is("map") && st.args.size() >= 8)
+            out[NameKey(st.args[0])] = st.args[7];
+    return out;
+}
+
 void SecondGeneration(GameSources& src, const std::string& dir, const std::set<std::string>& defs,
                       const std::map<std::string, int>& byConst, Places& p)
 {
@@ -236,6 +247,8 @@ void SecondGeneration(GameSources& src, const std::string& dir, const std::set<s
         return it->second;
     };
 
+    std::map<std::string, std::string> fishGroups = SecondGenerationFishGroups(src, dir);
+    std::vector<std::pair<std::string, std::string>> waterMaps; // NameKey(map), place
     static const char* const kTimes[] = {"morning", "day", "night"};
     for (const char* region : {"johto", "kanto"}) {
         const AsmFile& g = src.File(dir + "/data/wild/" + region + "_grass.asm");
@@ -261,6 +274,7 @@ void SecondGeneration(GameSources& src, const std::string& dir, const std::set<s
         for (const auto& st : w.Active(defs)) {
             if (st.Is("def_water_wildmons")) {
                 place = placeOf(w, st, st.args.at(0));
+                waterMaps.emplace_back(NameKey(st.args.at(0)), place);
                 row = -1;
             } else if (st.Is("end_water_wildmons")) {
                 place.clear();
@@ -272,17 +286,86 @@ void SecondGeneration(GameSources& src, const std::string& dir, const std::set<s
             }
         }
     }
-    for (const auto& st : src.File(dir + "/data/wild/fish.asm").Active(defs))
-        if (st.Is("db"))
-            for (int s : SpeciesArgs(st, byConst))
-                Add(p, s, "", "fishing");
-    std::string set;
-    for (const auto& st : src.File(dir + "/data/wild/treemons.asm").Active(defs)) {
+    // Fishing on the maps with a water table, by the fishing group maps.asm gives the map:
+    // the rows of its three rods and both species of the time groups they name.
+    const AsmFile& fish = src.File(dir + "/data/wild/fish.asm");
+    std::vector<std::vector<int>> timeGroups;
+    std::map<std::string, std::vector<int>> rodRows;           // rod label -> species
+    std::map<std::string, std::vector<std::string>> groupRods; // NameKey(group) -> rod labels
+    std::string label;
+    for (const auto& st : fish.Active(defs)) {
         if (!st.label.empty())
-            set = st.label;
-        if (st.Is("db"))
-            for (int s : SpeciesArgs(st, byConst))
-                Add(p, s, "", set == "TreeMonSet_Rock" ? "rocks" : "trees");
+            label = st.label;
+        if (st.Is("fishgroup") && st.args.size() == 4) {
+            std::string name = st.args[1];
+            const std::string old = "_Old";
+            if (name.size() <= old.size() + 1 ||
+                name.compare(name.size() - old.size(), old.size(), old) != 0)
+                fish.Fail(st, "the old rod label should end in _Old");
+            groupRods[NameKey(name.substr(0, name.size() - old.size()))] = {st.args[1], st.args[2],
+                                                                            st.args[3]};
+        } else if (st.Is("db") && label == "TimeFishGroups") {
+            timeGroups.push_back(SpeciesArgs(st, byConst));
+        } else if (st.Is("db") && st.args.size() >= 2) {
+            if (st.args[1].rfind("time_group", 0) == 0) {
+                auto n = ParseAsmNumber(Trim(st.args[1].substr(10)));
+                if (!n || *n < 0)
+                    fish.Fail(st, "unknown time group " + st.args[1]);
+                rodRows[label].push_back(-1 - static_cast<int>(*n));
+            } else {
+                for (int sp : SpeciesArgs(st, byConst))
+                    rodRows[label].push_back(sp);
+            }
+        }
+    }
+    for (const auto& [map, place] : waterMaps) {
+        auto g = fishGroups.find(map);
+        if (g == fishGroups.end() || g->second == "FISHGROUP_NONE")
+            continue;
+        std::string group = g->second.substr(g->second.rfind("FISHGROUP_", 0) == 0 ? 10 : 0);
+        auto rods = groupRods.find(NameKey(group));
+        if (rods == groupRods.end())
+            fish.Fail(0, "no fishing group " + g->second);
+        for (const std::string& rod : rods->second)
+            for (int sp : rodRows[rod]) {
+                if (sp > 0) {
+                    Add(p, sp, place, "fishing");
+                    continue;
+                }
+                std::size_t n = static_cast<std::size_t>(-1 - sp);
+                if (n >= timeGroups.size())
+                    fish.Fail(0, "unknown time group " + std::to_string(n));
+                for (int t : timeGroups[n])
+                    Add(p, t, place, "fishing");
+            }
+    }
+
+    // Headbutt trees and smashed rocks, by the set each map names.
+    const AsmFile& trees = src.File(dir + "/data/wild/treemons.asm");
+    std::vector<std::string> setLabels;
+    std::map<std::string, std::vector<int>> setSpecies;
+    for (const auto& st : trees.Active(defs)) {
+        if (!st.label.empty())
+            label = st.label;
+        if (label == "TreeMons" && st.Is("dw") && st.args.size() == 1)
+            setLabels.push_back(st.args[0]);
+        else if (st.Is("db"))
+            for (int sp : SpeciesArgs(st, byConst))
+                setSpecies[label].push_back(sp);
+    }
+    const AsmConstants& k = src.Constants(dir);
+    const AsmFile& treeMaps = src.File(dir + "/data/wild/treemon_maps.asm");
+    for (const auto& st : treeMaps.Active(defs)) {
+        if (!st.label.empty())
+            label = st.label;
+        if (!st.Is("treemon_map") || st.args.size() != 2)
+            continue;
+        auto set = k.Find(st.args[1]);
+        if (!set || *set < 0 || *set >= static_cast<long long>(setLabels.size()))
+            treeMaps.Fail(st, "unknown tree set " + st.args[1]);
+        for (int sp : setSpecies[setLabels[static_cast<std::size_t>(*set)]])
+            Add(p, sp, placeOf(treeMaps, st, st.args[0]),
+                label == "RockMonMaps" ? "rocks" : "trees");
     }
 }
 
@@ -406,6 +489,50 @@ void LoadHandwrittenWildFirstGeneration(GameSources& src, GameData& gd, const st
             if (event == "static")
                 for (const char* game : tok->games)
                     Add(gd.wild.at(game), it->second, PlaceFromConstant(constant), "static");
+        }
+    }
+}
+
+void LoadHeldBattles(GameSources& src, GameData& gd, const std::string& heldPath,
+                     const std::string& handwrittenPath)
+{
+    TsvTable t = ReadTsv(heldPath, "dataset/handwritten_held.tsv");
+    int cSpecies = t.Column("species"), cMap = t.Column("map"), cGames = t.Column("games"),
+        cSource = t.Column("source");
+    TsvTable hw = ReadTsv(handwrittenPath, "dataset/handwritten.tsv");
+    int hEvent = hw.Column("event"), hSpecies = hw.Column("species"), hMap = hw.Column("map"),
+        hGames = hw.Column("games");
+    std::map<std::string, int> byConst;
+    for (const auto& s : gd.species)
+        byConst[s.constant] = s.no;
+    for (std::size_t r = 0; r < t.Rows(); ++r) {
+        if (t.Field(r, cSource).empty() || t.Field(r, cSource) == "-")
+            t.Fail(r, "every row needs a source");
+        auto it = byConst.find(t.Field(r, cSpecies));
+        if (it == byConst.end())
+            t.Fail(r, "unknown species " + t.Field(r, cSpecies));
+        Species& sp = gd.species[static_cast<std::size_t>(it->second - 1)];
+        if (sp.itemCommon.empty())
+            t.Fail(r, sp.constant + " has no first item to hold");
+        std::vector<std::string> games = Split(t.Field(r, cGames), " ");
+        for (const std::string& g : games) {
+            if (g != "GS" && g != "C")
+                t.Fail(r, "games must be GS and/or C, not \"" + t.Field(r, cGames) + "\"");
+            bool battle = false;
+            for (std::size_t h = 0; h < hw.Rows() && !battle; ++h)
+                battle = hw.Field(h, hEvent) == "static" &&
+                         hw.Field(h, hSpecies) == t.Field(r, cSpecies) &&
+                         NameKey(hw.Field(h, hMap)) == NameKey(t.Field(r, cMap)) &&
+                         (" " + hw.Field(h, hGames) + " ").find(" " + g + " ") != std::string::npos;
+            if (!battle)
+                t.Fail(r, "handwritten.tsv has no one-time battle of " + t.Field(r, cSpecies) +
+                              " on " + t.Field(r, cMap) + " in " + g);
+            const auto places =
+                SecondGenerationMapPlaces(src, g == "GS" ? "gold-silver" : "crystal");
+            auto place = places.find(NameKey(t.Field(r, cMap)));
+            if (place == places.end())
+                t.Fail(r, "the map " + t.Field(r, cMap) + " is not in that game's maps.asm");
+            sp.heldBattlePlaces.push_back(place->second);
         }
     }
 }

@@ -119,12 +119,16 @@ void FillSpecies(const std::string& dir, DataSet& set)
 
         // Held items: the tables give (common, rare). The same item in both slots is held
         // as often as the two chances together (about a quarter), so it goes to the
-        // common slot alone; no wild species always holds an item.
+        // common slot alone. An item every wild one holds stands alone in the last slot.
         int common = ItemNumber(set, t, r, "item_common");
         int rare = ItemNumber(set, t, r, "item_rare");
+        int always = ItemNumber(set, t, r, "item_always");
         if (common && common == rare)
             rare = 0;
-        set.heldobj[s] = {static_cast<Byte>(rare), static_cast<Byte>(common), 0};
+        if (always)
+            common = rare = 0;
+        set.heldobj[s] = {static_cast<Byte>(rare), static_cast<Byte>(common),
+                          static_cast<Byte>(always)};
 
         std::string jname = mkdata::ToCp1252Signs(t.Text(r, "japanese_name"),
                                                   Where(t, r, "japanese_name"), " F", " M");

@@ -24,7 +24,21 @@ const char kUsage[] =
     "usage: quenwick-mkdata [--help] [--version] OUTDIR [DATASET_DIR]\n"
     "Builds the default archives of Quenwick from the dataset: OUTDIR/Data.rar,\n"
     "OUTDIR/RomImages.rar, OUTDIR/CrystalAnim.rar and the icon OUTDIR/quenwick.png.\n"
-    "DATASET_DIR defaults to the dataset/ folder of the source tree.\n";
+    "DATASET_DIR defaults to PREFIX/share/quenwick/dataset, the dataset installed with\n"
+    "the program; a copy run from its build folder reads the source tree's dataset/.\n";
+
+// An installed copy reads only what was installed: the dataset beside the archives,
+// PREFIX/share/quenwick/dataset. Only the copy in its own build folder defaults to the
+// source tree it was built from.
+std::string DefaultDatasetDir()
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && fs::equivalent(exe.parent_path(), QUENWICK_BUILD_DIR, ec))
+        return QUENWICK_DATASET_DIR;
+    return (exe.parent_path().parent_path() / "share/quenwick/dataset").string();
+}
 
 } // namespace
 
@@ -34,13 +48,7 @@ int main(int argc, char** argv)
     if (cl.exit)
         return cl.status;
     const std::string outDir = cl.args[0];
-    std::string datasetDir = cl.args.size() == 2 ? cl.args[1] : QUENWICK_DATASET_DIR;
-    std::error_code ec;
-    if (cl.args.size() == 1 && !std::filesystem::is_directory(datasetDir, ec)) {
-        // An installed copy: the dataset installed beside the archives.
-        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        datasetDir = (exe.parent_path().parent_path() / "share/quenwick/dataset").string();
-    }
+    const std::string datasetDir = cl.args.size() == 2 ? cl.args[1] : DefaultDatasetDir();
     try {
         auto start = std::chrono::steady_clock::now();
         auto set = std::make_unique<qw::DataSet>();

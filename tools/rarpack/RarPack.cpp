@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <sys/stat.h>
 
 namespace rarpack {
@@ -130,7 +133,7 @@ bool WriteAll(std::FILE* f, const std::string& bytes)
 // Appends one stored file: header with the CRC still open, the data copied in blocks
 // while the CRC runs, then the header written again in place.
 bool AppendFile(std::FILE* out, const fs::path& source, const std::string& relative,
-                std::string* error)
+                std::optional<std::uint32_t> entryTime, std::string* error)
 {
     struct stat st {};
     if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -142,7 +145,7 @@ bool AppendFile(std::FILE* out, const fs::path& source, const std::string& relat
     if (fields.name.empty() || fields.name.size() > 0xFFFF - kFileHeaderFixedSize)
         return Fail(error, "unusable entry name: " + relative);
     fields.size = static_cast<std::uint32_t>(st.st_size);
-    fields.dosTime = DosTime(st.st_mtime);
+    fields.dosTime = entryTime ? *entryTime : DosTime(st.st_mtime);
 
     File in(std::fopen(source.c_str(), "rb"));
     if (!in)
@@ -198,10 +201,10 @@ void FixHeaderCrc(std::string& archive, std::size_t offset)
     archive[offset + 1] = static_cast<char>(crc >> 8);
 }
 
-std::uint32_t DosTime(std::time_t t)
+std::uint32_t DosTime(std::time_t t, bool utc)
 {
     std::tm tm{};
-    if (!localtime_r(&t, &tm) || tm.tm_year < 80)
+    if (!(utc ? gmtime_r(&t, &tm) : localtime_r(&t, &tm)) || tm.tm_year < 80)
         return (1u << 21) | (1u << 16); // 1980-01-01 00:00:00
     if (tm.tm_year > 80 + 127)
         tm.tm_year = 80 + 127;
@@ -211,6 +214,20 @@ std::uint32_t DosTime(std::time_t t)
            (static_cast<std::uint32_t>(tm.tm_hour) << 11) |
            (static_cast<std::uint32_t>(tm.tm_min) << 5) |
            (static_cast<std::uint32_t>(std::min(tm.tm_sec, 59)) / 2);
+}
+
+std::uint32_t ReproducibleDosTime()
+{
+    const char* value = std::getenv("SOURCE_DATE_EPOCH");
+    if (!value)
+        return kDefaultDosTime;
+    const char* end = value + std::strlen(value);
+    long long seconds = 0;
+    auto [ptr, ec] = std::from_chars(value, end, seconds);
+    if (ec != std::errc() || ptr != end || ptr == value || seconds < 0)
+        throw std::runtime_error(std::string("SOURCE_DATE_EPOCH is not a number of seconds: \"") +
+                                 value + "\"");
+    return DosTime(static_cast<std::time_t>(seconds), true);
 }
 
 std::string BuildArchive(const std::vector<Member>& members)
@@ -239,7 +256,8 @@ std::string BuildArchive(const std::vector<Member>& members)
 }
 
 bool WriteArchive(const std::string& archivePath, const std::string& rootDir,
-                  const std::vector<std::string>& entries, std::string* error)
+                  const std::vector<std::string>& entries, std::string* error,
+                  std::optional<std::uint32_t> entryTime)
 {
     File out(std::fopen(archivePath.c_str(), "wb"));
     if (!out)
@@ -248,7 +266,7 @@ bool WriteArchive(const std::string& archivePath, const std::string& rootDir,
     if (!ok)
         Fail(error, "cannot write the archive");
     for (std::size_t i = 0; ok && i < entries.size(); ++i)
-        ok = AppendFile(out.get(), fs::path(rootDir) / entries[i], entries[i], error);
+        ok = AppendFile(out.get(), fs::path(rootDir) / entries[i], entries[i], entryTime, error);
     if (ok && !WriteAll(out.get(), EndBlock()))
         ok = Fail(error, "cannot write the archive");
     if (std::fclose(out.release()) != 0 && ok)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,12 @@ namespace rarpack {
 
 // Packs the files `entries` (paths relative to rootDir, '/' separators) into a new
 // archive at archivePath, in the given order. Entry names are stored with '\'
-// separators, as archives made on Windows have them. Returns false and sets *error
-// when a file cannot be read or the archive cannot be written.
+// separators, as archives made on Windows have them. Every entry carries entryTime (a
+// DOS date and time) when it is given, else its file's modification time. Returns
+// false and sets *error when a file cannot be read or the archive cannot be written.
 bool WriteArchive(const std::string& archivePath, const std::string& rootDir,
-                  const std::vector<std::string>& entries, std::string* error);
+                  const std::vector<std::string>& entries, std::string* error,
+                  std::optional<std::uint32_t> entryTime = std::nullopt);
 
 // Every regular file under rootDir, relative, '/' separators, sorted by name.
 std::vector<std::string> ListFolder(const std::string& rootDir);
@@ -61,7 +64,14 @@ std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t crc = 0);
 // Rewrites the field; used after a header was edited by hand.
 void FixHeaderCrc(std::string& archive, std::size_t offset);
 
-// Local time as DOS date and time (two-second steps; years before 1980 become 1980).
-std::uint32_t DosTime(std::time_t t);
+// Local time (UTC with utc set) as DOS date and time (two-second steps; years before
+// 1980 become 1980, years after 2107 become 2107).
+std::uint32_t DosTime(std::time_t t, bool utc = false);
+
+// The entry time of archives that must come out byte for byte the same on every build
+// of the same sources: the time of SOURCE_DATE_EPOCH (seconds since 1970, as UTC) when
+// it is set, else the fixed kDefaultDosTime. Throws std::runtime_error when the
+// variable is set to anything but a whole number of seconds.
+std::uint32_t ReproducibleDosTime();
 
 } // namespace rarpack

@@ -69,10 +69,11 @@ int FirstEqual(const std::vector<std::string>& entries, const std::string& text)
 
 } // namespace
 
-ItemsPage::ItemsPage(MainContext& ctx, QWidget* page, const QImage& mapPicture)
-    : ctx_(ctx), map_(mapPicture)
+ItemsPage::ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWidget* page,
+                     const QImage& mapPicture)
+    : model_(model), host_(host), nav_(nav), map_(mapPicture)
 {
-    const DataStore& ds = ctx_.Store();
+    const DataStore& ds = model_.Store();
     const QFont bold = FixedFont(16, true);
     const QFont plain = FixedFont(16);
 
@@ -126,12 +127,12 @@ ItemsPage::ItemsPage(MainContext& ctx, QWidget* page, const QImage& mapPicture)
     // The item list: the program-wide keys, then the list has the key too; letters and
     // digits start a search.
     ItemList->installEventFilter(new KeyDownFilter(this, [this](QKeyEvent* e) {
-        if (ctx_.HandleGlobalKey(e))
+        if (host_.HandleGlobalKey(e))
             return KeyOutcome::ControlToo;
         return ItemListKeyPress(e) ? KeyOutcome::Swallow : KeyOutcome::Pass;
     }));
     ItemLocList->installEventFilter(new KeyDownFilter(
-        this, [this](QKeyEvent* e) { return GenericKeyOutcome(ctx_.HandleGlobalKey(e)); }));
+        this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
     connect(ItemMoveName, &ClickLabel::clicked, this,
             [this] { Guarded([this] { ItemMoveNameClick(); }); });
     connect(ItemLoc, &ClickLabel::clicked, this, [this] { Guarded([this] { ItemLocClick(); }); });
@@ -157,7 +158,7 @@ void ItemsPage::SetLocationControlsVisible(bool visible)
 
 void ItemsPage::RefreshItemsPage()
 {
-    const ItemView v = qw::RefreshItemsPage(state_, ctx_.Store(), SelectedItemPosition());
+    const ItemView v = qw::RefreshItemsPage(state_, model_.Store(), SelectedItemPosition());
     if (!v.changed) {
         ShowItemLocation();
         return;
@@ -179,7 +180,7 @@ void ItemsPage::RefreshItemsPage()
 void ItemsPage::ShowItemLocation()
 {
     const LocationView v =
-        qw::ShowItemLocation(state_, ctx_.Store(), map_, SelectedPosition(ItemLocList));
+        qw::ShowItemLocation(state_, model_.Store(), map_, SelectedPosition(ItemLocList));
     if (!v.changed)
         return;
     ItemLoc->setText(FromAnsi(v.place));
@@ -211,14 +212,14 @@ void ItemsPage::ItemQSearchBoxChange()
     const ItemSearchOutcome o = ItemSearchChange(entries_, text, SelectedItemPosition());
     if (o.position != SelectedItemPosition())
         ItemList->SelectIfListed(o.position);
-    ctx_.ShowMessageLine(ctx_.MessageLine1(), o.message);
+    host_.ShowMessageLine(host_.MessageLine1(), o.message);
 }
 
 KeyOutcome ItemsPage::ItemQSearchBoxKeyDown(QKeyEvent* e)
 {
     // A program-wide key ends the handler, but the box still has it: a blank typed
     // into the box stays in the search (item names hold blanks).
-    if (ctx_.HandleGlobalKey(e))
+    if (host_.HandleGlobalKey(e))
         return KeyOutcome::ControlToo;
     const int pos = SelectedItemPosition();
     if (e->key() == Qt::Key_Up) {
@@ -257,37 +258,23 @@ void ItemsPage::ItemMoveNameClick()
 {
     if (state_.ItemMove == 0)
         return;
-    ctx_.HistoryPush();
-    ctx_.ShowMoveOnMovesPage(state_.ItemMove);
+    nav_.JumpToMove(state_.ItemMove);
 }
 
 void ItemsPage::ItemLocClick()
 {
     const int pos =
-        LocationMapPos(ctx_.Store(), state_.ItemLocations, SelectedPosition(ItemLocList));
+        LocationMapPos(model_.Store(), state_.ItemLocations, SelectedPosition(ItemLocList));
     if (pos == 0)
         return;
-    ctx_.HistoryPush();
-    ctx_.ShowPlaceOnMap(pos);
+    nav_.JumpToPlace(pos);
 }
 
 void ItemsPage::ItemMapMouseDown(QPoint position)
 {
     const auto [x, y] =
         ClickToMapPoint(position.x(), position.y(), ItemMap->width(), ItemMap->height());
-    ItemLocList->SelectIfListed(NearestListEntry(ctx_.Store(), x, y, locEntries_));
-}
-
-bool ItemsPage::TMHMClick(const std::string& label)
-{
-    const std::optional<std::string> item = TmHmLabelItem(label);
-    if (!item) {
-        ShowMessageBox(QStringLiteral("Error"), QString::fromLatin1(kNoMapDataText), BoxIcon::None);
-        return false;
-    }
-    ctx_.HistoryPush();
-    SelectItemByName(*item);
-    return true;
+    ItemLocList->SelectIfListed(NearestListEntry(model_.Store(), x, y, locEntries_));
 }
 
 int ItemsPage::SelectedItemPosition() const
@@ -307,12 +294,12 @@ bool ItemsPage::SelectItemByName(const std::string& name)
     return k != 0;
 }
 
-int ItemsPage::SelectedLocationIndex() const
+int ItemsPage::SelectedLocationPosition() const
 {
     return SelectedPosition(ItemLocList);
 }
 
-void ItemsPage::SelectLocationIndex(int i)
+void ItemsPage::SelectLocationPosition(int i)
 {
     ItemLocList->SelectIfListed(i);
 }
@@ -322,6 +309,17 @@ bool ItemsPage::SelectLocationByText(const std::string& text)
     const int i = FirstEqual(locEntries_, text);
     ItemLocList->SelectIfListed(i);
     return i != 0;
+}
+
+ItemsViewState ItemsPage::CaptureView() const
+{
+    return {SelectedItemPosition(), SelectedLocationPosition()};
+}
+
+void ItemsPage::RestoreView(const ItemsViewState& v)
+{
+    ItemList->SelectPosition(v.position);
+    host_.SelectAfterRefresh([this, v] { ItemLocList->SelectPosition(v.locationPosition); });
 }
 
 } // namespace qw

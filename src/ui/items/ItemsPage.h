@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "map/Obj.h"
-#include "ui/MainContext.h"
+#include "ui/Navigator.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,10 +27,19 @@ class ListBox;
 class MapImage;
 class ClickLabel;
 
+// What the Items page's view is made of, for the navigation history: the 1-based
+// positions selected in the item list and in the item's location list (0: none).
+struct ItemsViewState {
+    int position = 0;
+    int locationPosition = 0;
+    bool operator==(const ItemsViewState&) const = default;
+};
+
 class ItemsPage : public QObject {
     Q_OBJECT
   public:
-    ItemsPage(MainContext& ctx, QWidget* page, const QImage& mapPicture);
+    ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWidget* page,
+              const QImage& mapPicture);
 
     void RefreshItemsPage();
     void ShowItemLocation();
@@ -40,19 +51,20 @@ class ItemsPage : public QObject {
     void ItemMoveNameClick();
     void ItemLocClick();
     void ItemMapMouseDown(QPoint position);
-    // TMHMClick of the Moves page's TM/HM label, whose text is label: the "Sorry" box
-    // for the RBY numbering (false), else a history entry and the item selected (true:
-    // the window then shows the Items page).
-    bool TMHMClick(const std::string& label);
 
     // Selections, readable and settable from code (1-based, 0 = none; setting 0 or a
     // position past the list leaves it).
     int SelectedItemPosition() const;
     void SelectItemPosition(int k);
     bool SelectItemByName(const std::string& name);
-    int SelectedLocationIndex() const;
-    void SelectLocationIndex(int i);
+    int SelectedLocationPosition() const;
+    void SelectLocationPosition(int i);
     bool SelectLocationByText(const std::string& text);
+
+    // The view on screen, and bringing one back: the item at once, its location once
+    // the refresh has filled the location list.
+    ItemsViewState CaptureView() const;
+    void RestoreView(const ItemsViewState& v);
     const ItemsPageState& State() const { return state_; }
 
     QLineEdit* ItemQSearchBox = nullptr;
@@ -75,7 +87,9 @@ class ItemsPage : public QObject {
   private:
     void SetLocationControlsVisible(bool visible);
 
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
+    Navigator& nav_;
     QImage map_;
     ItemsPageState state_;
     std::vector<std::string> entries_;    // ItemList texts

@@ -50,9 +50,9 @@ void TMapExtForm::SetPointerSeam(PointerSeam seam)
     Pointer() = std::move(seam);
 }
 
-TMapExtForm::TMapExtForm(MainContext& ctx, QWidget* mainWindow, QWidget* pages)
-    : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx),
-      main_(mainWindow), pages_(pages)
+TMapExtForm::TMapExtForm(PageHost& host, Navigator& nav, QWidget* mainWindow, QWidget* pages)
+    : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host),
+      nav_(nav), main_(mainWindow), pages_(pages)
 {
     setObjectName("MapExtForm");
     setWindowTitle(QStringLiteral("Map extension"));
@@ -78,7 +78,7 @@ TMapExtForm::TMapExtForm(MainContext& ctx, QWidget* mainWindow, QWidget* pages)
             [this] { Guarded([this] { MapItemListClick(); }); });
     for (ListBox* list : {MapPokemonList, MapItemList})
         list->installEventFilter(new KeyDownFilter(
-            this, [this](QKeyEvent* e) { return GenericKeyOutcome(ctx_.HandleGlobalKey(e)); }));
+            this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
 }
 
 void TMapExtForm::SetContents(const PlaceContents& contents)
@@ -182,9 +182,7 @@ void TMapExtForm::MapPokemonListClick()
     CheckRange(k, 1, static_cast<long long>(contents_.species.size()));
     const int s = contents_.species[static_cast<std::size_t>(k - 1)];
     const std::string place = SelectedPlaceText ? SelectedPlaceText() : std::string();
-    ctx_.HistoryPush();
-    hide();
-    ctx_.JumpToPokemonLocation(s, place);
+    nav_.JumpToPokemonLocation(s, place);
     MapPokemonList->SelectPosition(0); // so that clicking it again later works
 }
 
@@ -196,9 +194,7 @@ void TMapExtForm::MapItemListClick()
     CheckRange(k, 1, static_cast<long long>(contents_.itemNos.size()));
     const int item = contents_.itemNos[static_cast<std::size_t>(k - 1)];
     const std::string place = SelectedPlaceText ? SelectedPlaceText() : std::string();
-    ctx_.HistoryPush();
-    hide();
-    ctx_.JumpToItemLocation(item, place);
+    nav_.JumpToItemLocation(item, place);
     MapItemList->SelectPosition(0);
 }
 

@@ -9,7 +9,8 @@
 #include <functional>
 
 #include "map/Map.h"
-#include "ui/MainContext.h"
+#include "ui/Navigator.h"
+#include "ui/PageHost.h"
 
 class QLabel;
 
@@ -22,7 +23,7 @@ class TMapExtForm : public QWidget {
   public:
     // mainWindow is the transient parent; pages is its page control, whose top the
     // window's top follows.
-    TMapExtForm(MainContext& ctx, QWidget* mainWindow, QWidget* pages);
+    TMapExtForm(PageHost& host, Navigator& nav, QWidget* mainWindow, QWidget* pages);
 
     // Replaces the two lists with what a place holds.
     void SetContents(const PlaceContents& contents);
@@ -65,7 +66,8 @@ class TMapExtForm : public QWidget {
     void FormHide();
     void ShiftMainAndPointer(int dx);
 
-    MainContext& ctx_;
+    PageHost& host_;
+    Navigator& nav_;
     QWidget* main_;
     QWidget* pages_;
     PlaceContents contents_;

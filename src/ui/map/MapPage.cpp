@@ -14,9 +14,10 @@
 
 namespace qw {
 
-MapPage::MapPage(MainContext& ctx, QWidget* page, const QImage& mapPicture) : ctx_(ctx)
+MapPage::MapPage(const PageModel& model, PageHost& host, QWidget* page, const QImage& mapPicture)
+    : model_(model), host_(host)
 {
-    const DataStore& ds = ctx_.Store();
+    const DataStore& ds = model_.Store();
     cursorLayer_ = MakeCursorLayer(mapPicture);
 
     MapImg = new MapImage(page);
@@ -48,7 +49,7 @@ MapPage::MapPage(MainContext& ctx, QWidget* page, const QImage& mapPicture) : ct
     MapPlaces->SetItems(entries_);
     MapPlaces->SelectPosition(1);
     MapPlaces->installEventFilter(new KeyDownFilter(
-        this, [this](QKeyEvent* e) { return GenericKeyOutcome(ctx_.HandleGlobalKey(e)); }));
+        this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
 
     PlaceName = new QLabel(QStringLiteral("NAME"), page);
     PlaceName->setObjectName("PlaceName");
@@ -83,6 +84,11 @@ void MapPage::SelectPlace(int pos)
     MapPlaces->SelectPosition(pos);
 }
 
+void MapPage::RestoreView(const MapViewState& v)
+{
+    MapPlaces->SelectPosition(v.position);
+}
+
 std::string MapPage::SelectedPlaceText() const
 {
     const int pos = SelectedPlace();
@@ -91,7 +97,7 @@ std::string MapPage::SelectedPlaceText() const
 
 void MapPage::RefreshMapPage()
 {
-    const MapPageView v = qw::RefreshMapPage(state_, ctx_.Store(), SelectedPlace(), cursorLayer_);
+    const MapPageView v = qw::RefreshMapPage(state_, model_.Store(), SelectedPlace(), cursorLayer_);
     if (!v.changed)
         return;
     CursorImg->setImage(CursorLayerWithTransparency(cursorLayer_));
@@ -106,7 +112,7 @@ void MapPage::MapImgMouseDown(QPoint position)
 {
     const auto [x, y] =
         ClickToMapPoint(position.x(), position.y(), MapImg->width(), MapImg->height());
-    SelectPlace(NearestListEntry(ctx_.Store(), x, y, entries_));
+    SelectPlace(NearestListEntry(model_.Store(), x, y, entries_));
     RefreshMapPage();
 }
 

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "map/Map.h"
-#include "ui/MainContext.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 
 class QLabel;
 
@@ -23,10 +24,17 @@ class ImageLabel;
 class ListBox;
 class MapImage;
 
+// What the Map page's view is made of, for the navigation history: the 1-based position
+// selected in the place list (0: none).
+struct MapViewState {
+    int position = 0;
+    bool operator==(const MapViewState&) const = default;
+};
+
 class MapPage : public QObject {
     Q_OBJECT
   public:
-    MapPage(MainContext& ctx, QWidget* page, const QImage& mapPicture);
+    MapPage(const PageModel& model, PageHost& host, QWidget* page, const QImage& mapPicture);
 
     void SetContentsSink(std::function<void(const PlaceContents&)> sink);
 
@@ -39,6 +47,8 @@ class MapPage : public QObject {
     // choosing one from code (0 leaves the selection).
     int SelectedPlace() const;
     void SelectPlace(int pos);
+    MapViewState CaptureView() const { return {SelectedPlace()}; }
+    void RestoreView(const MapViewState& v);
     // The place list text of the chosen place (empty when none).
     std::string SelectedPlaceText() const;
     const PlaceContents& Contents() const { return contents_; }
@@ -52,7 +62,8 @@ class MapPage : public QObject {
     ImageLabel* CompasImg = nullptr;
 
   private:
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
     MapPageState state_;
     QImage cursorLayer_;
     std::vector<std::string> entries_;

@@ -50,9 +50,9 @@ void CallPump(void* context)
 
 } // namespace
 
-EggMovesTab::EggMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet,
-                         const BreedingMovesMenuParts& menu)
-    : ctx_(ctx), shared_(shared)
+EggMovesTab::EggMovesTab(const PageModel& model, PageHost& host, MovesShared& shared,
+                         QWidget* sheet, const BreedingMovesMenuParts& menu)
+    : model_(model), host_(host), shared_(shared)
 {
     const QFont bold = FixedFont(16, true);
     BreedingMovesLbl = MakeLabel(sheet, "BreedingMovesLbl", QRect(10, 8, 0, 0),
@@ -185,7 +185,7 @@ void EggMovesTab::Refresh(const PokemonView& view)
         state_.EggTabSpecies != 0 &&
         (shown_.tmMode != st.TmMode || shown_.breedingVersion != st.BreedingVersion);
     if (view.fullRefresh || versions)
-        RefreshEggMovesTab(ctx_.ForceRefresh() || versions);
+        RefreshEggMovesTab(model_.ForceRefresh() || versions);
 }
 
 void EggMovesTab::RefreshEggMovesTab(bool force)
@@ -194,7 +194,7 @@ void EggMovesTab::RefreshEggMovesTab(bool force)
     if (s == 0)
         return;
     const EggListRefresh r = RefreshEggMovesList(
-        state_, ctx_.Store(), *shared_.finder, ctx_.Tables().currentEggMoveTable,
+        state_, model_.Store(), *shared_.finder, model_.Tables().currentEggMoveTable,
         shared_.state().TmMode, s, force, BreedingMoves->SelectedPosition());
     if (!r.changed)
         return;
@@ -227,14 +227,14 @@ void EggMovesTab::SearchAndShowChains()
     ChainNameLbl->show();
     ChainNameLbl->repaint();
     const bool ran = shared_.finder->FindChains(
-        ctx_.Store(), ctx_.Tables().currentEggMoveTable, shared_.state().LearnsetVersion, target, m,
-        MFSearchSketch->isChecked(), MFSearchTM->isChecked(), {&CallPump, &pump});
+        model_.Store(), model_.Tables().currentEggMoveTable, shared_.state().LearnsetVersion,
+        target, m, MFSearchSketch->isChecked(), MFSearchTM->isChecked(), {&CallPump, &pump});
     if (!ran)
         return; // a search is running already; it shows its own result
     searchedMove_ = m;
     const int n = shared_.finder->Results().count;
     state_.CurrentChain = n > 0 ? 1 : 0;
-    const ChainAreaView v = ChainAreaAfterSearch(ctx_.Store(), target, m, n);
+    const ChainAreaView v = ChainAreaAfterSearch(model_.Store(), target, m, n);
     ChainNameLbl->show();
     for (QWidget* w :
          std::initializer_list<QWidget*>{FirstMoveLevel, CurChainNr, ChainNr, MFChainList})
@@ -258,7 +258,7 @@ void EggMovesTab::ShowChain()
     if (state_.CurrentChain < 1 || state_.CurrentChain > r.count)
         return;
     const Chain& c = r.chains[static_cast<std::size_t>(state_.CurrentChain - 1)];
-    const ChainView v = DescribeChain(ctx_.Store(), shared_.state().LearnsetVersion, c,
+    const ChainView v = DescribeChain(model_.Store(), shared_.state().LearnsetVersion, c,
                                       searchedMove_, state_.CurrentChain);
     MFChainList->SetItems(v.names);
     CurChainNr->setText(FromAnsi(v.number));
@@ -285,7 +285,7 @@ void EggMovesTab::PrevChainClick()
 
 bool EggMovesTab::OnMFListKeyDown(QKeyEvent* e)
 {
-    if (ctx_.HandleGlobalKey(e))
+    if (host_.HandleGlobalKey(e))
         return true;
     if (e->key() == Qt::Key_Left && !(e->modifiers() & Qt::AltModifier)) {
         PrevChainClick();
@@ -324,7 +324,7 @@ bool EggMovesTab::BreedingMovesContextPopup(const QPoint& pos)
     if (row == 0)
         return false;
     BreedingMoves->SelectPosition(row); // starts no search
-    const DataStore& ds = ctx_.Store();
+    const DataStore& ds = model_.Store();
     const int move = MoveByListText(ds, shared_.state().TmMode, BreedingMoves->SelectedText());
     if (move == 0)
         return false;

@@ -7,7 +7,8 @@
 #include <functional>
 
 #include "moves/EggMoves.h"
-#include "ui/MainContext.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 #include "ui/moves/MoveWidgets.h"
 #include "ui/pokemon/PokemonView.h"
 
@@ -33,7 +34,7 @@ struct BreedingMovesMenuParts {
 class EggMovesTab : public QObject, public InfoTabRefresher {
     Q_OBJECT
   public:
-    EggMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet,
+    EggMovesTab(const PageModel& model, PageHost& host, MovesShared& shared, QWidget* sheet,
                 const BreedingMovesMenuParts& menu = {});
 
     // The page's full refresh runs RefreshEggMovesTab for the view's species; between
@@ -94,7 +95,8 @@ class EggMovesTab : public QObject, public InfoTabRefresher {
   private:
     void HideChainArea();
 
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
     MovesShared& shared_;
     EggMovesTabState state_;
     int searchedMove_ = 0;

@@ -13,19 +13,21 @@
 
 namespace qw {
 
-MovesAssembly::MovesAssembly(MainContext& ctx, const MainFormView& view)
-    : MovesAssembly(ctx, view.MovesPage, view.PokeMovesTab, view.EggMovesTab,
+MovesAssembly::MovesAssembly(const PageModel& model, VersionSetter& versions, PageHost& host,
+                             Navigator& nav, const MainFormView& view)
+    : MovesAssembly(model, versions, host, nav, view.MovesPage, view.PokeMovesTab, view.EggMovesTab,
                     {view.BreedingMovesMenu, view.GotoMove, view.GoToMoveFinder})
 {
 }
 
-MovesAssembly::MovesAssembly(MainContext& ctx, QWidget* movesPage, QWidget* pokeMovesTab,
+MovesAssembly::MovesAssembly(const PageModel& model, VersionSetter& versions, PageHost& host,
+                             Navigator& nav, QWidget* movesPage, QWidget* pokeMovesTab,
                              QWidget* eggMovesTab, const BreedingMovesMenuParts& menu)
-    : ctx_(ctx), shared_(ctx)
+    : model_(model), versions_(versions), host_(host), nav_(nav), shared_(model)
 {
-    page_ = std::make_unique<MovesPage>(ctx, shared_, movesPage);
-    movesTab_ = std::make_unique<PokeMovesTab>(ctx, shared_, pokeMovesTab);
-    eggTab_ = std::make_unique<EggMovesTab>(ctx, shared_, eggMovesTab, menu);
+    page_ = std::make_unique<MovesPage>(model, host, nav, shared_, movesPage);
+    movesTab_ = std::make_unique<PokeMovesTab>(model, shared_, pokeMovesTab);
+    eggTab_ = std::make_unique<EggMovesTab>(model, host, shared_, eggMovesTab, menu);
 
     // The twins of each group call one handler; idClicked is the user's click only.
     auto wire = [this](QButtonGroup* group, void (MovesAssembly::*handler)(int)) {
@@ -44,7 +46,7 @@ MovesAssembly::MovesAssembly(MainContext& ctx, QWidget* movesPage, QWidget* poke
     movesTab_->jump = [this](MoveListBox* list) { MovesTabJump(list); };
     movesTab_->moveRomBtnClick = [this](int tag) { MoveRomBtnClick(tag); };
     eggTab_->breedingMovesClick = [this] { BreedingMovesClick(); };
-    eggTab_->pump = [this] { SearchPump(); };
+    eggTab_->pump = [this] { SearchStep(); };
 }
 
 MovesAssembly::~MovesAssembly() = default;
@@ -61,7 +63,7 @@ void MovesAssembly::RegisterTabs(PokemonPage& pokemonPage)
 
 void MovesAssembly::FillMoveListAtStart()
 {
-    BuildMoveLookups(ctx_.Store(), shared_.lookups);
+    BuildMoveLookups(model_.Store(), shared_.lookups);
     shared_.moveListOrder = kMoveOrderAlphabetical;
     page_->MoveAlphaSortBtn->setChecked(true);
     page_->FillMoveList(0);
@@ -70,7 +72,7 @@ void MovesAssembly::FillMoveListAtStart()
 
 void MovesAssembly::PrepareMoveFinder()
 {
-    shared_.finder->PrepareMoveFinder(ctx_.Store(), ctx_.Tables().currentEggMoveTable);
+    shared_.finder->PrepareMoveFinder(model_.Store(), model_.Tables().currentEggMoveTable);
 }
 
 void MovesAssembly::SearchPump()
@@ -80,6 +82,17 @@ void MovesAssembly::SearchPump()
     bool local = false;
     const ScopedGuard guard(refreshGuard_ ? *refreshGuard_ : local);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sinceSearchEvents_.start();
+    searchSteps_ = 0;
+}
+
+void MovesAssembly::SearchStep()
+{
+    if (++searchSteps_ % kStepsPerClockRead != 0)
+        return;
+    if (sinceSearchEvents_.isValid() && sinceSearchEvents_.elapsed() < kSearchEventsMs)
+        return;
+    SearchPump();
 }
 
 void MovesAssembly::PressVersionButtons()
@@ -96,60 +109,43 @@ void MovesAssembly::PressVersionButtons()
             b->setChecked(true);
 }
 
-void MovesAssembly::MoveRomBtnClick(int tag)
+void MovesAssembly::VersionButtonClick(int VersionsInForce::*field, int tag, int last)
 {
-    if (tag == shared_.state().LearnsetVersion) {
+    VersionsInForce v = model_.Versions();
+    if (tag == v.*field) {
         PressVersionButtons();
         return;
     }
-    CheckRange(tag, 1, 4);
-    VersionsInForce v = ctx_.Versions();
-    v.learnsetVersion = tag;
-    ctx_.SetVersions(v); // and ForceRefresh
+    CheckRange(tag, 1, last);
+    const int sel = page_->SelectedMove(); // in the numbering the list shows now
+    const bool renumbered = field == &VersionsInForce::TmMode;
+    v.*field = tag;
+    versions_.SetVersions(v); // the working tables follow; the next refresh is a full one
     PressVersionButtons();
+    if (renumbered)
+        page_->FillMoveList(sel);
     eggTab_->RefreshEggMovesTab(true);
-    ctx_.UpdateAll();
+    host_.UpdateAll();
+}
+
+void MovesAssembly::MoveRomBtnClick(int tag)
+{
+    VersionButtonClick(&VersionsInForce::LearnsetVersion, tag, kVersionCrystal);
 }
 
 void MovesAssembly::TmHmRomBtnClick(int tag)
 {
-    if (tag == shared_.state().TmMode) {
-        PressVersionButtons();
-        return;
-    }
-    CheckRange(tag, 1, 2);
-    const int sel = page_->SelectedMove();
-    VersionsInForce v = ctx_.Versions();
-    v.tmMode = tag;
-    ctx_.SetVersions(v); // and ForceRefresh
-    PressVersionButtons();
-    const DataStore& ds = ctx_.Store();
-    ctx_.Tables().currentTmHmLists = tag == kTmModeRby ? ds.rbyTmHmLists : ds.gscTmHmLists;
-    page_->FillMoveList(sel);
-    eggTab_->RefreshEggMovesTab(true);
-    ctx_.UpdateAll();
+    VersionButtonClick(&VersionsInForce::TmMode, tag, kTmModeGsc);
 }
 
 void MovesAssembly::BreedRomBtnClick(int tag)
 {
-    if (tag == shared_.state().BreedingVersion) {
-        PressVersionButtons();
-        return;
-    }
-    CheckRange(tag, 1, 2);
-    VersionsInForce v = ctx_.Versions();
-    v.breedingVersion = tag;
-    ctx_.SetVersions(v); // and ForceRefresh
-    PressVersionButtons();
-    const DataStore& ds = ctx_.Store();
-    ctx_.Tables().currentEggMoveTable = tag == kBreedingGoldSilver ? ds.brdmvsGs : ds.brdmvsC;
-    eggTab_->RefreshEggMovesTab(true);
-    ctx_.UpdateAll();
+    VersionButtonClick(&VersionsInForce::BreedingVersion, tag, kBreedingCrystal);
 }
 
 void MovesAssembly::ListMoveOrSwitchOrder(int move)
 {
-    if (ListPositionOfMove(ctx_.Store(), shared_.state(), move) == 0)
+    if (ListPositionOfMove(model_.Store(), shared_.state(), move) == 0)
         page_->MoveSortBtnClick(kMoveOrderAlphabetical); // presses the button, refreshes
     page_->MoveAlphaSortBtn->setChecked(shared_.state().MoveListOrder == kMoveOrderAlphabetical);
 }
@@ -157,10 +153,9 @@ void MovesAssembly::ListMoveOrSwitchOrder(int move)
 void MovesAssembly::ShowMoveOnMovesPage(int move)
 {
     CheckRange(move, 1, kMoveCount);
-    ctx_.ActivatePage(Page::Moves);
     ListMoveOrSwitchOrder(move);
-    page_->SelectPosition(ListPositionOfMove(ctx_.Store(), shared_.state(), move));
-    ctx_.UpdateAll();
+    page_->SelectPosition(ListPositionOfMove(model_.Store(), shared_.state(), move));
+    host_.UpdateAll();
 }
 
 void MovesAssembly::MoveXRefClick()
@@ -168,38 +163,27 @@ void MovesAssembly::MoveXRefClick()
     MoveListBox* xref = page_->MoveXRef;
     if (xref->SelectedPosition() == 0)
         return;
-    ctx_.HistoryPush();
-    const DataStore& ds = ctx_.Store();
+    const DataStore& ds = model_.Store();
     const int s = SpeciesByName(ds, xref->SelectedText());
     const int tab = page_->CrossRefTab();
     const int m = page_->SelectedMove();
-    ctx_.SelectSpecies(s, true);
-    ctx_.ActivatePage(Page::Pokemon);
-    poketab::FocusPokemonList(xref);
-    // The tabs' lists hold the species' rows once the refresh has shown it.
-    ctx_.SelectAfterRefresh([this, s, tab, m] {
-        const DataStore& ds = ctx_.Store();
-        if (tab == kCrossRefLearn) {
-            ctx_.ActivateInfoTab(InfoTab::PokeMoves);
-            movesTab_->LearnedMoves->SelectPosition(
-                m == 0 ? 0 : LearnedMovesRowOf(ds, shared_.state().LearnsetVersion, s, m));
-        } else if (tab == kCrossRefTmHm) {
-            ctx_.ActivateInfoTab(InfoTab::PokeMoves);
-            MoveListBox* list = movesTab_->LearnableMoves;
-            list->SelectPosition(
-                m == 0 ? 0
-                       : RowWithText(list->Texts(), MoveListText(ds, shared_.state().TmMode, m)));
-        } else {
-            // The chains shown are those of the automatic search of the refresh above.
-            ctx_.ActivateInfoTab(InfoTab::EggMoves);
-            MoveListBox* list = eggTab_->BreedingMoves;
-            list->SelectPosition(
-                m == 0 ? 0
-                       : RowWithText(list->Texts(), MoveListText(ds, shared_.state().TmMode, m)));
-        }
-    });
     xref->ClearSelection();
-    ctx_.UpdateAll();
+    // The tabs' lists hold the species' rows once the refresh has shown it; the chains
+    // shown are those of the automatic search of that refresh.
+    nav_.JumpToSpecies(
+        s, tab == kCrossRefBreed ? InfoTab::EggMoves : InfoTab::PokeMoves, [this, s, tab, m] {
+            const DataStore& ds = model_.Store();
+            const MoveState st = shared_.state();
+            if (tab == kCrossRefLearn) {
+                movesTab_->LearnedMoves->SelectPosition(
+                    m == 0 ? 0 : LearnedMovesRowOf(ds, st.LearnsetVersion, s, m));
+                return;
+            }
+            MoveListBox* list =
+                tab == kCrossRefTmHm ? movesTab_->LearnableMoves : eggTab_->BreedingMoves;
+            list->SelectPosition(
+                m == 0 ? 0 : RowWithText(list->Texts(), MoveListText(ds, st.TmMode, m)));
+        });
 }
 
 void MovesAssembly::MovesTabJump(MoveListBox* list)
@@ -210,24 +194,19 @@ void MovesAssembly::MovesTabJump(MoveListBox* list)
     const int s = movesTab_->ShownSpecies();
     if (s == 0)
         return;
-    ctx_.HistoryPush();
-    ctx_.ActivatePage(Page::Moves);
-    const DataStore& ds = ctx_.Store();
+    const DataStore& ds = model_.Store();
     const MoveState st = shared_.state();
     int move = 0;
     if (list == movesTab_->LearnedMoves)
         move = LearnedMoveAt(ds, st.LearnsetVersion, s, row);
     else if (list == movesTab_->LearnableMoves)
-        move = LearnableMoveAt(ds, ctx_.Tables().currentTmHmLists, st.TmMode, s, row);
+        move = LearnableMoveAt(ds, model_.Tables().currentTmHmLists, st.TmMode, s, row);
     else
         move = MoveByListText(ds, st.TmMode, list->SelectedText());
     if (move == 0)
         return;
-    if (list != movesTab_->LearnableMoves)
-        ListMoveOrSwitchOrder(move);
-    page_->SelectPosition(ListPositionOfMove(ds, shared_.state(), move));
     list->ClearSelection();
-    ctx_.UpdateAll();
+    nav_.JumpToMove(move);
 }
 
 void MovesAssembly::BreedingMovesClick()
@@ -235,16 +214,11 @@ void MovesAssembly::BreedingMovesClick()
     MoveListBox* list = eggTab_->BreedingMoves;
     if (list->SelectedPosition() == 0)
         return;
-    ctx_.HistoryPush();
-    const DataStore& ds = ctx_.Store();
-    const int move = MoveByListText(ds, shared_.state().TmMode, list->SelectedText());
+    const int move = MoveByListText(model_.Store(), shared_.state().TmMode, list->SelectedText());
     if (move == 0)
         return;
-    ListMoveOrSwitchOrder(move);
-    ctx_.ActivatePage(Page::Moves);
-    page_->SelectPosition(ListPositionOfMove(ds, shared_.state(), move));
     list->ClearSelection();
-    ctx_.UpdateAll();
+    nav_.JumpToMove(move);
 }
 
 } // namespace qw

@@ -3,16 +3,19 @@
 // over one shared move state, with the handlers that reach across them (the version,
 // TM-mode and breeding-version buttons and their twins, the jumps between the pages).
 // The main window, the benchmarks and the widget tests all build it this way:
-//   MovesAssembly moves(ctx, view);
+//   MovesAssembly moves(model, versions, host, nav, view);
 //   moves.FillMoveListAtStart();   // the start sequence, after the tables are read
 //   moves.PrepareMoveFinder();     // after the working copies are made
 //   moves.RegisterTabs(pokemonPage); // the moves and egg-moves slots, the chain keys
 // then Refresh() from the page refresh and DrawEvolutionLevelMarks() from UpdateAll.
+#include <QElapsedTimer>
 #include <QObject>
 #include <memory>
 
-#include "ui/MainContext.h"
 #include "ui/MainFormView.h"
+#include "ui/Navigator.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 #include "ui/moves/EggMovesTab.h"
 #include "ui/moves/MovesPage.h"
 #include "ui/moves/PokeMovesTab.h"
@@ -24,8 +27,10 @@ class PokemonPage;
 class MovesAssembly : public QObject {
     Q_OBJECT
   public:
-    MovesAssembly(MainContext& ctx, const MainFormView& view);
-    MovesAssembly(MainContext& ctx, QWidget* movesPage, QWidget* pokeMovesTab, QWidget* eggMovesTab,
+    MovesAssembly(const PageModel& model, VersionSetter& versions, PageHost& host, Navigator& nav,
+                  const MainFormView& view);
+    MovesAssembly(const PageModel& model, VersionSetter& versions, PageHost& host, Navigator& nav,
+                  QWidget* movesPage, QWidget* pokeMovesTab, QWidget* eggMovesTab,
                   const BreedingMovesMenuParts& menu = {});
     ~MovesAssembly() override;
 
@@ -49,7 +54,8 @@ class MovesAssembly : public QObject {
     // SameBreedingRow and FamilyHasEggMoves, from the working egg-move table.
     void PrepareMoveFinder();
 
-    // ---- Handlers shared by the twins on both pages
+    // ---- Handlers shared by the twins on both pages: the learnset version, TM mode
+    // and breeding version buttons.
     void MoveRomBtnClick(int tag);
     void TmHmRomBtnClick(int tag);
     void BreedRomBtnClick(int tag);
@@ -59,26 +65,41 @@ class MovesAssembly : public QObject {
     // A click in one of the moves tab's lists.
     void MovesTabJump(MoveListBox* list);
     void BreedingMovesClick();
-    // Opens the Moves page on a move (switching it to alphabetical order when the move
-    // is not listed) and refreshes; records nothing in the history itself.
+    // The Moves page's side of a jump to a move, once the page is active: the list
+    // switched to alphabetical order when the move is not listed, the move selected,
+    // the refresh run.
     void ShowMoveOnMovesPage(int move);
 
     // While a search runs: user input is held back, timers and paints go on, the refresh
     // guard is held (null guard: the window has none).
     void SetRefreshGuard(bool* guard) { refreshGuard_ = guard; }
+    // One pass of those events.
     void SearchPump();
+    // What the search calls after every step (a step takes well under a microsecond):
+    // a SearchPump once kSearchEventsMs have passed since the last, the clock read
+    // every kStepsPerClockRead steps after it.
+    void SearchStep();
+    static constexpr int kSearchEventsMs = 10;
+    static constexpr unsigned kStepsPerClockRead = 64;
 
   private:
     void PressVersionButtons();
+    // One version button of any group: field is the choice it sets, last its largest tag.
+    void VersionButtonClick(int VersionsInForce::*field, int tag, int last);
     // The alphabetical order switch of the sort button, when move is not listed.
     void ListMoveOrSwitchOrder(int move);
 
-    MainContext& ctx_;
+    const PageModel& model_;
+    VersionSetter& versions_;
+    PageHost& host_;
+    Navigator& nav_;
     MovesShared shared_;
     std::unique_ptr<MovesPage> page_;
     std::unique_ptr<PokeMovesTab> movesTab_;
     std::unique_ptr<EggMovesTab> eggTab_;
     bool* refreshGuard_ = nullptr;
+    unsigned searchSteps_ = 0;
+    QElapsedTimer sinceSearchEvents_; // invalid until the first pass
 };
 
 } // namespace qw

@@ -13,6 +13,7 @@
 #include <QTabBar>
 
 #include "data/Text.h"
+#include "map/Obj.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
 #include "ui/pokemon/PokeTabParts.h"
@@ -49,8 +50,9 @@ constexpr int kEffectLinePitch = 14;
 
 } // namespace
 
-MovesPage::MovesPage(MainContext& ctx, MovesShared& shared, QWidget* page)
-    : ctx_(ctx), shared_(shared)
+MovesPage::MovesPage(const PageModel& model, PageHost& host, Navigator& nav, MovesShared& shared,
+                     QWidget* page)
+    : model_(model), host_(host), nav_(nav), shared_(shared)
 {
     BuildList(page);
     BuildDetails(page);
@@ -95,7 +97,7 @@ void MovesPage::BuildList(QWidget* page)
             // GenericKeyDown: the program-wide keys first, and the list has the key too;
             // otherwise a typed letter or digit goes to the search box before the list's
             // own keyboard search sees it.
-            if (ctx_.HandleGlobalKey(e))
+            if (host_.HandleGlobalKey(e))
                 outcome = MoveListBox::KeyOutcome::Shared;
             else if (MoveListKeyPress(e))
                 outcome = MoveListBox::KeyOutcome::Swallow;
@@ -126,12 +128,8 @@ void MovesPage::BuildDetails(QWidget* page)
     TMHM->setAlignment(Qt::AlignCenter);
     TMHM->setGeometry(392, 66, 97, 19);
     TMHM->setCursor(Qt::PointingHandCursor);
-    connect(TMHM, &ClickLabel::clicked, this, [this] {
-        Guarded([this] {
-            if (TMHMClick)
-                TMHMClick();
-        });
-    });
+    connect(TMHM, &ClickLabel::clicked, this,
+            [this] { Guarded([this] { TMHMClick(ToAnsi(TMHM->text())); }); });
 
     MoveDesc1 = Label(page, "MoveDesc1", QString(), 216, 112, FixedFont(19));
     MoveDesc2 = Label(page, "MoveDesc2", QString(), 216, 144, FixedFont(19));
@@ -256,7 +254,7 @@ void MovesPage::BuildCrossRefs(QWidget* page)
 
 void MovesPage::FillMoveList(int sel)
 {
-    const MoveListFill fill = qw::FillMoveList(ctx_.Store(), shared_.state(), sel);
+    const MoveListFill fill = qw::FillMoveList(model_.Store(), shared_.state(), sel);
     MoveList->SetItems(fill.texts);
     MoveList->SelectPosition(fill.selected);
 }
@@ -264,7 +262,7 @@ void MovesPage::FillMoveList(int sel)
 int MovesPage::SelectedMove() const
 {
     const int p = MoveList->SelectedPosition();
-    return p == 0 ? 0 : MoveAtListPosition(ctx_.Store(), shared_.state(), p);
+    return p == 0 ? 0 : MoveAtListPosition(model_.Store(), shared_.state(), p);
 }
 
 void MovesPage::SelectPosition(int position)
@@ -277,7 +275,7 @@ void MovesPage::MoveSortBtnClick(int tag)
     if (tag == shared_.state().MoveListOrder)
         return;
     SetListOrder(tag);
-    ctx_.UpdateAll();
+    host_.UpdateAll();
 }
 
 void MovesPage::SetListOrder(int order)
@@ -299,13 +297,13 @@ void MovesPage::RefreshMovesPage()
     const int p = MoveList->SelectedPosition();
     if (p == 0)
         return;
-    const DataStore& ds = ctx_.Store();
+    const DataStore& ds = model_.Store();
     const MoveState st = shared_.state();
     const int m = MoveAtListPosition(ds, st, p);
     const Shown now{m, st.TmMode, st.LearnsetVersion, st.BreedingVersion};
     if (now.move == shown_.move && now.tmMode == shown_.tmMode &&
         now.learnsetVersion == shown_.learnsetVersion &&
-        now.breedingVersion == shown_.breedingVersion && !ctx_.ForceRefresh())
+        now.breedingVersion == shown_.breedingVersion && !model_.ForceRefresh())
         return;
     shown_ = now;
     if (m == 0)
@@ -348,8 +346,8 @@ void MovesPage::RefreshMovesPage()
     MoveEffect->setVisible(v.effectVisible);
     MoveEffect->setText(FromAnsi(v.effect));
 
-    ComputeCrossRefRows(ds, shared_.lookups, ctx_.Tables().currentEggMoveTable, st.LearnsetVersion,
-                        m, rows_);
+    ComputeCrossRefRows(ds, shared_.lookups, model_.Tables().currentEggMoveTable,
+                        st.LearnsetVersion, m, rows_);
     ShowCrossRefTab();
     MoveRBYBox->setChecked(v.availableInRby);
 }
@@ -357,7 +355,7 @@ void MovesPage::RefreshMovesPage()
 void MovesPage::MoveRBYBoxClick()
 {
     const int m = shown_.move;
-    MoveRBYBox->setChecked(m != 0 && ctx_.Store().rbymoves[m] != 0);
+    MoveRBYBox->setChecked(m != 0 && model_.Store().rbymoves[m] != 0);
 }
 
 // ---------------------------------------------------------------------------------
@@ -370,14 +368,14 @@ void MovesPage::MoveQSearchBoxChange()
         MoveSearchBoxChange(MoveList->Texts(), text, MoveList->SelectedPosition());
     if (out.position != MoveList->SelectedPosition())
         MoveList->SelectPosition(out.position);
-    const std::string line1 = ctx_.MessageLine1();
-    ctx_.ShowMessageLine(line1, out.message);
+    const std::string line1 = host_.MessageLine1();
+    host_.ShowMessageLine(line1, out.message);
 }
 
 bool MovesPage::MoveQSearchBoxKeyDown(QKeyEvent* e)
 {
     // A program-wide key is taken here, except the blank, which is part of move names.
-    if (ctx_.HandleGlobalKey(e))
+    if (host_.HandleGlobalKey(e))
         return e->key() != Qt::Key_Space;
     const int p = MoveList->SelectedPosition();
     if (e->key() == Qt::Key_Up) {
@@ -443,6 +441,20 @@ bool MovesPage::eventFilter(QObject* watched, QEvent* e)
 // ---------------------------------------------------------------------------------
 // Cross references
 
+MovesViewState MovesPage::CaptureView() const
+{
+    return {ListOrder(), MoveList->SelectedPosition(), CrossRefTab()};
+}
+
+void MovesPage::RestoreView(const MovesViewState& v)
+{
+    if (v.order == kMoveOrderAlphabetical || v.order == kMoveOrderTmHm)
+        SetListOrder(v.order);
+    if (v.crossRefTab >= kCrossRefLearn && v.crossRefTab <= kCrossRefBreed)
+        SetCrossRefTab(v.crossRefTab);
+    SelectPosition(v.position);
+}
+
 int MovesPage::CrossRefTab() const
 {
     return MoveXRefTabs->currentIndex();
@@ -450,7 +462,7 @@ int MovesPage::CrossRefTab() const
 
 void MovesPage::ShowCrossRefTab()
 {
-    const CrossRefTabView v = qw::ShowCrossRefTab(ctx_.Store(), rows_, CrossRefTab());
+    const CrossRefTabView v = qw::ShowCrossRefTab(model_.Store(), rows_, CrossRefTab());
     MoveXRef->SetItems(v.names);
     MoveXRef->setVisible(v.listVisible);
     MoveXRefLbl->setText(FromAnsi(v.caption));
@@ -480,6 +492,20 @@ void MovesPage::SetCrossRefTab(int tab)
 void MovesPage::SelectCrossRefTab(int tab)
 {
     SetCrossRefTab(tab);
+}
+
+} // namespace qw
+
+namespace qw {
+
+void MovesPage::TMHMClick(const std::string& label)
+{
+    const std::optional<std::string> item = TmHmLabelItem(label);
+    if (!item) {
+        ShowMessageBox(QStringLiteral("Error"), QString::fromLatin1(kNoMapDataText), BoxIcon::None);
+        return;
+    }
+    nav_.JumpToItem(*item);
 }
 
 } // namespace qw

@@ -8,7 +8,9 @@
 
 #include "moves/MoveFinder.h"
 #include "moves/Moves.h"
-#include "ui/MainContext.h"
+#include "ui/Navigator.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 #include "ui/moves/MoveWidgets.h"
 
 class QButtonGroup;
@@ -22,25 +24,36 @@ namespace qw {
 class ClickLabel;
 
 // The move state and the tables every part of the moves subsystem reads. The version
-// choices live in the window (MainContext::Versions); the list order is the Moves
-// page's own.
+// choices are the model's; the list order is the Moves page's own.
 struct MovesShared {
-    explicit MovesShared(MainContext& c) : ctx(c) {}
-    MainContext& ctx;
+    explicit MovesShared(const PageModel& m) : model(m) {}
+    const PageModel& model;
     int moveListOrder = kMoveOrderAlphabetical;
     MoveLookups lookups;
     std::unique_ptr<MoveFinder> finder = std::make_unique<MoveFinder>();
     MoveState state() const
     {
-        const VersionsInForce v = ctx.Versions();
-        return {v.tmMode, moveListOrder, v.learnsetVersion, v.breedingVersion};
+        MoveState st;
+        static_cast<VersionsInForce&>(st) = model.Versions();
+        st.MoveListOrder = moveListOrder;
+        return st;
     }
+};
+
+// What the Moves page's view is made of, for the navigation history: the list order,
+// the 1-based list position selected (0: none) and the cross-reference tab.
+struct MovesViewState {
+    int order = kMoveOrderAlphabetical;
+    int position = 0;
+    int crossRefTab = kCrossRefLearn;
+    bool operator==(const MovesViewState&) const = default;
 };
 
 class MovesPage : public QObject {
     Q_OBJECT
   public:
-    MovesPage(MainContext& ctx, MovesShared& shared, QWidget* page);
+    MovesPage(const PageModel& model, PageHost& host, Navigator& nav, MovesShared& shared,
+              QWidget* page);
 
     // ---- The list
     // Rebuilds MoveList in the order and TM mode in force, selecting sel (else row 1).
@@ -64,17 +77,20 @@ class MovesPage : public QObject {
     void MoveXRefPagesChange();
     void SelectCrossRefTab(int tab);
 
-    // ---- What the navigation history reads and restores
+    // ---- The view, for the navigation history
+    MovesViewState CaptureView() const;
+    // An order other than alphabetical or TM/HM (the internal one) leaves the order as
+    // it is; a tab out of range, the tab.
+    void RestoreView(const MovesViewState& v);
     int ListOrder() const { return shared_.moveListOrder; }
     // Switches the list order as the sort buttons do, without a refresh.
     void SetListOrder(int order);
-    int SelectedIndex() const { return MoveList->SelectedPosition(); }
-    void SetSelectedIndex(int position) { SelectPosition(position); }
     int CrossRefTab() const;
     void SetCrossRefTab(int tab); // selects the tab and shows its row
 
-    // The click on the TM/HM label (the Items page opens the TM's item there).
-    std::function<void()> TMHMClick;
+    // The click on the TM/HM label, whose text is label: the Items page on the TM's or
+    // HM's item; for the RBY numbering the box that says there is no map data.
+    void TMHMClick(const std::string& label);
     // A click on a species of the cross-reference list (wired by the assembly).
     std::function<void()> MoveXRefClick;
 
@@ -131,7 +147,9 @@ class MovesPage : public QObject {
     void BuildDetails(QWidget* page);
     void BuildCrossRefs(QWidget* page);
 
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
+    Navigator& nav_;
     MovesShared& shared_;
     CrossRefRows rows_;
     // What the page showed last: the move and the choices it depends on.

@@ -12,8 +12,8 @@
 
 namespace qw {
 
-PokeMovesTab::PokeMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet)
-    : ctx_(ctx), shared_(shared)
+PokeMovesTab::PokeMovesTab(const PageModel& model, MovesShared& shared, QWidget* sheet)
+    : model_(model), shared_(shared)
 {
     const QFont bold = FixedFont(16, true);
     Label1 = MakeLabel(sheet, "Label1", QRect(10, 0, 0, 0), QStringLiteral("Learns:"), bold);
@@ -73,7 +73,8 @@ PokeMovesTab::PokeMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet
 void PokeMovesTab::RefreshFor(int s)
 {
     const MoveState st = shared_.state();
-    const PokeMovesLists l = PokeMovesListsOf(ctx_.Store(), ctx_.Tables().currentTmHmLists, st, s);
+    const PokeMovesLists l =
+        PokeMovesListsOf(model_.Store(), model_.Tables().currentTmHmLists, st, s);
     LearnedMoves->SetItems(l.learned);
     LearnableMoves->SetItems(l.learnable);
     MoveTutor->SetItems(l.tutor);
@@ -100,7 +101,8 @@ void PokeMovesTab::DrawEvolutionLevelMarks()
     PokeMoveYBtn->setEnabled(rule.rbyButtonsEnabled);
     if (rule.switchToCrystal && moveRomBtnClick)
         moveRomBtnClick(kVersionCrystal);
-    const EvolutionMarks marks = EvolutionMarksOf(ctx_.Store(), shared_.state().LearnsetVersion, s);
+    const EvolutionMarks marks =
+        EvolutionMarksOf(model_.Store(), shared_.state().LearnsetVersion, s);
     LearnedMoves->SetMarks(marks.red, marks.blue);
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "moves/PokeMoves.h"
-#include "ui/MainContext.h"
+#include "ui/PageModel.h"
 #include "ui/moves/MoveWidgets.h"
 #include "ui/pokemon/PokemonView.h"
 
@@ -22,7 +22,7 @@ struct MovesShared;
 class PokeMovesTab : public QObject, public InfoTabRefresher {
     Q_OBJECT
   public:
-    PokeMovesTab(MainContext& ctx, MovesShared& shared, QWidget* sheet);
+    PokeMovesTab(const PageModel& model, MovesShared& shared, QWidget* sheet);
 
     // A full refresh rebuilds the lists for the view's species; between changes, a
     // version or TM mode switched elsewhere since the lists were filled redraws them.
@@ -58,7 +58,7 @@ class PokeMovesTab : public QObject, public InfoTabRefresher {
     QToolButton* PokeMoveCBtn = nullptr;
 
   private:
-    MainContext& ctx_;
+    const PageModel& model_;
     MovesShared& shared_;
     struct Shown {
         int species = 0;

@@ -4,6 +4,7 @@
 
 #include "data/Text.h"
 #include "pokemon/PokeBreed.h"
+#include "pokemon/PokeListLogic.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
 #include "ui/widgets/Factory.h"
@@ -12,7 +13,8 @@
 
 namespace qw {
 
-BreedingTab::BreedingTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(sheet)
+BreedingTab::BreedingTab(const PageModel& model, Navigator& nav, QWidget* sheet)
+    : model_(model), nav_(nav)
 {
     using namespace poketab;
     const QFont bold = FixedFont(16, true);
@@ -98,7 +100,7 @@ void BreedingTab::Refresh(const PokemonView& view)
 
 void BreedingTab::RefreshBreedingTab(int s)
 {
-    const DataStore& ds = ctx_.Store();
+    const DataStore& ds = model_.Store();
     BreedingCompat->SetItems(BreedingCompatNames(ds, s));
     const bool breeds = BreedingCompat->count() > 0;
     BreedingCompat->setVisible(breeds);
@@ -121,21 +123,18 @@ void BreedingTab::RefreshBreedingTab(int s)
 
 void BreedingTab::BreedingCompatClick()
 {
-    const std::string left = ctx_.Store().SpeciesName(view_.species);
+    const std::string left = model_.Store().SpeciesName(view_.species);
     if (BreedingCompat->SelectedPosition() == 0)
         return;
-    ctx_.HistoryPush();
-    ctx_.SelectSpeciesByName(BreedingCompat->SelectedText(), true);
-    poketab::FocusPokemonList(sheet_);
     // The list holds the partner's own partners once the refresh has run.
-    ctx_.SelectAfterRefresh([this, left] {
+    const int partner = SpeciesByName(model_.Store(), BreedingCompat->SelectedText());
+    nav_.JumpToSpecies(partner, std::nullopt, [this, left] {
         for (int r = 0; r < BreedingCompat->count(); ++r)
             if (ToAnsi(BreedingCompat->item(r)->text()) == left) {
                 BreedingCompat->SelectPosition(r + 1);
                 break;
             }
     });
-    ctx_.UpdateAll();
 }
 
 } // namespace qw

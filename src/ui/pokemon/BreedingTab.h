@@ -4,7 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "ui/MainContext.h"
+#include "ui/Navigator.h"
+#include "ui/PageModel.h"
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonView.h"
 #include "ui/widgets/ListBox.h"
@@ -15,7 +16,7 @@ namespace qw {
 
 class BreedingTab : public InfoTabRefresher {
   public:
-    BreedingTab(MainContext& ctx, QWidget* sheet);
+    BreedingTab(const PageModel& model, Navigator& nav, QWidget* sheet);
 
     // A full refresh runs RefreshBreedingTab.
     void Refresh(const PokemonView& view) override;
@@ -39,8 +40,8 @@ class BreedingTab : public InfoTabRefresher {
     QLabel* GenderL = nullptr;
 
   private:
-    MainContext& ctx_;
-    QWidget* sheet_;
+    const PageModel& model_;
+    Navigator& nav_;
     PokemonView view_; // what the page handed down last
     QImage gauge_;     // the picture of GenderGauge, 159 x 15
 };

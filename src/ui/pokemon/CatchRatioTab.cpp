@@ -50,7 +50,8 @@ NumericEdit* MakeEdit(QWidget* parent, const char* name, int bound, int value,
 // ---------------------------------------------------------------------------------
 // CatchRatioTab
 
-CatchRatioTab::CatchRatioTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
+CatchRatioTab::CatchRatioTab(const PageModel& model, PageHost& host, QWidget* sheet)
+    : model_(model), host_(host)
 {
     BuildControls(sheet);
     WireHandlers();
@@ -176,7 +177,7 @@ bool CatchRatioTab::eventFilter(QObject* watched, QEvent* event)
 {
     bool handled = false;
     if (event->type() == QEvent::KeyPress)
-        Guarded([&] { handled = ctx_.GenericKeyDown(watched, static_cast<QKeyEvent*>(event)); });
+        Guarded([&] { handled = host_.GenericKeyDown(watched, static_cast<QKeyEvent*>(event)); });
     return handled || QObject::eventFilter(watched, event);
 }
 
@@ -246,7 +247,7 @@ void CatchRatioTab::UpdateCatchRatio()
     const int species = view_.species;
     CatchRatioState st = ReadControls();
     const CatchRatioDisplay d =
-        qw::UpdateCatchRatio(ctx_.Store(), species, st, PokeMaxHP->hasFocus(), kButtonFace);
+        qw::UpdateCatchRatio(model_.Store(), species, st, PokeMaxHP->hasFocus(), kButtonFace);
     WriteState(st, d.written);
     ShowDisplay(d);
 }
@@ -263,9 +264,9 @@ void CatchRatioTab::RefreshCatchRatioTab()
     const int species = view_.species;
     if (!PokeHPKnownBox->isChecked()) {
         CatchRatioState st = ReadControls();
-        WriteState(st, KeepHPFraction(ctx_.Store(), species, st));
+        WriteState(st, KeepHPFraction(model_.Store(), species, st));
     }
-    PokeHisLevelLbl->setText(FromAnsi(WildLevelCaption(ctx_.Store(), species)));
+    PokeHisLevelLbl->setText(FromAnsi(WildLevelCaption(model_.Store(), species)));
     UpdateCatchRatio();
 }
 

@@ -5,7 +5,8 @@
 #include <QObject>
 
 #include "catch/PokeCatchRatio.h"
-#include "ui/MainContext.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 #include "ui/pokemon/PokemonView.h"
 #include "ui/widgets/TrackBar.h"
 
@@ -25,7 +26,7 @@ class CatchRatioTab : public QObject, public InfoTabRefresher {
   public:
     // Creates the controls on the tab sheet (a 536 x 230 area) and wires the handlers.
     // The caller owns the object; the controls belong to the sheet.
-    CatchRatioTab(MainContext& ctx, QWidget* sheet);
+    CatchRatioTab(const PageModel& model, PageHost& host, QWidget* sheet);
 
     // A full refresh runs RefreshCatchRatioTab for the species handed down.
     void Refresh(const PokemonView& view) override;
@@ -79,7 +80,8 @@ class CatchRatioTab : public QObject, public InfoTabRefresher {
     void ShowDisplay(const CatchRatioDisplay& d);
     void SetTrackBar(int maximum, int position);
 
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
     PokemonView view_;          // what the page handed down last
     bool updating_ = false;     // UpdateCatchRatio is running
     bool editChanging_ = false; // PokeRatioEditChange is running

@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "data/Text.h"
+#include "pokemon/PokeListLogic.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
 #include "ui/widgets/Factory.h"
@@ -11,7 +12,8 @@
 
 namespace qw {
 
-EvolutionTab::EvolutionTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(sheet)
+EvolutionTab::EvolutionTab(const PageModel& model, Navigator& nav, QWidget* sheet)
+    : model_(model), nav_(nav)
 {
     using namespace poketab;
     const QFont plain = FixedFont(16);
@@ -79,7 +81,7 @@ void EvolutionTab::Refresh(const PokemonView& view)
 
 void EvolutionTab::RefreshEvolutionsTab(int s)
 {
-    const EvolutionOverview o = DescribeEvolutions(ctx_.Store(), s);
+    const EvolutionOverview o = DescribeEvolutions(model_.Store(), s);
     EvolPokeList->SetItems(o.targets);
     ShowEvolutionControls(o.Evolves());
     if (o.Evolves()) {
@@ -104,7 +106,7 @@ void EvolutionTab::ShowEvolutionEntry()
     const int edition = view_.edition;
     if (!memo_.Changed(s, i, edition))
         return;
-    const EvolutionEntryView v = DescribeEvolutionEntry(ctx_.Store(), s, i, edition);
+    const EvolutionEntryView v = DescribeEvolutionEntry(model_.Store(), s, i, edition);
     poketab::SetFittedText(EvolPokeName, v.targetName);
     if (v.condition)
         EvolCond->setText(FromAnsi(*v.condition));
@@ -123,21 +125,16 @@ void EvolutionTab::GoToEvolClick()
     const int i = EvolPokeList->SelectedPosition();
     if (i == 0)
         return;
-    ctx_.HistoryPush();
-    ctx_.SelectSpecies(ctx_.Store().EvolutionEntryOf(s, i).target, true);
-    poketab::FocusPokemonList(sheet_);
-    ctx_.UpdateAll();
+    nav_.JumpToSpecies(model_.Store().EvolutionEntryOf(s, i).target, std::nullopt, {});
 }
 
 void EvolutionTab::GoToFromEvolClick()
 {
-    ctx_.HistoryPush();
     // The species being left: after the jump, the evolution leading back to it is chosen.
-    const std::string left = ctx_.Store().SpeciesName(view_.species);
-    ctx_.SelectSpeciesByName(ToAnsi(EvolvesFrom->text()), true);
-    poketab::FocusPokemonList(sheet_);
+    const DataStore& ds = model_.Store();
+    const std::string left = ds.SpeciesName(view_.species);
     // The list holds the pre-evolution's entries only once the refresh has run.
-    ctx_.SelectAfterRefresh([this, left] {
+    nav_.JumpToSpecies(SpeciesByName(ds, ToAnsi(EvolvesFrom->text())), std::nullopt, [this, left] {
         std::vector<std::string> names;
         for (int r = 0; r < EvolPokeList->count(); ++r)
             names.push_back(ToAnsi(EvolPokeList->item(r)->text()));
@@ -145,7 +142,6 @@ void EvolutionTab::GoToFromEvolClick()
         if (back != 0)
             EvolPokeList->SelectPosition(back);
     });
-    ctx_.UpdateAll();
 }
 
 } // namespace qw

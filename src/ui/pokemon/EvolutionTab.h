@@ -4,7 +4,8 @@
 #include <QWidget>
 
 #include "pokemon/Evol.h"
-#include "ui/MainContext.h"
+#include "ui/Navigator.h"
+#include "ui/PageModel.h"
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonView.h"
 #include "ui/widgets/ListBox.h"
@@ -15,7 +16,7 @@ namespace qw {
 
 class EvolutionTab : public InfoTabRefresher {
   public:
-    EvolutionTab(MainContext& ctx, QWidget* sheet);
+    EvolutionTab(const PageModel& model, Navigator& nav, QWidget* sheet);
 
     // A full refresh runs RefreshEvolutionsTab, every other one ShowEvolutionEntry,
     // which follows the entry chosen in EvolPokeList.
@@ -43,8 +44,8 @@ class EvolutionTab : public InfoTabRefresher {
   private:
     void ShowEvolutionControls(bool evolves);
 
-    MainContext& ctx_;
-    QWidget* sheet_;
+    const PageModel& model_;
+    Navigator& nav_;
     EvolutionEntryMemo memo_;
     PokemonView view_; // what the page handed down last
 };

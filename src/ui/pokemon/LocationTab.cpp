@@ -33,9 +33,9 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, QRect geom
 
 } // namespace
 
-LocationTab::LocationTab(MainContext& ctx, QWidget* sheet, const QImage& mapPicture,
-                         std::vector<QImage> timeImages)
-    : TimeImages(std::move(timeImages)), ctx_(ctx), map_(mapPicture)
+LocationTab::LocationTab(const PageModel& model, PageHost& host, Navigator& nav, QWidget* sheet,
+                         const QImage& mapPicture, std::vector<QImage> timeImages)
+    : TimeImages(std::move(timeImages)), model_(model), host_(host), nav_(nav), map_(mapPicture)
 {
     const QFont bold = FixedFont(16, true);
     const QFont plain = FixedFont(16);
@@ -77,7 +77,7 @@ LocationTab::LocationTab(MainContext& ctx, QWidget* sheet, const QImage& mapPict
     NoLocLbl->hide();
 
     PokeLocList->installEventFilter(new KeyDownFilter(
-        this, [this](QKeyEvent* e) { return GenericKeyOutcome(ctx_.HandleGlobalKey(e)); }));
+        this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
     connect(PokeLoc, &ClickLabel::clicked, this, [this] { Guarded([this] { PokeLocClick(); }); });
     connect(PokeMapImg, &MapImage::pressedAt, this,
             [this](QPoint p) { Guarded([this, p] { PokeMapImgMouseDown(p); }); });
@@ -98,7 +98,7 @@ void LocationTab::RefreshLocationTab(int s)
     if (s == 0 || s == failedSpecies_)
         return;
     failedSpecies_ = s;
-    const LocationListView v = qw::RefreshLocationTab(state_, ctx_.Store(), s);
+    const LocationListView v = qw::RefreshLocationTab(state_, model_.Store(), s);
     entries_ = v.entries;
     PokeLocList->SetItems(entries_);
     for (QWidget* w : std::initializer_list<QWidget*>{PokeLocList, PokeLoc, PokeSubLoc, PokeLocLbl,
@@ -116,7 +116,7 @@ void LocationTab::RefreshLocationTab(int s)
 void LocationTab::ShowPokemonLocation()
 {
     const PokemonLocationView v =
-        qw::ShowPokemonLocation(state_, ctx_.Store(), map_, SelectedPosition(PokeLocList));
+        qw::ShowPokemonLocation(state_, model_.Store(), map_, SelectedPosition(PokeLocList));
     if (!v.changed)
         return;
     PokeLoc->setText(FromAnsi(v.place));
@@ -144,26 +144,25 @@ void LocationTab::ShowPokemonLocation()
 void LocationTab::PokeLocClick()
 {
     const int pos =
-        LocationMapPos(ctx_.Store(), state_.PokemonLocations, SelectedPosition(PokeLocList));
+        LocationMapPos(model_.Store(), state_.PokemonLocations, SelectedPosition(PokeLocList));
     if (pos == 0)
         return;
-    ctx_.HistoryPush();
-    ctx_.ShowPlaceOnMap(pos);
+    nav_.JumpToPlace(pos);
 }
 
 void LocationTab::PokeMapImgMouseDown(QPoint position)
 {
     const auto [x, y] =
         ClickToMapPoint(position.x(), position.y(), PokeMapImg->width(), PokeMapImg->height());
-    PokeLocList->SelectIfListed(NearestListEntry(ctx_.Store(), x, y, entries_));
+    PokeLocList->SelectIfListed(NearestListEntry(model_.Store(), x, y, entries_));
 }
 
-int LocationTab::SelectedLocationIndex() const
+int LocationTab::SelectedLocationPosition() const
 {
     return SelectedPosition(PokeLocList);
 }
 
-void LocationTab::SelectLocationIndex(int i)
+void LocationTab::SelectLocationPosition(int i)
 {
     PokeLocList->SelectIfListed(i);
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "map/PokeMap.h"
-#include "ui/MainContext.h"
+#include "ui/Navigator.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 #include "ui/pokemon/PokemonView.h"
 
 class QLabel;
@@ -24,8 +26,8 @@ class ClickLabel;
 class LocationTab : public QObject, public InfoTabRefresher {
     Q_OBJECT
   public:
-    LocationTab(MainContext& ctx, QWidget* sheet, const QImage& mapPicture,
-                std::vector<QImage> timeImages);
+    LocationTab(const PageModel& model, PageHost& host, Navigator& nav, QWidget* sheet,
+                const QImage& mapPicture, std::vector<QImage> timeImages);
 
     // RefreshLocationTab on a full refresh; ShowPokemonLocation between changes.
     void Refresh(const PokemonView& view) override;
@@ -35,8 +37,8 @@ class LocationTab : public QObject, public InfoTabRefresher {
     void PokeLocClick();
     void PokeMapImgMouseDown(QPoint position);
 
-    int SelectedLocationIndex() const;
-    void SelectLocationIndex(int i);
+    int SelectedLocationPosition() const;
+    void SelectLocationPosition(int i);
     bool SelectLocationByText(const std::string& text);
     const LocationTabState& State() const { return state_; }
 
@@ -53,7 +55,9 @@ class LocationTab : public QObject, public InfoTabRefresher {
     std::vector<QImage> TimeImages; // the six time-of-day pictures
 
   private:
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
+    Navigator& nav_;
     QImage map_;
     LocationTabState state_;
     std::vector<std::string> entries_;

@@ -10,7 +10,7 @@
 
 namespace qw {
 
-MiscTab::MiscTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
+MiscTab::MiscTab(const PageModel& model, Navigator& nav, QWidget* sheet) : model_(model), nav_(nav)
 {
     using namespace poketab;
     const QFont plain = FixedFont(16);
@@ -47,7 +47,7 @@ void MiscTab::Refresh(const PokemonView& view)
 
 void MiscTab::RefreshMiscTab(int s)
 {
-    const DataStore& ds = ctx_.Store();
+    const DataStore& ds = model_.Store();
     poketab::SetFittedText(PokeJapName, ds.JapaneseName(s));
     const auto held = DescribeHeldItems(ds, s);
     for (int k = 0; k < 3; ++k) {
@@ -64,7 +64,7 @@ void MiscTab::PokeHeldObjClick(int k)
     const int item = items_[static_cast<std::size_t>(k)];
     if (item == 0)
         return;
-    ctx_.ShowItemOnItemsPage(item);
+    nav_.ShowHeldItem(item);
 }
 
 } // namespace qw

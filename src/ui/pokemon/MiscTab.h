@@ -4,7 +4,8 @@
 #include <QWidget>
 #include <array>
 
-#include "ui/MainContext.h"
+#include "ui/Navigator.h"
+#include "ui/PageModel.h"
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonView.h"
 
@@ -12,7 +13,7 @@ namespace qw {
 
 class MiscTab : public InfoTabRefresher {
   public:
-    MiscTab(MainContext& ctx, QWidget* sheet);
+    MiscTab(const PageModel& model, Navigator& nav, QWidget* sheet);
 
     // A full refresh runs RefreshMiscTab.
     void Refresh(const PokemonView& view) override;
@@ -32,7 +33,8 @@ class MiscTab : public InfoTabRefresher {
     std::array<ClickLabel*, 3> ObjHeld{}; // ObjHeld1, ObjHeld2, ObjHeld3
 
   private:
-    MainContext& ctx_;
+    const PageModel& model_;
+    Navigator& nav_;
     std::array<int, 3> items_{}; // the item each label shows, 0 for none
 };
 

@@ -1,20 +1,41 @@
 #include "ui/pokemon/PokemonAssembly.h"
 
 #include "map/TimeImages.h"
+#include "shell/History.h"
 #include "shell/ImgUnp.h"
 #include "ui/dialogs/FilterTypeForm.h"
+#include "ui/widgets/ListBox.h"
+#include "ui/widgets/WrapTabBar.h"
 
 namespace qw {
+namespace {
 
-PokemonAssembly::PokemonAssembly(MainContext& ctx, const MainFormView& view,
-                                 const QImage& mapPicture)
-    : filterForm(new TFilterTypeForm(ctx.Store(), view.Pages->window())),
-      page(ctx, view.PokemonPage, view.QuenwickTab,
+// The information tab counted in a view state: the location tab's number among the
+// visible tabs (the Unown tab comes after it).
+constexpr int kLocationTabNumber = 4;
+
+std::vector<bool> TabVisibility(const MultiRowTabWidget* tabs)
+{
+    std::vector<bool> visible(static_cast<std::size_t>(tabs->count()));
+    for (int i = 0; i < tabs->count(); ++i)
+        visible[static_cast<std::size_t>(i)] = tabs->isTabVisible(i);
+    return visible;
+}
+
+} // namespace
+
+PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigator& nav,
+                                 const MainFormView& view, const QImage& mapPicture)
+    : host_(host), infoTabs_(view.InfoTabs),
+      filterForm(new TFilterTypeForm(model.Store(), view.Pages->window())),
+      page(model, host, view.PokemonPage, view.QuenwickTab,
            PokeFilterMenuParts{view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType},
            filterForm),
-      anim(page.PokemonImage), evolutions(ctx, view.EvolutionTab), breeding(ctx, view.BreedingTab),
-      stats(ctx, view.StatsTab), catchRatio(ctx, view.CatchRatioTab), misc(ctx, view.MiscTab),
-      unown(ctx, view.UnownTab), location(ctx, view.LocationTab, mapPicture, MakeTimeImages())
+      anim(page.PokemonImage), evolutions(model, nav, view.EvolutionTab),
+      breeding(model, nav, view.BreedingTab), stats(model, host, view.StatsTab),
+      catchRatio(model, host, view.CatchRatioTab), misc(model, nav, view.MiscTab),
+      unown(model, host, view.UnownTab),
+      location(model, host, nav, view.LocationTab, mapPicture, MakeTimeImages())
 {
     PokemonPage::Tabs tabs;
     tabs.evolutions = &evolutions;
@@ -26,7 +47,7 @@ PokemonAssembly::PokemonAssembly(MainContext& ctx, const MainFormView& view,
     tabs.unown = &unown;
     page.SetTabs(tabs);
 
-    // The page routes the picture's clicks to the animation (MainContext::PokemonAnim).
+    // The page routes the picture's clicks to the animation (PageHost::PokemonAnim).
     ImageLabel* picture = page.PokemonImage;
     anim.SetFrameSink([picture](const QImage& frame) { picture->setImage(frame); });
     anim.SetSource([this] {
@@ -35,6 +56,30 @@ PokemonAssembly::PokemonAssembly(MainContext& ctx, const MainFormView& view,
         s.romTab = EditionName(page.CurrentEdition());
         s.species = page.SelectedSpecies();
         return s;
+    });
+}
+
+PokemonViewState PokemonAssembly::CaptureView() const
+{
+    PokemonViewState v;
+    v.order = page.ListState().CurrentListOrder;
+    v.position = page.PokemonList->SelectedPosition();
+    v.tab = VisibleTabNumber(TabVisibility(infoTabs_), infoTabs_->currentIndex());
+    v.locationPosition = v.tab == kLocationTabNumber ? location.PokeLocList->SelectedPosition() : 0;
+    return v;
+}
+
+void PokemonAssembly::RestoreView(const PokemonViewState& v)
+{
+    if (v.order >= kOrderOfficial && v.order <= kOrderAlphabetical)
+        page.SetListOrder(v.order);
+    page.PokemonList->SelectPosition(v.position);
+    host_.SelectAfterRefresh([this, v] {
+        const int tab = TabIndexOfVisibleNumber(TabVisibility(infoTabs_), v.tab);
+        if (tab >= 0)
+            host_.ActivateInfoTab(static_cast<InfoTab>(tab));
+        if (v.tab == kLocationTabNumber)
+            location.PokeLocList->SelectPosition(v.locationPosition);
     });
 }
 

@@ -7,8 +7,10 @@
 // Members are declared in the order they are made and so go in reverse: the tabs,
 // then the animation, then the page. The controls belong to the view's sheets and the
 // filter dialog to the view's window, which outlive the assembly.
-#include "ui/MainContext.h"
 #include "ui/MainFormView.h"
+#include "ui/Navigator.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 #include "ui/pokemon/AnimTimer.h"
 #include "ui/pokemon/BreedingTab.h"
 #include "ui/pokemon/CatchRatioTab.h"
@@ -23,18 +25,41 @@ namespace qw {
 
 class TFilterTypeForm;
 
+// What the Pokemon page's view is made of, for the navigation history: the list order,
+// the 1-based list position selected (0: none), the information tab by its number among
+// the visible tabs (-1: none), and, on the location tab, the location's list position.
+struct PokemonViewState {
+    int order = kOrderOfficial;
+    int position = 0;
+    int tab = 0;
+    int locationPosition = 0;
+    bool operator==(const PokemonViewState&) const = default;
+};
+
 class PokemonAssembly {
   public:
     // Builds the page with its list (official order, first entry selected) and every
-    // tab on the view's sheets; ctx.Store() must be loaded. mapPicture is the map the
+    // tab on the view's sheets; model.Store() must be loaded. mapPicture is the map the
     // location tab draws on.
-    PokemonAssembly(MainContext& ctx, const MainFormView& view, const QImage& mapPicture = {});
+    PokemonAssembly(const PageModel& model, PageHost& host, Navigator& nav,
+                    const MainFormView& view, const QImage& mapPicture = {});
     PokemonAssembly(const PokemonAssembly&) = delete;
     PokemonAssembly& operator=(const PokemonAssembly&) = delete;
 
     // PageRefresh of the Pokemon page: the page builds its view and hands it down.
     void Refresh() { page.RefreshPokemonPage(); }
 
+    // The view on screen, and bringing one back: the order and the selection at once,
+    // the tab and the location once the refresh has shown the species (only then is it
+    // known whether the Unown tab shows, which the tab number counts).
+    PokemonViewState CaptureView() const;
+    void RestoreView(const PokemonViewState& v);
+
+  private:
+    PageHost& host_;
+    MultiRowTabWidget* infoTabs_;
+
+  public:
     TFilterTypeForm* const filterForm;
     PokemonPage page;
     AnimTimer anim;

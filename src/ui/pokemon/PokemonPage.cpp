@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -21,6 +20,7 @@
 #include "data/Paths.h"
 #include "data/Text.h"
 #include "pokemon/PokeButtons.h"
+#include "shell/PictureFile.h"
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
 #include "ui/Style.h"
@@ -75,9 +75,10 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, int x, const char* h
 // ---------------------------------------------------------------------------------
 // Construction
 
-PokemonPage::PokemonPage(MainContext& ctx, QWidget* page, QWidget* quenwickTab,
-                         const PokeFilterMenuParts& menu, TFilterTypeForm* filterForm)
-    : ctx_(ctx), quenwickTab_(quenwickTab), filterForm_(filterForm)
+PokemonPage::PokemonPage(const PageModel& model, PageHost& host, QWidget* page,
+                         QWidget* quenwickTab, const PokeFilterMenuParts& menu,
+                         TFilterTypeForm* filterForm)
+    : model_(model), host_(host), quenwickTab_(quenwickTab), filterForm_(filterForm)
 {
     PokeFilterMenu = menu.menu;
     PokeNoFilter = menu.noFilter;
@@ -210,7 +211,7 @@ void PokemonPage::BuildEncyclopediaTab(QWidget* tab)
     connect(RomTabs, &QTabBar::currentChanged, this,
             [this] { Guarded([this] { RomTabsChange(); }); });
     connect(PokemonImage, &ImageLabel::clicked, this,
-            [this] { Guarded([this] { ctx_.PokemonAnim(PokemonImage); }); });
+            [this] { Guarded([this] { host_.PokemonAnim(PokemonImage); }); });
     tab->installEventFilter(this);
     LayOutRomTabs();
 }
@@ -242,7 +243,7 @@ int PokemonPage::SelectedSpecies() const
 void PokemonPage::SelectSpecies(int s, bool force)
 {
     const ListUpdate u =
-        qw::SelectSpecies(list_, ctx_.Store(), s, force, SelectedPosition(PokemonList));
+        qw::SelectSpecies(list_, model_.Store(), s, force, SelectedPosition(PokemonList));
     ApplyListUpdate(u);
     if (u.refill)
         ButtonsInLine();
@@ -250,12 +251,12 @@ void PokemonPage::SelectSpecies(int s, bool force)
 
 void PokemonPage::SelectSpeciesByName(const std::string& name, bool force)
 {
-    SelectSpecies(SpeciesByName(ctx_.Store(), name), force);
+    SelectSpecies(SpeciesByName(model_.Store(), name), force);
 }
 
 void PokemonPage::BuildPokemonList()
 {
-    const bool refill = qw::BuildPokemonList(list_, ctx_.Store());
+    const bool refill = qw::BuildPokemonList(list_, model_.Store());
     ButtonsInLine();
     if (refill)
         RefillList();
@@ -273,7 +274,7 @@ void PokemonPage::ButtonsInLine()
 void PokemonPage::RefillList()
 {
     const QSignalBlocker block(PokemonList);
-    const DataStore& store = ctx_.Store();
+    const DataStore& store = model_.Store();
     std::vector<std::string> names;
     for (int p = 1; p <= list_.PokemonListCount; ++p)
         names.push_back(store.SpeciesName(list_.PokemonListMap[p]));
@@ -310,7 +311,13 @@ void PokemonPage::RestoreSelection(int s)
 
 void PokemonPage::PokeSortBtnClick(int order)
 {
-    const ListUpdate u = SortPokemonList(list_, ctx_.Store(), order, SelectedPosition(PokemonList));
+    SetListOrder(order);
+}
+
+void PokemonPage::SetListOrder(int order)
+{
+    const ListUpdate u =
+        SortPokemonList(list_, model_.Store(), order, SelectedPosition(PokemonList));
     ButtonsInLine();
     ApplyListUpdate(u);
 }
@@ -321,14 +328,14 @@ void PokemonPage::PokeSortBtnClick(int order)
 bool PokemonPage::PokemonListKeyDown(QKeyEvent* e)
 {
     PokemonList->setFocus();
-    if (ctx_.HandleGlobalKey(e))
+    if (host_.HandleGlobalKey(e))
         return true; // taken: the list does nothing more with it
     const int vk = VirtualKeyOf(e);
     if (vk != kVkLeft && vk != kVkRight)
         return false;
     const int delta = vk == kVkLeft ? -1 : 1;
     StepRomTab(delta);
-    if (ctx_.ActiveInfoTab() == InfoTab::EggMoves) {
+    if (host_.ActiveInfoTab() == InfoTab::EggMoves) {
         PokemonList->setFocus();
         // PrevChainClick / NextChainClick of the egg-moves tab.
         const auto& chain = delta < 0 ? prevChain_ : nextChain_;
@@ -381,27 +388,27 @@ void PokemonPage::PokeQSearchBoxChange()
 {
     const std::string text = ToAnsi(PokeQSearchBox->text());
     const SearchBoxOutcome out =
-        SearchBoxChange(list_, ctx_.Store(), text, SelectedPosition(PokemonList));
+        SearchBoxChange(list_, model_.Store(), text, SelectedPosition(PokemonList));
     if (out.position != SelectedPosition(PokemonList))
         SelectPosition(out.position);
-    const std::string line1 = ctx_.MessageLine1();
-    ctx_.ShowMessageLine(line1, out.message);
+    const std::string line1 = host_.MessageLine1();
+    host_.ShowMessageLine(line1, out.message);
 }
 
 bool PokemonPage::PokeQSearchBoxKeyDown(QKeyEvent* e)
 {
-    if (ctx_.GenericKeyDown(PokeQSearchBox, e))
+    if (host_.GenericKeyDown(PokeQSearchBox, e))
         return true; // taken, and the box had it too (a blank is part of names)
     const int vk = VirtualKeyOf(e);
     if (vk == kVkLeft || vk == kVkRight) {
         const int delta = vk == kVkLeft ? -1 : 1;
         bool swallow = false;
-        if (ctx_.ActiveInfoTab() == InfoTab::Quenwick) {
+        if (host_.ActiveInfoTab() == InfoTab::Quenwick) {
             PokemonList->setFocus();
             StepRomTab(delta);
             swallow = true;
         }
-        if (ctx_.ActiveInfoTab() == InfoTab::EggMoves) {
+        if (host_.ActiveInfoTab() == InfoTab::EggMoves) {
             PokemonList->setFocus();
             // PrevChainClick / NextChainClick of the egg-moves tab.
             const auto& chain = delta < 0 ? prevChain_ : nextChain_;
@@ -475,7 +482,7 @@ void PokemonPage::PokeFilterTypeClick()
         return;
     }
     const int s = SelectedSpecies();
-    const int count = ApplyTypeFilter(list_, ctx_.Store(), form->State());
+    const int count = ApplyTypeFilter(list_, model_.Store(), form->State());
     if (count > 0) {
         BuildPokemonList();
         RestoreSelection(s);
@@ -505,7 +512,7 @@ void PokemonPage::RomTabsChange()
     if (e != 0)
         state_.CurrentEdition = e;
     PokemonImage->setCursor(e == kEditionCrystal ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    ctx_.UpdateAll();
+    host_.UpdateAll();
 }
 
 void PokemonPage::RefreshPokemonPage()
@@ -513,14 +520,14 @@ void PokemonPage::RefreshPokemonPage()
     const int s = SelectedSpecies();
     const int unownShown = s == kUnownSpecies ? 1 : 0;
     if (unownShown != unownTabShown_) {
-        ctx_.SetUnownTabVisible(unownShown == 1);
+        host_.SetUnownTabVisible(unownShown == 1);
         unownTabShown_ = unownShown;
     }
     PokemonView v;
     v.species = s;
     v.edition = state_.CurrentEdition;
-    v.versions = ctx_.Versions();
-    v.fullRefresh = s != 0 && NeedsFullRefresh(state_, s, ctx_.ForceRefresh());
+    v.versions = model_.Versions();
+    v.fullRefresh = s != 0 && NeedsFullRefresh(state_, s, model_.ForceRefresh());
     if (s == kUnownSpecies && tabs_.unown)
         tabs_.unown->Refresh(v);
     if (s == 0)
@@ -535,13 +542,13 @@ void PokemonPage::RefreshPokemonPage()
 void PokemonPage::FullRefresh(const PokemonView& v)
 {
     const int s = v.species;
-    const DataStore& store = ctx_.Store();
+    const DataStore& store = model_.Store();
     // What this refresh is for counts as shown before anything draws: a tab whose
     // drawing fails reports its error once, and the next tick does not try again.
     const int previous = state_.LastShownSpecies;
     state_.LastShownSpecies = s;
     state_.LastShownEdition = state_.CurrentEdition;
-    ctx_.StopSpriteAnimation();
+    host_.StopSpriteAnimation();
     for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
                                   tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
         if (tab)
@@ -578,13 +585,13 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     ShowFootprint(s);
     if (tabs_.misc)
         tabs_.misc->Refresh(v);
-    ctx_.PokemonAnim(nullptr);
+    host_.PokemonAnim(nullptr);
 }
 
 void PokemonPage::ShowFootprint(int s)
 {
     QImage loaded;
-    loaded.load(QString::fromStdString(ToFsPath(FootprintPath(s))));
+    ReadPictureFile(FootprintPath(s), loaded);
     const QImage print = MakeFootprint(loaded);
     if (print.isNull()) {
         // An unreadable footprint: no footprint rather than the previous one.

@@ -12,7 +12,8 @@
 
 #include "pokemon/PokeListLogic.h"
 #include "pokemon/Pokelist.h"
-#include "ui/MainContext.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 #include "ui/pokemon/PokemonView.h"
 
 class QAction;
@@ -45,7 +46,7 @@ class PokemonPage : public QObject {
     // quenwickTab; builds the list (official order, no filter) and selects its first
     // entry, as the start sequence wants. The page object has no Qt parent: its creator
     // owns it (the controls belong to their sheets).
-    PokemonPage(MainContext& ctx, QWidget* page, QWidget* quenwickTab,
+    PokemonPage(const PageModel& model, PageHost& host, QWidget* page, QWidget* quenwickTab,
                 const PokeFilterMenuParts& menu, TFilterTypeForm* filterForm);
     ~PokemonPage() override;
 
@@ -90,7 +91,9 @@ class PokemonPage : public QObject {
     bool PokemonListKeyPress(QKeyEvent* e);
     void PokeQSearchBoxChange();
     bool PokeQSearchBoxKeyDown(QKeyEvent* e);
-    void PokeSortBtnClick(int order); // 1..3, also used to restore a recorded order
+    void PokeSortBtnClick(int order); // 1..3
+    // Rebuilds the list in order 1..3 as the sort buttons do, the button shown pressed.
+    void SetListOrder(int order);
     void PokeFilterBtnClick();
     void PokeNoFilterClick();
     void PokeFilterTypeClick();
@@ -146,7 +149,8 @@ class PokemonPage : public QObject {
     void BetweenChanges(const PokemonView& view);
     void ShowFootprint(int s);
 
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
     QWidget* quenwickTab_;
     PokemonListState list_;
     PokemonPageState state_;

@@ -1,8 +1,8 @@
 #pragma once
 // What the Pokemon page hands its information tabs on every refresh: built once per
 // refresh by the page, which owns the selection; a tab never reads it back.
+#include "moves/Moves.h"
 #include "pokemon/Pokelist.h"
-#include "ui/MainContext.h"
 
 namespace qw {
 

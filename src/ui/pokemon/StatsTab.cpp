@@ -137,7 +137,8 @@ QIcon BarStyleIcon()
 
 } // namespace
 
-StatsTab::StatsTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx), sheet_(sheet)
+StatsTab::StatsTab(const PageModel& model, PageHost& host, QWidget* sheet)
+    : model_(model), host_(host), sheet_(sheet)
 {
     // The tab control fills the sheet (kept so by the event filter); every other control
     // lies over it.
@@ -226,7 +227,7 @@ bool StatsTab::eventFilter(QObject* watched, QEvent* event)
         StatsPages->setGeometry(sheet_->rect());
     else if (watched == PokeStatsLevel && event->type() == QEvent::KeyPress)
         // GenericKeyDown: the program-wide keys first, then the edit has the key too.
-        Guarded([&] { handled = ctx_.GenericKeyDown(watched, static_cast<QKeyEvent*>(event)); });
+        Guarded([&] { handled = host_.GenericKeyDown(watched, static_cast<QKeyEvent*>(event)); });
     return handled || QObject::eventFilter(watched, event);
 }
 
@@ -265,7 +266,7 @@ void StatsTab::ApplyRow(Row& row, const StatRowView& v)
 
 void StatsTab::RefreshStatsTab(int s)
 {
-    const StatsTabView v = BuildStatsTabView(ctx_.Store(), s, State(), kBoxWidth);
+    const StatsTabView v = BuildStatsTabView(model_.Store(), s, State(), kBoxWidth);
     for (int r = 0; r < kStatRows; ++r)
         ApplyRow(rows[static_cast<std::size_t>(r)], v.rows[static_cast<std::size_t>(r)]);
     if (v.markers) {

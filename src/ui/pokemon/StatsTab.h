@@ -8,7 +8,8 @@
 #include <array>
 
 #include "pokemon/PokeStats.h"
-#include "ui/MainContext.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 #include "ui/pokemon/PokemonView.h"
 
 class QButtonGroup;
@@ -27,7 +28,7 @@ class StatsTab : public QObject, public InfoTabRefresher {
   public:
     // Creates the tab's controls on sheet (the StatsTab tab sheet) and wires them. The
     // caller owns the object; the controls belong to the sheet.
-    StatsTab(MainContext& ctx, QWidget* sheet);
+    StatsTab(const PageModel& model, PageHost& host, QWidget* sheet);
 
     // A full refresh runs RefreshStatsTab for the species handed down.
     void Refresh(const PokemonView& view) override;
@@ -67,7 +68,8 @@ class StatsTab : public QObject, public InfoTabRefresher {
     // The level edit's branch of the shared numeric input filter.
     void PokeStatsLevelChange();
 
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
     PokemonView view_; // what the page handed down last
     QWidget* sheet_;
     QButtonGroup* trainingGroup_ = nullptr;

@@ -11,7 +11,8 @@
 
 namespace qw {
 
-UnownTab::UnownTab(MainContext& ctx, QWidget* sheet) : ctx_(ctx)
+UnownTab::UnownTab(const PageModel& model, PageHost& host, QWidget* sheet)
+    : model_(model), host_(host)
 {
     using namespace poketab;
     UnownList = new ListBox(sheet, 15);
@@ -49,7 +50,7 @@ void UnownTab::RefreshUnownTab()
         return;
     LoadImageFile(UnownPicturePath(n), UnownImage);
     poketab::SetFittedText(UnownCapital, UnownLetter(n));
-    poketab::SetFittedText(UnownName, UnownWordText(ctx_.Store(), n));
+    poketab::SetFittedText(UnownName, UnownWordText(model_.Store(), n));
 }
 
 void UnownTab::Refresh(const PokemonView& view)
@@ -60,7 +61,7 @@ void UnownTab::Refresh(const PokemonView& view)
 
 bool UnownTab::UnownListKeyDown(QKeyEvent* e)
 {
-    return ctx_.HandleGlobalKey(e);
+    return host_.HandleGlobalKey(e);
 }
 
 } // namespace qw

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 #include "pokemon/Unown.h"
-#include "ui/MainContext.h"
+#include "ui/PageHost.h"
+#include "ui/PageModel.h"
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonView.h"
 #include "ui/widgets/ListBox.h"
@@ -15,7 +16,7 @@ namespace qw {
 
 class UnownTab : public InfoTabRefresher {
   public:
-    UnownTab(MainContext& ctx, QWidget* sheet);
+    UnownTab(const PageModel& model, PageHost& host, QWidget* sheet);
 
     // Draws the chosen form when it changed since the last drawing ("A" is chosen when
     // nothing is). The page refresh runs it on every tick while species 201 is shown.
@@ -33,7 +34,8 @@ class UnownTab : public InfoTabRefresher {
     ImageLabel* UnownImage = nullptr;
 
   private:
-    MainContext& ctx_;
+    const PageModel& model_;
+    PageHost& host_;
     UnownFormMemo memo_;
 };
 

@@ -1,8 +1,6 @@
 #include "ui/widgets/ImageLabel.h"
 
-#include <QFileInfo>
-
-#include "data/Paths.h"
+#include "shell/PictureFile.h"
 #include "shell/UnRAR.h"
 #include "ui/Style.h"
 
@@ -42,21 +40,19 @@ void ImageLabel::resizeEvent(QResizeEvent* e)
 
 void LoadImageFile(const std::string& programPath, ImageLabel* image)
 {
-    std::string fsPath = ToFsPath(programPath);
-    if (!QFileInfo::exists(QString::fromStdString(fsPath))) {
-        image->hide();
-        return;
-    }
-    if (QString::fromStdString(programPath)
-            .compare(QString::fromStdString(CurrentExtractFile()), Qt::CaseInsensitive) == 0)
-        return;
     QImage picture;
-    if (!picture.load(QString::fromStdString(fsPath))) {
+    switch (ReadPictureFile(programPath, picture, CurrentExtractFile())) {
+    case PictureRead::Skipped: // still being written: shown on a later refresh
+        return;
+    case PictureRead::Loaded:
+        image->setImage(picture);
+        image->show();
+        return;
+    case PictureRead::Missing:
+    case PictureRead::Unreadable:
         image->hide();
         return;
     }
-    image->setImage(picture);
-    image->show();
 }
 
 } // namespace qw

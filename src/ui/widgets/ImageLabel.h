@@ -24,9 +24,10 @@ class ImageLabel : public ClickLabel {
     QImage image_;
 };
 
-// Shows a picture file of the Data folder in an image control: hidden when the file
-// does not exist, untouched while that very file is being extracted (compared without
-// regard to case), else loaded and shown.
+// Shows a picture file of the Data folder in an image control: hidden when no regular
+// file stands there (a FIFO or a device counts as missing and is never waited on) or it
+// holds no picture, untouched while that very file is being extracted (compared
+// without regard to case), else loaded and shown.
 void LoadImageFile(const std::string& programPath, ImageLabel* image);
 
 } // namespace qw

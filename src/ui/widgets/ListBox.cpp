@@ -1,6 +1,7 @@
 #include "ui/widgets/ListBox.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include "data/Text.h"
@@ -33,6 +34,54 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     if (event && event->type() == QEvent::MouseButtonRelease)
         return QItemSelectionModel::NoUpdate;
     return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+namespace {
+// A mouse event that is not the left button's alone: it selects nothing.
+bool NotLeftButton(const QMouseEvent* e)
+{
+    if (e->type() == QEvent::MouseMove)
+        return e->buttons() != Qt::NoButton && e->buttons() != Qt::LeftButton;
+    return e->button() != Qt::LeftButton;
+}
+} // namespace
+
+void ListBox::mousePressEvent(QMouseEvent* e)
+{
+    if (NotLeftButton(e)) {
+        if (focusPolicy() & Qt::ClickFocus)
+            setFocus(Qt::MouseFocusReason);
+        e->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(e);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* e)
+{
+    if (NotLeftButton(e)) {
+        e->accept();
+        return;
+    }
+    QListWidget::mouseMoveEvent(e);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (NotLeftButton(e)) {
+        e->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(e);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (NotLeftButton(e)) {
+        e->accept();
+        return;
+    }
+    QListWidget::mouseDoubleClickEvent(e);
 }
 
 void ListBox::SetItems(const std::vector<std::string>& texts)

@@ -14,7 +14,9 @@ int SelectedPosition(const QListWidget* list);
 
 // A single-selection list box for the lists that always have a selection: a click
 // never clears it (a Ctrl+click on the selected entry keeps it, a click below the last
-// entry changes nothing); only the program clears it (SelectPosition(0)). keyDown sees
+// entry changes nothing); only the program clears it (SelectPosition(0)). Only the
+// left button selects: a press of any other button gives the list the focus and
+// nothing else, and no drag with it selects. keyDown sees
 // every key first and swallows it by returning true; keyboardSelectionChanged runs
 // after a key has moved the selection (never for a change made by code or the mouse).
 class ListBox : public QListWidget {
@@ -50,6 +52,10 @@ class ListBox : public QListWidget {
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
   private:
     int itemHeight_;

@@ -99,7 +99,9 @@ std::vector<std::string> PlacesAfter(const std::string& text, const std::string&
 struct Location {
     std::set<int> wild;
     std::set<std::pair<int, std::string>> wildAt; // species, place name in capitals
-    std::map<std::pair<int, std::string>, int> grassTimes;
+    // The times of day of every record of a species at a place: grass and fishing by
+    // their codes, every other way (surfing, trees, events) at any time.
+    std::map<std::pair<int, std::string>, int> times;
 };
 
 Location CrystalLocation()
@@ -128,8 +130,9 @@ Location CrystalLocation()
         loc.wild.insert(s);
         loc.wildAt.insert({s, place});
         std::string how = Split(sub, ", ").back();
-        if ((how == "Grass" || how == "Walking") && code <= 7)
-            loc.grassTimes[{s, place}] |= kMask[code];
+        bool timed = how == "Grass" || how == "Walking" ||
+                     (how.size() > 4 && how.compare(how.size() - 4, 4, " Rod") == 0);
+        loc.times[{s, place}] |= timed && code <= 7 ? kMask[code] : 7;
     }
     return loc;
 }
@@ -203,63 +206,86 @@ TEST(EncyclopediaWild, KnownCasesOfEveryEdition)
                   !c.wild)
             << text;
     }
-    // Ledyba comes out in the morning only.
-    const std::string& ledyba = entries.at({165, "Crystal"});
-    EXPECT_TRUE(Has(ledyba, "in the morning")) << ledyba;
-    EXPECT_FALSE(Has(ledyba, "by day")) << ledyba;
 }
 
-TEST(EncyclopediaWild, CrystalLinesSayWhatTheLocationDataHolds)
+// The places of Crystal's "Wild ..." sentence with the time each is given: "Wild at A
+// and B", "Wild by day at A and B" (the time of both), "Wild at A, and at night at B".
+std::vector<std::pair<std::string, std::string>> CrystalPlaces(const std::string& text)
 {
-    auto entries = Entries();
-    Location loc = CrystalLocation();
-    for (int s = 1; s <= 251; ++s) {
-        SCOPED_TRACE(s);
-        const std::string& text = entries.at({s, "Crystal"});
-        bool wild = loc.wild.count(s) > 0;
-        EXPECT_EQ(Has(text, "Not met in the wild"), !wild) << text;
-        // "Wild [TIME] at A[ TIME] and B[ TIME]."
-        std::size_t w = text.find(". Wild ");
-        if (w == std::string::npos)
-            continue;
-        w += 2;
-        std::size_t end = SentenceEnd(text, w);
-        std::string sentence =
-            text.substr(w + 5, end == std::string::npos ? std::string::npos : end - w - 5);
-        if (!sentence.empty() && sentence.back() == '.')
-            sentence.pop_back();
-        static const char* const kTags[] = {"in the morning", "by day", "at night"};
-        std::string shared;
-        for (const char* tag : kTags)
-            if (sentence.rfind(std::string(tag) + " at ", 0) == 0) {
-                shared = tag;
-                sentence = sentence.substr(shared.size() + 1);
+    std::size_t w = text.find(". Wild ");
+    if (w == std::string::npos)
+        return {};
+    w += 7;
+    std::size_t end = SentenceEnd(text, w);
+    std::string sentence = text.substr(w, end == std::string::npos ? std::string::npos : end - w);
+    if (!sentence.empty() && sentence.back() == '.')
+        sentence.pop_back();
+    static const char* const kTags[] = {"in the morning", "by day", "at night"};
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::string piece : Split(sentence, ", and ")) {
+        std::string tag;
+        for (const char* t : kTags)
+            if (piece.rfind(std::string(t) + " at ", 0) == 0) {
+                tag = t;
+                piece = piece.substr(tag.size() + 1);
             }
-        ASSERT_EQ(sentence.rfind("at ", 0), 0u) << text;
-        for (std::string name : Split(sentence.substr(3), " and ")) {
-            std::string tag = shared;
-            for (const char* t : kTags)
-                if (name.size() > std::string(t).size() + 1 &&
-                    name.compare(name.size() - std::string(t).size(), std::string::npos, t) == 0) {
-                    tag = t;
-                    name.resize(name.size() - tag.size() - 1);
-                }
+        if (piece.rfind("at ", 0) != 0)
+            ADD_FAILURE() << "not a place list: " << piece << " in " << text;
+        for (std::string name : Split(piece.substr(3), " and ")) {
             // The lines write the region map's "MT.MORTAR" as "Mt. Mortar".
             for (std::size_t d; (d = name.find(". ")) != std::string::npos;)
                 name.erase(d + 1, 1);
-            SCOPED_TRACE(name);
-            EXPECT_TRUE(loc.wildAt.count({s, Upper(name)})) << text;
-            int times = loc.grassTimes[{s, Upper(name)}];
+            out.emplace_back(Upper(name), tag);
+        }
+    }
+    return out;
+}
+
+// A time goes with a place only when every record of the species there has it, over
+// all the ways it is met there: grass, rods, surfing, trees and events alike.
+TEST(EncyclopediaWild, CrystalTimesHoldForEveryWayAtThePlace)
+{
+    auto entries = Entries();
+    Location loc = CrystalLocation();
+    int tagged = 0;
+    for (int s = 1; s <= 251; ++s) {
+        SCOPED_TRACE(s);
+        const std::string& text = entries.at({s, "Crystal"});
+        EXPECT_EQ(Has(text, "Not met in the wild"), loc.wild.count(s) == 0) << text;
+        for (const auto& [place, tag] : CrystalPlaces(text)) {
+            SCOPED_TRACE(place);
+            EXPECT_TRUE(loc.wildAt.count({s, place})) << text;
+            int times = loc.times[{s, place}];
             if (tag == "in the morning") {
                 EXPECT_EQ(times, 1) << text;
-            }
-            if (tag == "by day") {
-                EXPECT_TRUE((times & 2) && !(times & 4)) << text;
-            }
-            if (tag == "at night") {
+            } else if (tag == "by day") {
+                EXPECT_TRUE(times == 2 || times == 3) << text;
+            } else if (tag == "at night") {
                 EXPECT_EQ(times, 4) << text;
+            } else {
+                // No single time: any time, or morning and night, or day and night.
+                EXPECT_TRUE(times == 7 || times == 5 || times == 6) << times << ": " << text;
             }
+            tagged += !tag.empty();
         }
+    }
+    EXPECT_GT(tagged, 20);
+    // Species met there by surfing, rods, trees or the contest at any time, though the
+    // grass of the same place has them at one time only.
+    const std::pair<int, const char*> anyTime[] = {
+        {60, "ROUTE 30"},      {60, "ROUTE 31"},  {194, "RUINS OF ALPH"}, {195, "RUINS OF ALPH"},
+        {54, "ILEX FOREST"},   {54, "ROUTE 35"},  {183, "MT.MORTAR"},     {163, "ROUTE 29"},
+        {163, "ROUTE 30"},     {167, "ROUTE 30"}, {165, "ROUTE 30"},      {23, "ROUTE 32"},
+        {23, "ROUTE 33"},      {21, "ROUTE 33"},  {11, "ILEX FOREST"},    {14, "ILEX FOREST"},
+        {48, "NATIONAL PARK"},
+    };
+    for (const auto& [s, place] : anyTime) {
+        SCOPED_TRACE(std::to_string(s) + " " + place);
+        EXPECT_EQ((loc.times[{s, place}]), 7);
+        for (const auto& [named, tag] : CrystalPlaces(entries.at({s, "Crystal"})))
+            if (named == place) {
+                EXPECT_EQ(tag, "") << entries.at({s, "Crystal"});
+            }
     }
 }
 
@@ -331,7 +357,10 @@ TEST(EncyclopediaWild, OtherEditionsSayWhatTheWildTablesHold)
             EXPECT_FALSE(Has(red, "Found at ") && !metGen1("Red", s)) << red;
             EXPECT_FALSE(Has(yellow, "Not seen in the wild") && metGen1("Yellow", s)) << yellow;
             EXPECT_FALSE(Has(yellow, "Seen at ") && !metGen1("Yellow", s)) << yellow;
+            // Red's lines stand for Red and Blue: a place they name without saying
+            // which game has it is one that both have.
             placesHold(red, "Found at ", "Red", s);
+            placesHold(red, "Found at ", "Blue", s);
             placesHold(red, "Only Red has it wild, at ", "Red", s);
             placesHold(red, "Only Blue has it wild, at ", "Blue", s);
             placesHold(yellow, "Seen at ", "Yellow", s);
@@ -355,6 +384,150 @@ TEST(EncyclopediaWild, OtherEditionsSayWhatTheWildTablesHold)
             }
         }
     }
+}
+
+// Every species met in the wild names at least one place where that edition's game
+// meets it, whatever else its six lines hold; only the roaming ones, which have no
+// place, say that they roam.
+TEST(EncyclopediaWild, EveryWildSpeciesNamesAPlaceInEveryEdition)
+{
+    const char* g = std::getenv("QUENWICK_GAMEDATA");
+    std::string dir = g && *g ? g : QUENWICK_GAMEDATA_DEFAULT;
+    if (!fs::is_directory(fs::path(dir) / "crystal"))
+        GTEST_SKIP() << "the games' data tables are not on this machine";
+    qw::import::GameData gd =
+        qw::import::LoadGameData(dir, (fs::path(QUENWICK_DATASET_DIR) / "handwritten.tsv").string(),
+                                 (fs::path(QUENWICK_DATASET_DIR) / "handwritten_rby.tsv").string());
+    auto entries = Entries();
+    Location loc = CrystalLocation();
+    auto metAt = [&](const char* game, int s, const std::string& name) {
+        const auto& w = gd.wild.at(game)[static_cast<std::size_t>(s - 1)];
+        return std::any_of(w.begin(), w.end(), [&](const qw::import::WildPlace& p) {
+            return !p.place.empty() && qw::import::NameKey(p.place) == qw::import::NameKey(name);
+        });
+    };
+    auto anyNamed = [&](const char* game, int s) {
+        for (const auto& p : gd.wild.at(game)[static_cast<std::size_t>(s - 1)])
+            if (!p.place.empty())
+                return true;
+        return false;
+    };
+    struct Edition {
+        const char* edition;
+        std::vector<const char*> games; // a named place must be one of these games'
+        std::vector<const char*> leads;
+    };
+    const Edition editions[] = {
+        {"Red",
+         {"Red", "Blue"},
+         {"Found at ", "Only Red has it wild, at ", "Only Blue has it wild, at "}},
+        {"Yellow", {"Yellow"}, {"Seen at "}},
+        {"Gold", {"Gold"}, {"Met at "}},
+        {"Silver", {"Silver"}, {"Lives at "}},
+    };
+    int counted = 0;
+    for (const Edition& e : editions)
+        for (int s = 1;
+             s <=
+             (std::string(e.edition) == "Red" || std::string(e.edition) == "Yellow" ? 151 : 251);
+             ++s) {
+            SCOPED_TRACE(std::to_string(s) + " " + e.edition);
+            bool met = false, named = false;
+            for (const char* game : e.games) {
+                met = met || !gd.wild.at(game)[static_cast<std::size_t>(s - 1)].empty();
+                named = named || anyNamed(game, s);
+            }
+            if (!met)
+                continue;
+            ++counted;
+            const std::string& text = entries.at({s, e.edition});
+            if (!named) {
+                EXPECT_TRUE(Has(text, "It roams the routes of Johto.")) << text;
+                continue;
+            }
+            std::vector<std::string> places;
+            for (const char* lead : e.leads)
+                for (const std::string& p : PlacesAfter(text, lead))
+                    places.push_back(p);
+            // "Found in Red at A, in Blue at B."
+            for (const std::string& p : PlacesAfter(text, "Found in Red at ")) {
+                std::size_t b = p.find(", in Blue at ");
+                ASSERT_NE(b, std::string::npos) << text;
+                EXPECT_TRUE(metAt("Red", s, p.substr(0, b))) << text;
+                EXPECT_TRUE(metAt("Blue", s, p.substr(b + 13))) << text;
+                places.push_back(p.substr(0, b));
+            }
+            EXPECT_FALSE(places.empty()) << "no place named: " << text;
+        }
+    for (int s = 1; s <= 251; ++s) {
+        if (!loc.wild.count(s))
+            continue;
+        SCOPED_TRACE(std::to_string(s) + " Crystal");
+        ++counted;
+        const std::string& text = entries.at({s, "Crystal"});
+        if (!CrystalPlaces(text).empty())
+            continue;
+        // Only the roaming Pokemon have no place.
+        bool placed = std::any_of(loc.wildAt.begin(), loc.wildAt.end(), [&](const auto& sp) {
+            return sp.first == s && sp.second != "ROAMING";
+        });
+        EXPECT_FALSE(placed) << "no place named: " << text;
+        EXPECT_TRUE(Has(text, "It roams the routes of Johto.")) << text;
+    }
+    EXPECT_GT(counted, 600);
+}
+
+// A small world of two species: what the place sentence says when Red and Blue share no
+// place, and that it keeps its place when the sentences before it fill the lines.
+TEST(EncyclopediaWild, PlaceSentenceOnSmallWorld)
+{
+    qw::import::GameData gd;
+    for (int no = 1; no <= 251; ++no) {
+        qw::import::Species sp;
+        sp.no = no;
+        sp.name = "SPECIES" + std::to_string(no);
+        sp.gen1Category = sp.category = "TEST";
+        sp.gen1Type1 = sp.type1 = "Normal";
+        sp.femaleShare = "50";
+        sp.eggGroup1 = sp.eggGroup2 = "GROUND";
+        gd.species.push_back(sp);
+    }
+    for (const char* game : {"Red", "Blue", "Yellow", "Gold", "Silver", "Crystal"})
+        gd.wild[game].resize(251);
+    using W = qw::import::WildPlace;
+    auto text = [&](int edition, int species) {
+        std::string out;
+        for (const std::string& line : qw::import::WriteEncyclopedia(gd, edition, species))
+            if (!line.empty())
+                out += (out.empty() ? "" : " ") + line;
+        return out;
+    };
+    // Red and Blue meet it, each somewhere of its own: the line says which is where.
+    gd.wild["Red"][0] = {W{"Route 2", "grass", ""}};
+    gd.wild["Blue"][0] = {W{"Route 3", "grass", ""}};
+    EXPECT_TRUE(Has(text(0, 1), "Found in Red at Route 2, in Blue at Route 3.")) << text(0, 1);
+    // A shared place is named alone.
+    gd.wild["Blue"][0].push_back(W{"Route 2", "surfing", ""});
+    EXPECT_TRUE(Has(text(0, 1), "Found at Route 2.")) << text(0, 1);
+    // Species 2 evolves three ways with long names: the evolution sentence needs four
+    // lines, and the place sentence after it still gets its own.
+    for (int t : {150, 151, 149})
+        gd.species[1].gen1Evolutions.push_back({t, "stone", 0, "", "Thunder", ""});
+    gd.species[1].gen1Category = "VERYLONGCATEGORY";
+    gd.wild["Red"][1] = {W{"Cerulean Cave", "grass", ""}, W{"Seafoam Islands", "grass", ""}};
+    gd.wild["Blue"][1] = gd.wild["Red"][1];
+    EXPECT_TRUE(Has(text(0, 2), "Found at Cerulean Cave")) << text(0, 2);
+    // Crystal: the time of a place is the one all its ways share.
+    gd.wild["Crystal"][2] = {W{"Route 29", "grass", "morning"}, W{"Route 30", "grass", "morning"},
+                             W{"Route 30", "trees", ""}};
+    EXPECT_TRUE(Has(text(4, 3), "Wild in the morning at Route 29, and at Route 30.")) << text(4, 3);
+    gd.wild["Crystal"][2][2] = W{"Route 30", "fishing", "night"};
+    EXPECT_TRUE(Has(text(4, 3), "Wild in the morning at Route 29, and at Route 30.")) << text(4, 3);
+    gd.wild["Crystal"][2][1] = W{"Route 30", "grass", "night"};
+    EXPECT_TRUE(Has(text(4, 3), "Wild in the morning at Route 29, and at night at Route 30."))
+        << text(4, 3);
+    gd.wild["Crystal"][2][0] = W{"Route 29", "grass", "day night"};
+    EXPECT_TRUE(Has(text(4, 3), "Wild at Route 29, and at night at Route 30.")) << text(4, 3);
 }
 
 TEST(EncyclopediaGrammar, ArticleFollowsTheSound)

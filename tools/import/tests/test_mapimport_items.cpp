@@ -284,21 +284,20 @@ TEST_F(SmallItems, EvolutionsHoldersAndFishingLevelsComeFromTheListings)
         }
     }
 
-    for (auto [text, message] :
-         {std::pair{"MissingnoEvosAttacks:\n\tdb 0\n",
-                    "evos.asm:1: no species for the label MissingnoEvosAttacks"},
-          std::pair{"VulpixEvosAttacks:\n\tdb EVOLVE_ITEM, NOPE_STONE, NINETALES\n",
-                    "evos.asm:2: unknown item NOPE_STONE"},
-          std::pair{"VulpixEvosAttacks:\n\tdb EVOLVE_ITEM, FIRE_STONE\n",
-                    "evos.asm:2: an item evolution needs 3 values"},
-          std::pair{"\tdb EVOLVE_ITEM, FIRE_STONE, NINETALES\n",
-                    "evos.asm:1: an evolution outside a species block"}}) {
+    for (const auto& c : {std::pair{"MissingnoEvosAttacks:\n\tdb 0\n",
+                                    "evos.asm:1: no species for the label MissingnoEvosAttacks"},
+                          std::pair{"VulpixEvosAttacks:\n\tdb EVOLVE_ITEM, NOPE_STONE, NINETALES\n",
+                                    "evos.asm:2: unknown item NOPE_STONE"},
+                          std::pair{"VulpixEvosAttacks:\n\tdb EVOLVE_ITEM, FIRE_STONE\n",
+                                    "evos.asm:2: an item evolution needs 3 values"},
+                          std::pair{"\tdb EVOLVE_ITEM, FIRE_STONE, NINETALES\n",
+                                    "evos.asm:1: an evolution outside a species block"}}) {
         ItemFacts facts;
         EXPECT_EQ(Error([&] {
-                      ReadItemEvolutions(AsmFile::Parse(text, "evos.asm"), species_, items_,
+                      ReadItemEvolutions(AsmFile::Parse(c.first, "evos.asm"), species_, items_,
                                          constants_, facts);
                   }),
-                  message);
+                  c.second);
     }
 
     const std::string base = "\tdb GRIMER ; 88\n\tdb 80, 80, 50, 25, 40, 50\n\tdb POISON, POISON\n"

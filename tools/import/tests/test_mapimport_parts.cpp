@@ -330,7 +330,7 @@ TEST_F(SmallWorld, HandwrittenRowsAreCheckedAgainstTheTables)
          "handwritten.tsv:2: the sub-location must have 1..30 characters"},
     };
     for (const auto& [row, message] : cases) {
-        std::string e = Error([&] { Handwritten({row, trade}); });
+        std::string e = Error([&, &row = row] { Handwritten({row, trade}); });
         EXPECT_NE(e.find(message), std::string::npos) << row << " -> " << e;
     }
     // Every trade of the sources needs its row.
@@ -368,7 +368,7 @@ TEST_F(SmallWorld, OnlyCrystalRowsBecomeRecordsAndTheGamesAreChecked)
     };
     for (const auto& [row, message] : cases) {
         bool tradeRow = row.rfind("trade", 0) == 0;
-        std::string e = Error([&] {
+        std::string e = Error([&, &row = row] {
             Handwritten(tradeRow ? std::vector<std::string>{row}
                                  : std::vector<std::string>{row, trade},
                         header);

@@ -47,7 +47,7 @@ class ArchiveBuilder {
     {
         std::string error;
         if (!rarpack::WriteArchive(archive.string(), scratch_.path().toStdString(), entries_,
-                                   &error))
+                                   &error, rarpack::ReproducibleDosTime()))
             throw std::runtime_error("cannot write " + archive.string() + ": " + error);
     }
 

@@ -4,7 +4,6 @@
 // details (toes, tilt, one print or a pair) the species number.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <QPainterPathStroker>
 
@@ -18,7 +17,6 @@ namespace {
 using detail::Rng;
 
 constexpr int kSide = 16;
-constexpr double kPi = std::numbers::pi;
 
 QPainterPath Oval(double cx, double cy, double rx, double ry)
 {

@@ -99,25 +99,31 @@ TEST(PokemonTables, SpotChecksAgainstTheGames)
 TEST(PokemonTables, HeldItemsGoToTheSlotOfTheirChance)
 {
     // Slots: rare ("Seldom (8%)"), common ("Often (25%)"), always. An item the games list
-    // in both slots is held about a quarter of the time, never always.
+    // in both slots is held about a quarter of the time in a wild battle. Snorlax and
+    // Ho-Oh are met only in one-time battles that give them their first item: always.
     const DataSet& d = Real();
     struct Case {
         int species;
         const char* rare;
         const char* common;
+        const char* always;
     } cases[] = {
-        {kChansey, "LUCKY EGG", ""}, {35, "MOON STONE", "MYSTERYBERRY"}, // Clefairy
-        {37, "", "BURNT BERRY"},     {143, "", "LEFTOVERS"},             // Vulpix, Snorlax
-        {241, "", "MOOMOO MILK"},    {250, "", "SACRED ASH"},            // Miltank, Ho-Oh
-        {kPikachu, "BERRY", ""},     {1, "", ""},
+        {kChansey, "LUCKY EGG", "", ""}, {35, "MOON STONE", "MYSTERYBERRY", ""}, // Clefairy
+        {37, "", "BURNT BERRY", ""},     {143, "", "", "LEFTOVERS"},             // Vulpix, Snorlax
+        {241, "", "MOOMOO MILK", ""},    {250, "", "", "SACRED ASH"},            // Miltank, Ho-Oh
+        {kPikachu, "BERRY", "", ""},     {1, "", "", ""},
+        {251, "MIRACLEBERRY", "", ""}, // Celebi: its one-time battle gives no item of its own
     };
     auto item = [](const char* name) { return *name ? static_cast<Byte>(Item(name)) : Byte{0}; };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.species);
-        EXPECT_EQ(d.heldobj[c.species], (std::array<Byte, 3>{item(c.rare), item(c.common), 0}));
+        EXPECT_EQ(d.heldobj[c.species],
+                  (std::array<Byte, 3>{item(c.rare), item(c.common), item(c.always)}));
     }
     for (int s = 1; s <= kSpeciesCount; ++s)
-        EXPECT_EQ(d.heldobj[s][2], 0) << "no wild species always holds an item: " << s;
+        if (s != 143 && s != 250) {
+            EXPECT_EQ(d.heldobj[s][2], 0) << "only Snorlax and Ho-Oh always hold an item: " << s;
+        }
 }
 
 TEST(PokemonTables, EvolutionsOfEveryMethod)

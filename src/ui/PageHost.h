@@ -1,0 +1,55 @@
+#pragma once
+// What the main window does for the pages besides the jumps (ui/Navigator.h) and the
+// state they read (ui/PageModel.h): the refresh cycle, the program-wide keys, the
+// message line and the Pokemon page's information tabs.
+#include <QKeyEvent>
+#include <functional>
+#include <string>
+
+#include "shell/MainLogic.h"
+
+namespace qw {
+
+class PageHost {
+  public:
+    virtual ~PageHost() = default;
+
+    // The refresh cycle; a direct call shows the new state at once.
+    virtual void UpdateAll() = 0;
+    // For a handler that selects something in a list its page's refresh fills: runs
+    // UpdateAll, which calls select right after its page refresh and then refreshes the
+    // page once more. Inside UpdateAll (a handler run by its event processing, where a
+    // nested UpdateAll returns at once) the running UpdateAll does so.
+    virtual void SelectAfterRefresh(std::function<void()> select) = 0;
+
+    virtual void ShowMessageLine(const std::string& text1, const std::string& text2) = 0;
+    virtual const std::string& MessageLine1() const = 0;
+
+    // The program-wide keys; true when the key was one of them.
+    virtual bool HandleGlobalKey(QKeyEvent* e) = 0;
+    // GenericKeyDown, for the event filter of a control: offers the key to
+    // HandleGlobalKey. A key it handled is given to the control too and accepted there;
+    // the filter then returns true, so the key does not climb to the window's own
+    // handler and act a second time. False for a key it left to the control.
+    bool GenericKeyDown(QObject* control, QKeyEvent* e)
+    {
+        if (!HandleGlobalKey(e))
+            return false;
+        control->event(e); // the control's own handling, past its event filters
+        e->accept();
+        return true;
+    }
+
+    // The information tab showing; a change of it, and of the Unown tab's visibility,
+    // by code (InfoTabsChange does not run).
+    virtual InfoTab ActiveInfoTab() const = 0;
+    virtual void ActivateInfoTab(InfoTab tab) = 0;
+    virtual void SetUnownTabVisible(bool visible) = 0;
+
+    // The sprite animation of the encyclopedia picture.
+    virtual void StopSpriteAnimation() = 0;
+    // sender: the picture when it was clicked, nullptr for a start by code.
+    virtual void PokemonAnim(QObject* sender) = 0;
+};
+
+} // namespace qw
