@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
 #include "ui/Style.h"
+#include "ui/WindowHints.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
 #include "ui/dialogs/LoadingForm.h"
@@ -492,6 +494,14 @@ void TMainForm::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         Guarded([this] { FormActivate(); });
+}
+
+void TMainForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Before the window is mapped: minimise and close, never resize or maximise.
+    if (!e->spontaneous())
+        SetMotifHints(this, FixedMainWindow());
 }
 
 void TMainForm::moveEvent(QMoveEvent* e)

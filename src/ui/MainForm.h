@@ -139,6 +139,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     void ConnectHandlers();

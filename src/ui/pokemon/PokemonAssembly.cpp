@@ -35,7 +35,8 @@ PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigat
       breeding(model, nav, view.BreedingTab), stats(model, host, view.StatsTab),
       catchRatio(model, host, view.CatchRatioTab), misc(model, nav, view.MiscTab),
       unown(model, host, view.UnownTab),
-      location(model, host, nav, view.LocationTab, mapPicture, MakeTimeImages())
+      location(model, host, nav, view.LocationTab, mapPicture, MakeTimeImages()),
+      battleChart(model, view.TabSheet1)
 {
     PokemonPage::Tabs tabs;
     tabs.evolutions = &evolutions;
@@ -43,6 +44,7 @@ PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigat
     tabs.stats = &stats;
     tabs.location = &location;
     tabs.catchRatio = &catchRatio;
+    tabs.battleChart = &battleChart;
     tabs.misc = &misc;
     tabs.unown = &unown;
     page.SetTabs(tabs);

@@ -549,8 +549,9 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     state_.LastShownSpecies = s;
     state_.LastShownEdition = state_.CurrentEdition;
     host_.StopSpriteAnimation();
-    for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
-                                  tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
+    for (InfoTabRefresher* tab :
+         {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats, tabs_.location,
+          tabs_.eggMoves, tabs_.catchRatio, tabs_.battleChart})
         if (tab)
             tab->Refresh(v);
 
@@ -609,10 +610,12 @@ void PokemonPage::ShowFootprint(int s)
 void PokemonPage::BetweenChanges(const PokemonView& v)
 {
     const int s = v.species;
-    // ShowEvolutionEntry and ShowPokemonLocation follow their lists; the other tabs'
+    // ShowEvolutionEntry and ShowPokemonLocation follow their lists, the battle chart
+    // and the catch tab's game lines a version switched elsewhere; the other tabs'
     // follow-ups do nothing.
-    for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
-                                  tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
+    for (InfoTabRefresher* tab :
+         {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats, tabs_.location,
+          tabs_.eggMoves, tabs_.catchRatio, tabs_.battleChart})
         if (tab)
             tab->Refresh(v);
     // A picture extracted after the species was selected shows up by itself.

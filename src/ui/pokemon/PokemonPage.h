@@ -61,6 +61,7 @@ class PokemonPage : public QObject {
         InfoTabRefresher* location = nullptr;
         InfoTabRefresher* eggMoves = nullptr;
         InfoTabRefresher* catchRatio = nullptr;
+        InfoTabRefresher* battleChart = nullptr;
         // After the header, on a full refresh only.
         InfoTabRefresher* misc = nullptr;
         // On every refresh while species 201 is selected, before the others.
