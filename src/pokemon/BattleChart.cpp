@@ -154,11 +154,13 @@ BattleChartView DescribeBattleChart(const DataStore& ds, int species, int learns
             v.resists.push_back(m);
         }
     }
-    auto strongestFirst = [](const TypeMatchup& x, const TypeMatchup& y) {
-        return x.quarters > y.quarters;
-    };
-    std::stable_sort(v.weakTo.begin(), v.weakTo.end(), strongestFirst);
-    std::stable_sort(v.resists.begin(), v.resists.end(), strongestFirst);
+    // The most extreme first: x4 before x2, x1/4 before x1/2.
+    std::stable_sort(
+        v.weakTo.begin(), v.weakTo.end(),
+        [](const TypeMatchup& x, const TypeMatchup& y) { return x.quarters > y.quarters; });
+    std::stable_sort(
+        v.resists.begin(), v.resists.end(),
+        [](const TypeMatchup& x, const TypeMatchup& y) { return x.quarters < y.quarters; });
 
     const std::set<int> own = OwnMoves(ds, species, learnsetVersion);
     for (const TypeMatchup& w : v.weakTo) {

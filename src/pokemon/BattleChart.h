@@ -45,7 +45,7 @@ struct BattleChartView {
     bool available = false; // false: the charts (or first-generation facts) are not loaded
     int generation = 0;
     std::string title; // "Red/Blue/Yellow type chart" / "Gold/Silver/Crystal type chart"
-    // Each group from the strongest multiplier down, then in type-code order.
+    // Each group the most extreme multiplier first (x4, x1/4), then in type-code order.
     std::vector<TypeMatchup> weakTo, resists, immune;
     std::vector<SuperEffectiveMoves> counters; // one per type of weakTo
 };

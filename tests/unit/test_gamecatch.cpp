@@ -211,4 +211,6 @@ TEST(GameCatch, TabLinesNameTheGamesAndTheEdition)
     EXPECT_NE(l.rby.hint.find("no such ball"), std::string::npos);
     l = ComputeGameCatchLines(*ds, 1, Throw(BallKind::PokeBall, CatchStatus::Normal, 500, 500), 4);
     EXPECT_NE(l.gsc.hint.find("341"), std::string::npos);
+    l = ComputeGameCatchLines(*ds, 1, Throw(BallKind::MoonBall, CatchStatus::Normal, 100, 100), 4);
+    EXPECT_NE(l.gsc.hint.find("Moon Ball"), std::string::npos);
 }

@@ -49,7 +49,9 @@ PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigat
     tabs.unown = &unown;
     page.SetTabs(tabs);
 
-    // The page routes the picture's clicks to the animation (PageHost::PokemonAnim).
+    // The page starts the animation on a click on its picture and on a full refresh.
+    page.SetAnimation(
+        {[this](QObject* sender) { anim.PokemonAnim(sender); }, [this] { anim.StopAnimTimer(); }});
     ImageLabel* picture = page.PokemonImage;
     anim.SetFrameSink([picture](const QImage& frame) { picture->setImage(frame); });
     anim.SetSource([this] {
