@@ -27,6 +27,7 @@
 #include "ui/moves/PokeMovesTab.h"
 #include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/PokemonAssembly.h"
+#include "ui/widgets/GlyphButton.h"
 
 #include "UiTestApp.h"
 
@@ -520,5 +521,40 @@ TEST_F(HistoryTest, ABreedingPartnerClickInsideARefreshChoosesTheSpeciesLeft)
     EXPECT_EQ(form->SelectedSpecies(), partner);
     EXPECT_EQ(tab.BreedingCompat->SelectedPosition(), expected);
     EXPECT_EQ(BackHint(), "Back to " + Name(s));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, AButtonThatItsOwnClickDisablesLeavesTheFocusAndTheViewAlone)
+{
+    // Text in the quick-search box that leads to another species: were the focus handed
+    // on to the box when the clicked button is disabled, its entering would search it
+    // again and undo the restore.
+    const QString typed = Name(10).left(3);
+    page().PokemonList->setFocus();
+    QTest::keyClicks(page().PokemonList, typed.left(1)); // the list hands the key to the box
+    QTest::keyClicks(page().PokeQSearchBox, typed.mid(1));
+    ASSERT_EQ(page().PokeQSearchBox->text(), typed);
+    ASSERT_EQ(form->SelectedSpecies(), 10);
+    Show(1, InfoTab::Evolution);
+    page().PokemonList->setFocus();
+    QTest::mouseClick(form->pokemon()->evolutions.EvolPokeName, Qt::LeftButton); // 1 -> 2
+    ASSERT_EQ(form->SelectedSpecies(), 2);
+
+    struct Case {
+        GlyphButton* button;
+        int shown;
+    };
+    const Case cases[] = {{form->view.BackButton, 1}, {form->view.ForwardButton, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        ASSERT_TRUE(c.button->isEnabled());
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_FALSE(c.button->isEnabled()); // the end of the history
+        EXPECT_EQ(form->SelectedSpecies(), c.shown);
+        EXPECT_TRUE(page().PokemonList->hasFocus());
+        form->UpdateAll();
+        EXPECT_EQ(form->SelectedSpecies(), c.shown);
+        EXPECT_EQ(form->pokemon()->page.LastView().species, c.shown);
+    }
     EXPECT_TRUE(boxes.empty());
 }
