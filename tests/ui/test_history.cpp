@@ -4,7 +4,10 @@
 // inside the refresh's own event processing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -556,5 +559,71 @@ TEST_F(HistoryTest, AButtonThatItsOwnClickDisablesLeavesTheFocusAndTheViewAlone)
         EXPECT_EQ(form->SelectedSpecies(), c.shown);
         EXPECT_EQ(form->pokemon()->page.LastView().species, c.shown);
     }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, ARestoreThatSelectsNothingShowsThePagesPlaceholders)
+{
+    // Each case shows an entry, then restores a view whose position the list no longer
+    // has: nothing of the entry shown before may stay on screen.
+    MovesPage* moves = form->moves()->page();
+    struct Case {
+        const char* what;
+        std::function<void()> restore;
+        std::function<void()> expectNothingShown;
+    };
+    const Case cases[] = {
+        {"Pokemon page, a position past the list",
+         [&] {
+             Show(5, InfoTab::Evolution);
+             form->RestoreView({0, kOrderOfficial, kSpeciesCount, 1, 0});
+         },
+         [&] {
+             EXPECT_EQ(form->SelectedSpecies(), 0);
+             EXPECT_EQ(page().PokemonName->text(), "NAME");
+             EXPECT_TRUE(page().PokemonNr->text().isEmpty());
+             EXPECT_TRUE(page().Diz->text().isEmpty());
+             EXPECT_TRUE(page().Line[0]->text().isEmpty());
+             EXPECT_FALSE(page().PokemonImage->isVisible());
+             // The information tabs, which would show the species before, hide.
+             EXPECT_FALSE(form->view.InfoTabs->isVisible());
+             EXPECT_FALSE(form->pokemon()->evolutions.EvolPokeName->isVisible());
+         }},
+        {"Moves page, HM07 in the RBY numbering",
+         [&] {
+             form->ActivatePage(Page::Moves);
+             moves->MoveTmHmSortBtn->click();
+             moves->SelectPosition(kGscTmHmCount);
+             form->UpdateAll();
+             const HistoryEntry hm07 = form->CaptureView();
+             moves->MoveRBYBtn->click();
+             form->RestoreView(hm07);
+         },
+         [&] {
+             EXPECT_EQ(moves->SelectedMove(), 0);
+             EXPECT_TRUE(moves->CurMoveName->text().isEmpty());
+             EXPECT_FALSE(moves->TMHM->isVisible());
+             EXPECT_TRUE(moves->MoveDesc1->text().isEmpty());
+             EXPECT_FALSE(moves->DamageBox.box->isVisible());
+             EXPECT_FALSE(moves->MoveXRef->isVisible());
+             EXPECT_TRUE(moves->MoveXRefLbl->text().isEmpty());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.restore();
+        form->UpdateAll();
+        c.expectNothingShown();
+    }
+    // The next selection shows its entry whole again.
+    form->ActivatePage(Page::Pokemon);
+    form->SelectSpecies(5, true);
+    form->UpdateAll();
+    EXPECT_TRUE(form->view.InfoTabs->isVisible());
+    EXPECT_EQ(page().PokemonName->text(), Name(5));
+    form->ActivatePage(Page::Moves);
+    moves->SelectPosition(1);
+    form->UpdateAll();
+    EXPECT_FALSE(moves->CurMoveName->text().isEmpty());
     EXPECT_TRUE(boxes.empty());
 }

@@ -295,8 +295,11 @@ void MovesPage::SetListOrder(int order)
 void MovesPage::RefreshMovesPage()
 {
     const int p = MoveList->SelectedPosition();
-    if (p == 0)
+    if (p == 0) {
+        if (shown_.move != 0)
+            ShowNoMove();
         return;
+    }
     const DataStore& ds = model_.Store();
     const MoveState st = shared_.state();
     const int m = MoveAtListPosition(ds, st, p);
@@ -351,6 +354,26 @@ void MovesPage::RefreshMovesPage()
                         st.LearnsetVersion, m, rows_);
     ShowCrossRefTab();
     MoveRBYBox->setChecked(v.availableInRby);
+}
+
+void MovesPage::ShowNoMove()
+{
+    shown_ = Shown{};
+    CurMoveName->clear();
+    TMHM->clear();
+    TMHM->hide();
+    for (QLabel* l : {MoveDesc1, MoveDesc2, MoveType, MovePP, MoveEffect})
+        l->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             MoveTypeLbl, MoveType, MovePPLbl, MovePP, DamageLbl, DamageBox.box, HitRatioLbl,
+             HitRatioBox.box, EffectChanceLbl, EffectChanceBox.box, MoveEffectLbl, MoveEffect})
+        w->hide();
+    rows_ = CrossRefRows{};
+    MoveXRef->SetItems({});
+    MoveXRef->hide();
+    MoveXRefLbl->clear();
+    MoveXRefNobodyLbl->clear();
+    MoveRBYBox->setChecked(false);
 }
 
 void MovesPage::MoveRBYBoxClick()
