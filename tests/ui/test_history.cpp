@@ -31,6 +31,7 @@
 #include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/PokemonAssembly.h"
 #include "ui/widgets/GlyphButton.h"
+#include "ui/widgets/ListBox.h"
 
 #include "UiTestApp.h"
 
@@ -625,5 +626,32 @@ TEST_F(HistoryTest, ARestoreThatSelectsNothingShowsThePagesPlaceholders)
     moves->SelectPosition(1);
     form->UpdateAll();
     EXPECT_FALSE(moves->CurMoveName->text().isEmpty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, BackAndForwardKeysMoveNoListLeftWithoutASelection)
+{
+    // After a restore that selected nothing, Alt+Left or Alt+Right in the page's list
+    // walks the history only: the list does not also take the arrow and select its
+    // first row.
+    struct Case {
+        Page page;
+        ListBox* list;
+    };
+    const Case cases[] = {{Page::Moves, form->moves()->page()->MoveList},
+                          {Page::Items, form->itemsPage()->ItemList},
+                          {Page::Map, form->mapPage()->MapPlaces}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        form->ActivatePage(c.page);
+        form->UpdateAll();
+        c.list->SelectPosition(0);
+        c.list->setFocus();
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+            QTest::keyClick(c.list, key, Qt::AltModifier);
+            EXPECT_EQ(c.list->SelectedPosition(), 0);
+            EXPECT_EQ(form->ActivePage(), c.page);
+        }
+    }
     EXPECT_TRUE(boxes.empty());
 }

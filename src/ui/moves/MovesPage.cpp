@@ -92,15 +92,13 @@ void MovesPage::BuildList(QWidget* page)
     MoveList = new MoveListBox(page, "MoveList", QRect(0, 64, 199, 319));
     MoveList->setFocusPolicy(Qt::StrongFocus);
     MoveList->onKey = [this](QKeyEvent* e) {
-        auto outcome = MoveListBox::KeyOutcome::Pass;
+        auto outcome = KeyOutcome::Pass;
         Guarded([&] {
-            // GenericKeyDown: the program-wide keys first, and the list has the key too;
-            // otherwise a typed letter or digit goes to the search box before the list's
-            // own keyboard search sees it.
-            if (host_.HandleGlobalKey(e))
-                outcome = MoveListBox::KeyOutcome::Shared;
-            else if (MoveListKeyPress(e))
-                outcome = MoveListBox::KeyOutcome::Swallow;
+            // The program-wide keys first (the key rule); otherwise a typed letter or
+            // digit goes to the search box before the list's own keyboard search sees it.
+            outcome = ProgramKeyOutcome(host_.HandleGlobalKey(e), e);
+            if (outcome == KeyOutcome::Pass && MoveListKeyPress(e))
+                outcome = KeyOutcome::Swallow;
         });
         return outcome;
     };
