@@ -30,8 +30,7 @@ struct Program {
 
 Program& P()
 {
-    static Program p;
-    return p;
+    return qw::bench::Once<Program>();
 }
 
 // One view on every page, each recorded by a jump, alternating with Pokemon views

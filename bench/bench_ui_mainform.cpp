@@ -53,8 +53,7 @@ struct Program {
 
 Program& P()
 {
-    static Program p;
-    return p;
+    return qw::bench::Once<Program>();
 }
 
 void BM_IdleUpdateAll(benchmark::State& state)

@@ -47,8 +47,7 @@ struct Program {
 
 Program& P()
 {
-    static Program p;
-    return p;
+    return qw::bench::Once<Program>();
 }
 
 int PositionOf(const QListWidget* list, const std::string& text)

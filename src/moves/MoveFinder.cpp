@@ -1,5 +1,7 @@
 #include "moves/MoveFinder.h"
 
+#include <bit>
+
 #include "data/Errors.h"
 #include "moves/Moves.h"
 #include "shell/MainLogic.h"
@@ -59,6 +61,30 @@ void MoveFinder::PrepareMoveFinder(const DataStore& ds, const Matrix251& current
             sameBreedingRow_(s, t) = equal ? 1 : 0;
             sameBreedingRow_(t, s) = equal ? 1 : 0;
         }
+    PrepareFamilies(ds);
+}
+
+void MoveFinder::PrepareFamilies(const DataStore& ds)
+{
+    familyMembers_ = {};
+    partners_ = {};
+    earlierStages_ = {};
+    for (int s = 1; s <= kSpeciesCount; ++s) {
+        const int b = BaseForm(ds, s);
+        baseForm_[static_cast<std::size_t>(s)] = static_cast<Byte>(b);
+        familyMembers_[static_cast<std::size_t>(b)].Add(s);
+        // The walk of IsPreEvolutionOf, every stage it meets recorded.
+        int steps = 0;
+        for (int pre = LinkOf(ds, s); pre != 0 && steps < kSpeciesCount; ++steps) {
+            earlierStages_[static_cast<std::size_t>(s)].Add(pre);
+            pre = LinkOf(ds, pre);
+        }
+        const Byte* row = &ds.brdpoke.bytes[static_cast<std::size_t>(s - 1) * kSpeciesCount];
+        for (int t = 1; t <= kSpeciesCount; ++t)
+            if (row[t - 1] != 0)
+                partners_[static_cast<std::size_t>(s)].Add(t);
+    }
+    familyStore_ = &ds;
 }
 
 void MoveFinder::StoreChain(int depth)
@@ -74,45 +100,64 @@ void MoveFinder::StoreChain(int depth)
 
 void MoveFinder::ExpandChain(int s, int depth)
 {
-    const DataStore& ds = *ds_;
+    // Step 2.1, the pruning, is done by the caller for every partner it tries (below),
+    // so only the steps that go on come here.
+    const auto si = static_cast<std::size_t>(s);
     // 1. The species takes its place on the path.
-    const int b = BaseForm(ds, s);
+    const int b = baseForm_[si];
     chainPath_[static_cast<std::size_t>(depth - 1)] = static_cast<Byte>(s);
     if (depth >= 2) {
-        // 2. Prune when s was already reached from an earlier position of the path
-        //    (positions 1 and depth - 1 are not examined), then record the link.
-        for (int i = 2; i <= depth - 2; ++i)
-            if (Explored(chainPath_[static_cast<std::size_t>(i - 1)], s))
-                return;
+        // 2.2 Record the link from the previous species.
         const int prev = chainPath_[static_cast<std::size_t>(depth - 2)];
-        exploredLink_(prev, s) = 1;
-        exploredLink_(s, prev) = 1;
+        exploredLink_[static_cast<std::size_t>(prev)].Add(s);
+        exploredLink_[si].Add(prev);
     }
     // 3. Its family is on the path now.
-    familyOnPath_[b] = true;
+    const SpeciesSet& family = familyMembers_[static_cast<std::size_t>(b)];
+    for (std::size_t w = 0; w < 4; ++w)
+        familyOnPath_.words[w] |= family.words[w];
+    onPath_.Add(s);
     if (b == goal_) {
         // 4. The target's family is reached: keep the chain, go no further.
         StoreChain(depth);
     } else if (depth < kMaxChainLength) {
         // 5. Every breeding partner that can get the move as an egg move and whose
-        //    family is not on the path yet. A path never grows beyond 50 species.
-        //    The species holding the move are listed once per search, in ascending
-        //    order, so only they are tried.
-        const Byte* partners = &ds.brdpoke.bytes[static_cast<std::size_t>(s - 1) * kSpeciesCount];
-        for (int i = 0; i < eggHolderCount_; ++i) {
-            const int t = eggHolders_[static_cast<std::size_t>(i)];
-            if (partners[t - 1] != 0 && !familyOnPath_[BaseForm(ds, t)])
+        //    family is not on the path yet, in ascending order. A path never grows
+        //    beyond 50 species. Each step below puts back the flags it sets, so the
+        //    set taken here stays right for the whole loop.
+        //    2.1 for each partner t at depth + 1: pruned when ExploredLink links t with
+        //    a species at positions 2..depth - 1. The species on a path are all
+        //    different (one per family), so those positions are the path's set without
+        //    the first species and s. The links grow as the loop goes, so each partner
+        //    is tested when its turn comes.
+        SpeciesSet middle = onPath_;
+        middle.Remove(chainPath_[0]);
+        middle.Remove(s);
+        const SpeciesSet& partners = partners_[si];
+        Byte& slot = chainPath_[static_cast<std::size_t>(depth)];
+        for (std::size_t w = 0; w < 4; ++w) {
+            std::uint64_t next = partners.words[w] & eggHolders_.words[w] & ~familyOnPath_.words[w];
+            while (next != 0) {
+                const int t = static_cast<int>(w * 64) + std::countr_zero(next) + 1;
+                next &= next - 1;
+                slot = static_cast<Byte>(t); // a pruned step leaves its species there too
+                const SpeciesSet& links = exploredLink_[static_cast<std::size_t>(t)];
+                if (((links.words[0] & middle.words[0]) | (links.words[1] & middle.words[1]) |
+                     (links.words[2] & middle.words[2]) | (links.words[3] & middle.words[3])) != 0)
+                    continue; // pruned: no step, no pump
                 ExpandChain(t, depth + 1);
+            }
         }
     }
     // 6. Off the path again; 7. let the window breathe.
-    familyOnPath_[b] = false;
+    for (std::size_t w = 0; w < 4; ++w)
+        familyOnPath_.words[w] &= ~family.words[w];
+    onPath_.Remove(s);
     pump_();
 }
 
 void MoveFinder::FilterAndCollect()
 {
-    const DataStore& ds = *ds_;
     results_.count = 0;
     for (int len = 1; len <= kMaxChainLength; ++len) {
         const auto li = static_cast<std::size_t>(len - 1);
@@ -142,8 +187,8 @@ void MoveFinder::FilterAndCollect()
                     if (c[static_cast<std::size_t>(k)] == d[static_cast<std::size_t>(k)])
                         continue;
                     identical = false;
-                    covers = IsPreEvolutionOf(ds, c[static_cast<std::size_t>(k)],
-                                              d[static_cast<std::size_t>(k)]);
+                    covers = earlierStages_[c[static_cast<std::size_t>(k)]].Has(
+                        d[static_cast<std::size_t>(k)]);
                 }
                 dropped = covers && (!identical || di < ci);
             }
@@ -166,8 +211,8 @@ bool MoveFinder::FindChains(const DataStore& ds, const Matrix251& eggMoves, int 
     ScopedGuard guard(searching_); // held until the search returns, on every way out
 
     CheckRange(move, 1, kMoveCount);
-    ds_ = &ds;
-    eggMoves_ = &eggMoves;
+    if (familyStore_ != &ds)
+        PrepareFamilies(ds);
     pump_ = pump;
     // 1. The goal family and the move.
     goal_ = BaseForm(ds, target);
@@ -175,13 +220,14 @@ bool MoveFinder::FindChains(const DataStore& ds, const Matrix251& eggMoves, int 
     target_ = target;
     // 2. Fresh search state.
     familyOnPath_ = {};
+    onPath_ = {};
     exploredLink_ = {};
     storeCount_ = {};
     results_.count = 0;
-    eggHolderCount_ = 0;
+    eggHolders_ = {};
     for (int t = 1; t <= kSpeciesCount; ++t)
         if (eggMoves(t, move) != 0)
-            eggHolders_[static_cast<std::size_t>(eggHolderCount_++)] = static_cast<Byte>(t);
+            eggHolders_.Add(t);
 
     const LearnsetTable& learnsets = ds.learnsets[learnsetVersion];
     auto ownStart = [&](int s) {

@@ -35,8 +35,9 @@ struct ChainResults {
     int count = 0;
 };
 
-// Called after every ExpandChain step that was not pruned; lets the window breathe.
-// A plain function and its context, so the search's inner loop makes no allocation.
+// Called after every ExpandChain step that was not pruned; lets the window breathe (a
+// window's pump decides itself how often it processes events: a step takes well under a
+// microsecond). A plain function and its context, so the inner loop makes no allocation.
 struct FinderPump {
     void (*call)(void* context) = nullptr;
     void* context = nullptr;
@@ -47,10 +48,23 @@ struct FinderPump {
     }
 };
 
+// A set of species 1..251 (bit s - 1), the search's family-on-path flags, breeding
+// partners and links explored.
+struct SpeciesSet {
+    std::array<std::uint64_t, 4> words{};
+    void Add(int s) { words[Word(s)] |= Bit(s); }
+    void Remove(int s) { words[Word(s)] &= ~Bit(s); }
+    bool Has(int s) const { return (words[Word(s)] & Bit(s)) != 0; }
+    static std::size_t Word(int s) { return static_cast<std::size_t>(s - 1) >> 6; }
+    static std::uint64_t Bit(int s) { return std::uint64_t{1} << ((s - 1) & 63); }
+};
+
 class MoveFinder {
   public:
     // Builds SameBreedingRow from brdpoke.bin and FamilyHasEggMoves from the egg-move
-    // table in force (the Crystal one at start).
+    // table in force (the Crystal one at start), and the family and partner tables of
+    // the search (base forms, earlier stages, breeding partners) from the store, which
+    // is read-only after loading. A search on another store builds the latter anew.
     void PrepareMoveFinder(const DataStore& ds, const Matrix251& currentEggMoveTable);
 
     bool FamilyHasEggMoves(int s) const { return familyHasEggMoves_[s]; }
@@ -68,27 +82,35 @@ class MoveFinder {
     int Target() const { return target_; }
 
   private:
+    void PrepareFamilies(const DataStore& ds);
     void ExpandChain(int s, int depth);
     void StoreChain(int depth);
     void FilterAndCollect();
-    bool Explored(int a, int b) const { return exploredLink_(a, b) != 0; }
+    // ExploredLink(a, b); the links are set in pairs, so it is symmetric.
+    bool Explored(int a, int b) const { return exploredLink_[static_cast<std::size_t>(a)].Has(b); }
 
     Matrix251 sameBreedingRow_{};
     Table1<bool, kSpeciesCount> familyHasEggMoves_{};
+    // Family and partner tables, by species number (index 0 unused); species numbers
+    // stored in the search's tables are always 1..251, so the hot loops index them
+    // directly.
+    const DataStore* familyStore_ = nullptr; // the store they were built from
+    std::array<Byte, kSpeciesCount + 1> baseForm_{};
+    std::array<SpeciesSet, kSpeciesCount + 1> familyMembers_{}; // by base form
+    std::array<SpeciesSet, kSpeciesCount + 1> partners_{};      // brdpoke.bin row non-zero
+    std::array<SpeciesSet, kSpeciesCount + 1> earlierStages_{}; // IsPreEvolutionOf(s, *)
 
     // Search state.
-    const DataStore* ds_ = nullptr;
-    const Matrix251* eggMoves_ = nullptr;
     FinderPump pump_{};
     int goal_ = 0;
     int move_ = 0;
     int target_ = 0;
     int startMethod_ = kStartLevelUp;
     bool searching_ = false;
-    Table1<bool, kSpeciesCount> familyOnPath_{};
-    Matrix251 exploredLink_{};
-    std::array<Byte, kSpeciesCount> eggHolders_{}; // species with the move as an egg move
-    int eggHolderCount_ = 0;
+    SpeciesSet familyOnPath_{}; // every species of each family on the path
+    SpeciesSet onPath_{};       // the species at positions 1..depth - 1
+    std::array<SpeciesSet, kSpeciesCount + 1> exploredLink_{};
+    SpeciesSet eggHolders_{};                       // species with the move as an egg move
     std::array<Byte, kMaxChainLength> chainPath_{}; // position k at [k-1]
     std::array<int, kMaxChainLength> storeCount_{}; // per length L at [L-1]
     // Slot j (1..1000) of length L at [L-1][j-1].

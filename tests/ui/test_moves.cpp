@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -586,4 +587,22 @@ TEST_F(MovesUiTest, NoRefreshRunsInsideASearch)
     before = form->logoFrameIndex();
     form->UpdateAll();
     EXPECT_NE(form->logoFrameIndex(), before);
+}
+
+TEST_F(MovesUiTest, ALongSearchLetsTimersRunEverySoOften)
+{
+    // The search calls its step pump after every step; events run once in a while, not
+    // on every step, and a search that goes on long enough always gets them.
+    moves->SearchPump(); // events just ran: the steps count from here
+    bool fired = false;
+    QTimer::singleShot(0, form, [&] { fired = true; });
+    unsigned steps = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (!fired && clock.elapsed() < 5000) {
+        moves->SearchStep();
+        ++steps;
+    }
+    EXPECT_TRUE(fired);
+    EXPECT_GE(steps, MovesAssembly::kStepsPerClockRead);
 }

@@ -26,7 +26,7 @@ MovesAssembly::MovesAssembly(const PageModel& model, VersionSetter& versions, Pa
     : model_(model), versions_(versions), host_(host), nav_(nav), shared_(model)
 {
     page_ = std::make_unique<MovesPage>(model, host, nav, shared_, movesPage);
-    movesTab_ = std::make_unique<PokeMovesTab>(model, shared_, pokeMovesTab);
+    movesTab_ = std::make_unique<PokeMovesTab>(model, pokeMovesTab);
     eggTab_ = std::make_unique<EggMovesTab>(model, host, shared_, eggMovesTab, menu);
 
     // The twins of each group call one handler; idClicked is the user's click only.
@@ -46,7 +46,7 @@ MovesAssembly::MovesAssembly(const PageModel& model, VersionSetter& versions, Pa
     movesTab_->jump = [this](MoveListBox* list) { MovesTabJump(list); };
     movesTab_->moveRomBtnClick = [this](int tag) { MoveRomBtnClick(tag); };
     eggTab_->breedingMovesClick = [this] { BreedingMovesClick(); };
-    eggTab_->pump = [this] { SearchPump(); };
+    eggTab_->pump = [this] { SearchStep(); };
 }
 
 MovesAssembly::~MovesAssembly() = default;
@@ -79,9 +79,18 @@ void MovesAssembly::SearchPump()
 {
     // Paints and timers run; user input waits until the search is over, so no
     // selection, version switch, Esc or second search runs inside it.
-    bool local = false;
-    const ScopedGuard guard(refreshGuard_ ? *refreshGuard_ : local);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    host_.ProcessEventsHoldingRefresh();
+    sinceSearchEvents_.start();
+    searchSteps_ = 0;
+}
+
+void MovesAssembly::SearchStep()
+{
+    if (++searchSteps_ % kStepsPerClockRead != 0)
+        return;
+    if (sinceSearchEvents_.isValid() && sinceSearchEvents_.elapsed() < kSearchEventsMs)
+        return;
+    SearchPump();
 }
 
 void MovesAssembly::PressVersionButtons()
