@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -120,6 +121,8 @@ void TMainForm::ConnectHandlers()
         connect(logo, &ImageLabel::clicked, this, [this] { Guarded([this] { OrqLogoClick(); }); });
     connect(view.ConfigButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { ConfigButtonClick(); }); });
+    connect(view.GameGroup, &QButtonGroup::idClicked, this,
+            [this](int tag) { Guarded([this, tag] { GameBtnClick(tag); }); });
     connect(view.BackButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { HistoryBack(); }); });
     connect(view.ForwardButton, &QToolButton::clicked, this,
@@ -155,6 +158,11 @@ bool TMainForm::FormCreate()
         moves_->RegisterTabs(pokemon_->page);
         moves_->FillMoveListAtStart();
         BuildMapPages();
+        // A game without tables of its own cannot be chosen.
+        for (Game g : kAllGames)
+            view.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setEnabled(
+                HasOwnTables(model_.Store(), g));
+        ShowGameButtons();
         moves_->PrepareMoveFinder(); // FamilyHasEggMoves reads the Crystal working copy
         startStep_ = "timers";
         UpdateTimer->start();
@@ -276,6 +284,7 @@ void TMainForm::UpdateAll()
         PageRefresh();
     }
     model_.RefreshDone();
+    ShowGameButtons();
     FocusMainList(false);
     ShowLogoFrame(AdvanceLogo(msgLine));
     if (UnpackFinished) {
@@ -391,6 +400,32 @@ void TMainForm::ConfigButtonClick()
 {
     if (config_)
         ExecModal(config_);
+}
+
+void TMainForm::GameBtnClick(int tag)
+{
+    const Game g = GameFromNumber(tag);
+    if (g == model_.GameInForce())
+        return;
+    HistoryPush();
+    SetGameInForce(g);
+    UpdateAll();
+}
+
+void TMainForm::SetGameInForce(Game g)
+{
+    model_.SetGame(g);
+    view.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setChecked(true);
+}
+
+void TMainForm::ShowGameButtons()
+{
+    const Page page = ActivePage();
+    const bool shown = page == Page::Items || page == Page::Map ||
+                       (page == Page::Pokemon && ActiveInfoTab() == InfoTab::Location);
+    for (QToolButton* b : view.GameBtn)
+        if (b->isVisibleTo(this) != shown)
+            b->setVisible(shown);
 }
 
 int TMainForm::SelectedSpecies() const
@@ -542,6 +577,15 @@ void TMainForm::JumpToItem(const std::string& itemText)
     ActivatePage(Page::Items);
 }
 
+void TMainForm::JumpToItemInGame(Game g, const std::string& itemText)
+{
+    HistoryPush();
+    SetGameInForce(g);
+    if (itemsPage_)
+        itemsPage_->SelectItemByName(itemText);
+    ActivatePage(Page::Items);
+}
+
 void TMainForm::JumpToPlace(int pos)
 {
     HistoryPush();
@@ -566,7 +610,10 @@ void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
 void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
 {
     HistoryPush();
-    ShowHeldItem(item);
+    // The item is numbered as the game in force numbers its items.
+    ActivatePage(Page::Items);
+    if (itemsPage_)
+        itemsPage_->SelectItemByName(ItemNameInGame(model_.Store(), model_.GameInForce(), item));
     SelectAfterRefresh([this, placeText] {
         if (itemsPage_)
             itemsPage_->SelectLocationByText(placeText);

@@ -82,6 +82,12 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void MainWindowMoved();
     void OrqLogoClick();
     void ConfigButtonClick();
+    // A game button (tag 1..6): the game in force changes as a recorded jump, so Back
+    // returns to the game before.
+    void GameBtnClick(int tag);
+    // The game in force with its button pressed, no history entry (Back, Forward).
+    void SetGameInForce(Game g);
+    Game GameInForce() const { return model_.GameInForce(); }
 
     // The navigation history (MainFormHistory.cpp): BackButtonClick and
     // ForwardButtonClick run HistoryBack and HistoryForward.
@@ -124,6 +130,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
                        std::function<void()> afterRefresh) override;
     void JumpToMove(int move) override;
     void JumpToItem(const std::string& itemText) override;
+    void JumpToItemInGame(Game g, const std::string& itemText) override;
     void JumpToPlace(int pos) override;
     void JumpToPokemonLocation(int s, const std::string& placeText) override;
     void JumpToItemLocation(int item, const std::string& placeText) override;
@@ -143,6 +150,8 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
   private:
     void ConnectHandlers();
     void ShowMapExtensionWithMapPage();
+    // The game buttons show while the location tab, the Items page or the Map page does.
+    void ShowGameButtons();
     // The start by code of the sprite animation (on the encyclopedia tab).
     void StartSpriteAnimation();
     void BuildMapPages();
@@ -153,6 +162,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void ShowLogoFrame(const LogoStep& step);
     QWidget* Focused() const;
     HistoryHooks HistoryHooksOf();
+    HistoryEntry CapturePageView() const;
 
     ProgramModel model_;
     std::unique_ptr<TImageUnpacker> unpacker_;

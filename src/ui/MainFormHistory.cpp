@@ -75,6 +75,13 @@ void TMainForm::HistoryForward()
 
 HistoryEntry TMainForm::CaptureView() const
 {
+    HistoryEntry e = CapturePageView();
+    e.Game = static_cast<std::int32_t>(model_.GameInForce());
+    return e;
+}
+
+HistoryEntry TMainForm::CapturePageView() const
+{
     const Page page = ActivePage();
     switch (page) {
     case Page::Pokemon:
@@ -111,6 +118,9 @@ void TMainForm::RestoreView(const HistoryEntry& e)
     if (e.Page < 0 || e.Page > static_cast<int>(Page::Map))
         return;
     const Page page = static_cast<Page>(e.Page);
+    // The game first: the pages' positions count in its lists.
+    if (e.Game >= 1 && e.Game <= kGameCount)
+        SetGameInForce(GameFromNumber(e.Game));
     ActivatePage(page);
     switch (page) {
     case Page::Pokemon:

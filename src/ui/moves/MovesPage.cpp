@@ -501,12 +501,16 @@ namespace qw {
 
 void MovesPage::TMHMClick(const std::string& label)
 {
-    const std::optional<std::string> item = TmHmLabelItem(label);
-    if (!item) {
+    const std::optional<ItemTarget> target =
+        TmHmLabelTarget(model_.Store(), model_.GameInForce(), label);
+    if (!target) {
         ShowMessageBox(QStringLiteral("Error"), QString::fromLatin1(kNoMapDataText), BoxIcon::None);
         return;
     }
-    nav_.JumpToItem(*item);
+    if (target->game == model_.GameInForce())
+        nav_.JumpToItem(target->item);
+    else
+        nav_.JumpToItemInGame(target->game, target->item);
 }
 
 } // namespace qw

@@ -559,6 +559,7 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     const int previous = state_.LastShownSpecies;
     state_.LastShownSpecies = s;
     state_.LastShownEdition = state_.CurrentEdition;
+    fullRefreshFailed_ = true; // until it ends
     if (animation_.stop)
         animation_.stop();
     for (InfoTabRefresher* tab :
@@ -598,6 +599,7 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     ShowFootprint(s);
     if (tabs_.misc)
         tabs_.misc->Refresh(v);
+    fullRefreshFailed_ = false;
     if (animation_.start)
         animation_.start(nullptr);
 }
@@ -622,6 +624,8 @@ void PokemonPage::ShowFootprint(int s)
 
 void PokemonPage::BetweenChanges(const PokemonView& v)
 {
+    if (fullRefreshFailed_)
+        return;
     const int s = v.species;
     // ShowEvolutionEntry and ShowPokemonLocation follow their lists, the battle chart
     // and the catch tab's game lines a version switched elsewhere; the other tabs'

@@ -170,7 +170,10 @@ class PokemonPage : public QObject {
     Animation animation_;
     std::function<void()> prevChain_;
     std::function<void()> nextChain_;
-    int unownTabShown_ = -1;   // the visibility last asked of the window, -1 = not yet
+    int unownTabShown_ = -1; // the visibility last asked of the window, -1 = not yet
+    // The last full refresh stopped at an error: the tabs are partly drawn, so the
+    // follow-ups between changes would only raise it again; they wait for the next one.
+    bool fullRefreshFailed_ = false;
     bool enteringBox_ = false; // a handler moves the focus into the box itself
 };
 
