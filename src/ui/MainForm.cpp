@@ -458,6 +458,21 @@ void TMainForm::ActivatePage(Page page)
     ShowMapExtensionWithMapPage();
 }
 
+QWidget* TMainForm::MainListOf(Page page) const
+{
+    switch (page) {
+    case Page::Pokemon:
+        return pokemon_ ? pokemon_->page.PokemonList : nullptr;
+    case Page::Moves:
+        return moves_ ? moves_->page()->MoveList : nullptr;
+    case Page::Items:
+        return itemsPage_ ? itemsPage_->ItemList : nullptr;
+    case Page::Map:
+        return mapPage_ ? mapPage_->MapPlaces : nullptr;
+    }
+    return nullptr;
+}
+
 void TMainForm::ShowMapExtensionWithMapPage()
 {
     if (mapExt_)

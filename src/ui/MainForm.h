@@ -150,6 +150,8 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
   private:
     void ConnectHandlers();
     void ShowMapExtensionWithMapPage();
+    // The list of a page that has the focus when nothing else asks for it.
+    QWidget* MainListOf(Page page) const;
     // The game buttons show while the location tab, the Items page or the Map page does.
     void ShowGameButtons();
     // The start by code of the sprite animation (on the encyclopedia tab).

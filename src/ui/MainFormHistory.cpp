@@ -153,6 +153,15 @@ std::string TMainForm::HistoryLabelOf(const HistoryEntry& e) const
 
 void TMainForm::UpdateHistoryButtons()
 {
+    // A click focuses the button. One that is about to be disabled gives the focus to
+    // the page's list first: Qt would hand it on to the next tab stop, the Pokemon
+    // quick-search box, whose entering searches its text again and undoes the restore.
+    for (GlyphButton* b : {view.BackButton, view.ForwardButton}) {
+        const bool enabled = b == view.BackButton ? history_.CanGoBack() : history_.CanGoForward();
+        if (!enabled && b->hasFocus())
+            if (QWidget* list = MainListOf(ActivePage()))
+                list->setFocus(Qt::OtherFocusReason);
+    }
     view.BackButton->setEnabled(history_.CanGoBack());
     view.BackButton->setToolTip(history_.CanGoBack()
                                     ? QStringLiteral("Back to ") +

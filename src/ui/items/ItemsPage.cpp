@@ -13,6 +13,7 @@
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/TextFit.h"
 
@@ -124,15 +125,16 @@ ItemsPage::ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWi
             [this] { Guarded([this] { ItemQSearchBoxChange(); }); });
     ItemQSearchBox->installEventFilter(
         new KeyDownFilter(this, [this](QKeyEvent* e) { return ItemQSearchBoxKeyDown(e); }));
-    // The item list: the program-wide keys, then the list has the key too; letters and
-    // digits start a search.
+    // The item list: the program-wide keys (the key rule); letters and digits start a
+    // search.
     ItemList->installEventFilter(new KeyDownFilter(this, [this](QKeyEvent* e) {
-        if (host_.HandleGlobalKey(e))
-            return KeyOutcome::ControlToo;
+        const KeyOutcome outcome = ProgramKeyOutcome(host_.HandleGlobalKey(e), e);
+        if (outcome != KeyOutcome::Pass)
+            return outcome;
         return ItemListKeyPress(e) ? KeyOutcome::Swallow : KeyOutcome::Pass;
     }));
     ItemLocList->installEventFilter(new KeyDownFilter(
-        this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
+        this, [this](QKeyEvent* e) { return ProgramKeyOutcome(host_.HandleGlobalKey(e), e); }));
     connect(ItemMoveName, &ClickLabel::clicked, this,
             [this] { Guarded([this] { ItemMoveNameClick(); }); });
     connect(ItemLoc, &ClickLabel::clicked, this, [this] { Guarded([this] { ItemLocClick(); }); });
@@ -242,10 +244,10 @@ void ItemsPage::ItemQSearchBoxChange()
 
 KeyOutcome ItemsPage::ItemQSearchBoxKeyDown(QKeyEvent* e)
 {
-    // A program-wide key ends the handler, but the box still has it: a blank typed
-    // into the box stays in the search (item names hold blanks).
-    if (host_.HandleGlobalKey(e))
-        return KeyOutcome::ControlToo;
+    // A program-wide key ends the handler, but the box still has it (the key rule): a
+    // blank typed into the box stays in the search (item names hold blanks).
+    if (const KeyOutcome o = ProgramKeyOutcome(host_.HandleGlobalKey(e), e); o != KeyOutcome::Pass)
+        return o;
     const int pos = SelectedItemPosition();
     if (e->key() == Qt::Key_Up) {
         ItemList->setFocus();

@@ -9,6 +9,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
+#include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/TextFit.h"
 
@@ -51,7 +52,7 @@ MapPage::MapPage(const PageModel& model, PageHost& host, QWidget* page, const QI
     MapPlaces->SetItems(entries_);
     MapPlaces->SelectPosition(1);
     MapPlaces->installEventFilter(new KeyDownFilter(
-        this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
+        this, [this](QKeyEvent* e) { return ProgramKeyOutcome(host_.HandleGlobalKey(e), e); }));
 
     PlaceName = new QLabel(QStringLiteral("NAME"), page);
     PlaceName->setObjectName("PlaceName");

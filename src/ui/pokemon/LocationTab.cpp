@@ -11,6 +11,7 @@
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/TextFit.h"
 
@@ -77,7 +78,7 @@ LocationTab::LocationTab(const PageModel& model, PageHost& host, Navigator& nav,
     NoLocLbl->hide();
 
     PokeLocList->installEventFilter(new KeyDownFilter(
-        this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
+        this, [this](QKeyEvent* e) { return ProgramKeyOutcome(host_.HandleGlobalKey(e), e); }));
     connect(PokeLoc, &ClickLabel::clicked, this, [this] { Guarded([this] { PokeLocClick(); }); });
     connect(PokeMapImg, &MapImage::pressedAt, this,
             [this](QPoint p) { Guarded([this, p] { PokeMapImgMouseDown(p); }); });
