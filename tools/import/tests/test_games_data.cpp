@@ -512,7 +512,14 @@ TEST_F(GamesData, SpotChecks)
         return std::any_of(v.begin(), v.end(),
                            [&](const auto& x) { return std::get<0>(x) == place; });
     };
-    const int kViridianForest = 103, kPowerPlant = 68, kRoute2 = 50, kPallet = 47, kRoaming = 96;
+    // The first generation's Viridian Forest is one of its own places.
+    int kViridianForest = 0;
+    TsvTable own = Dataset("places2.tsv");
+    for (std::size_t r = 0; r < own.Rows(); ++r)
+        if (own.Text(r, "name") == "VIRIDIAN FOREST")
+            kViridianForest = own.Number(r, "place", 104, 255);
+    ASSERT_NE(kViridianForest, 0);
+    const int kPowerPlant = 68, kRoute2 = 50, kPallet = 47, kRoaming = 96;
     for (const char* g : {"Red", "Blue"}) {
         EXPECT_TRUE(at(g, S("PIKACHU"), kViridianForest)) << g;
         EXPECT_TRUE(at(g, S("PIKACHU"), kPowerPlant)) << g;
