@@ -89,8 +89,9 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void SetGameInForce(Game g);
     Game GameInForce() const { return model_.GameInForce(); }
 
-    // The navigation history (MainFormHistory.cpp): BackButtonClick and
-    // ForwardButtonClick run HistoryBack and HistoryForward.
+    // The navigation history (MainFormHistory.cpp): the Back and Forward buttons and
+    // Alt+Left and Alt+Right run HistoryBack and HistoryForward; each page's view state
+    // is converted to and from the entries it stores.
     void HistoryBack();
     void HistoryForward();
     HistoryEntry CaptureView() const;
