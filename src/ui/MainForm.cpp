@@ -373,6 +373,7 @@ void TMainForm::PagesChange()
 
 void TMainForm::InfoTabsChange()
 {
+    ShowGameButtons();
     if (ActiveInfoTab() == InfoTab::Unown && pokemon_)
         pokemon_->unown.UnownList->setFocus();
     if (ActiveInfoTab() == InfoTab::Quenwick)
@@ -477,6 +478,7 @@ void TMainForm::ShowMapExtensionWithMapPage()
 {
     if (mapExt_)
         mapExt_->setVisible(ActivePage() == Page::Map);
+    ShowGameButtons();
 }
 
 InfoTab TMainForm::ActiveInfoTab() const
@@ -486,8 +488,11 @@ InfoTab TMainForm::ActiveInfoTab() const
 
 void TMainForm::ActivateInfoTab(InfoTab tab)
 {
-    ScopedGuard fromCode(pageFromCode_);
-    view.InfoTabs->setCurrentIndex(static_cast<int>(tab));
+    {
+        ScopedGuard fromCode(pageFromCode_);
+        view.InfoTabs->setCurrentIndex(static_cast<int>(tab));
+    }
+    ShowGameButtons();
 }
 
 void TMainForm::SetUnownTabVisible(bool visible)

@@ -157,6 +157,11 @@ TEST_F(GameInForceTest, OneRowOfGameButtonsShowsWithTheViewsThatDependOnTheGame)
             EXPECT_LT(form->view.Pages->tabBar()->geometry().right(), Button(Game::Red)->x());
         }
     }
+    // A page chosen by the user shows or hides them at once, before the next tick.
+    form->view.Pages->setCurrentIndex(static_cast<int>(Page::Moves));
+    EXPECT_FALSE(Button(Game::Red)->isVisibleTo(form));
+    form->view.Pages->setCurrentIndex(static_cast<int>(Page::Items));
+    EXPECT_TRUE(Button(Game::Red)->isVisibleTo(form));
 }
 
 TEST_F(GameInForceTest, WithoutTheirTablesTheOtherGamesCannotBeChosen)
