@@ -211,6 +211,8 @@ LockOutcome TakeFolderLock(QLockFile& lock)
 
 void ShowAlreadyRunning(const fs::path& folder)
 {
+    // Said on standard error too, for a start from a terminal (and the install test).
+    std::fprintf(stderr, "quenwick: already running in %s\n", folder.string().c_str());
     ShowMessageBox(QStringLiteral("Quenwick"),
                    QStringLiteral("Quenwick is already running in this folder:\n%1")
                        .arg(QString::fromStdString(folder.string())),

@@ -1,6 +1,6 @@
 #pragma once
-// Where the program works. Started in a folder holding Data.rar it works there, as it
-// always has. An installed copy started anywhere else (from the desktop entry, say)
+// Where the program works. Started in a folder holding Data.rar it works there. An
+// installed copy started anywhere else (from the desktop entry, say)
 // works in a folder of the user's own: $XDG_DATA_HOME/quenwick, or
 // ~/.local/share/quenwick, made on the first start, where the installed archives are
 // copied when missing and never overwritten. A lock file in the working folder keeps a

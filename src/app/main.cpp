@@ -1,5 +1,5 @@
-// quenwick [--help] [--version]: without options the program starts as it always did,
-// in the folder app/Launcher.h chooses, holding that folder's lock for the whole run.
+// quenwick [--help] [--version]: without options the program starts in the folder
+// app/Launcher.h chooses, holding that folder's lock for the whole run.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

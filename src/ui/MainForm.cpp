@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -120,6 +121,8 @@ void TMainForm::ConnectHandlers()
         connect(logo, &ImageLabel::clicked, this, [this] { Guarded([this] { OrqLogoClick(); }); });
     connect(view.ConfigButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { ConfigButtonClick(); }); });
+    connect(view.GameGroup, &QButtonGroup::idClicked, this,
+            [this](int tag) { Guarded([this, tag] { GameBtnClick(tag); }); });
     connect(view.BackButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { HistoryBack(); }); });
     connect(view.ForwardButton, &QToolButton::clicked, this,
@@ -154,7 +157,12 @@ bool TMainForm::FormCreate()
         moves_ = std::make_unique<MovesAssembly>(model_, model_, *this, *this, view);
         moves_->RegisterTabs(pokemon_->page);
         moves_->FillMoveListAtStart();
-        BuildMapPages();
+        BuildItemsAndMapPages();
+        // A game without tables of its own cannot be chosen.
+        for (Game g : kAllGames)
+            view.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setEnabled(
+                HasOwnTables(model_.Store(), g));
+        ShowGameButtons();
         moves_->PrepareMoveFinder(); // FamilyHasEggMoves reads the Crystal working copy
         startStep_ = "timers";
         UpdateTimer->start();
@@ -257,7 +265,7 @@ void TMainForm::PageRefresh()
     else if (ActivePage() == Page::Moves && moves_)
         moves_->Refresh();
     else if (ActivePage() == Page::Items && itemsPage_)
-        itemsPage_->RefreshItemsPage();
+        itemsPage_->Refresh();
     else if (ActivePage() == Page::Map && mapPage_)
         mapPage_->RefreshMapPage();
 }
@@ -276,6 +284,7 @@ void TMainForm::UpdateAll()
         PageRefresh();
     }
     model_.RefreshDone();
+    ShowGameButtons();
     FocusMainList(false);
     ShowLogoFrame(AdvanceLogo(msgLine));
     if (UnpackFinished) {
@@ -364,6 +373,7 @@ void TMainForm::PagesChange()
 
 void TMainForm::InfoTabsChange()
 {
+    ShowGameButtons();
     if (ActiveInfoTab() == InfoTab::Unown && pokemon_)
         pokemon_->unown.UnownList->setFocus();
     if (ActiveInfoTab() == InfoTab::Quenwick)
@@ -391,6 +401,32 @@ void TMainForm::ConfigButtonClick()
 {
     if (config_)
         ExecModal(config_);
+}
+
+void TMainForm::GameBtnClick(int tag)
+{
+    const Game g = GameFromNumber(tag);
+    if (g == model_.GameInForce())
+        return;
+    HistoryPush();
+    SetGameInForce(g);
+    UpdateAll();
+}
+
+void TMainForm::SetGameInForce(Game g)
+{
+    model_.SetGame(g);
+    view.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setChecked(true);
+}
+
+void TMainForm::ShowGameButtons()
+{
+    const Page page = ActivePage();
+    const bool shown = page == Page::Items || page == Page::Map ||
+                       (page == Page::Pokemon && ActiveInfoTab() == InfoTab::Location);
+    for (QToolButton* b : view.GameBtn)
+        if (b->isVisibleTo(this) != shown)
+            b->setVisible(shown);
 }
 
 int TMainForm::SelectedSpecies() const
@@ -423,10 +459,26 @@ void TMainForm::ActivatePage(Page page)
     ShowMapExtensionWithMapPage();
 }
 
+QWidget* TMainForm::MainListOf(Page page) const
+{
+    switch (page) {
+    case Page::Pokemon:
+        return pokemon_ ? pokemon_->page.PokemonList : nullptr;
+    case Page::Moves:
+        return moves_ ? moves_->page()->MoveList : nullptr;
+    case Page::Items:
+        return itemsPage_ ? itemsPage_->ItemList : nullptr;
+    case Page::Map:
+        return mapPage_ ? mapPage_->MapPlaces : nullptr;
+    }
+    return nullptr;
+}
+
 void TMainForm::ShowMapExtensionWithMapPage()
 {
     if (mapExt_)
         mapExt_->setVisible(ActivePage() == Page::Map);
+    ShowGameButtons();
 }
 
 InfoTab TMainForm::ActiveInfoTab() const
@@ -436,8 +488,11 @@ InfoTab TMainForm::ActiveInfoTab() const
 
 void TMainForm::ActivateInfoTab(InfoTab tab)
 {
-    ScopedGuard fromCode(pageFromCode_);
-    view.InfoTabs->setCurrentIndex(static_cast<int>(tab));
+    {
+        ScopedGuard fromCode(pageFromCode_);
+        view.InfoTabs->setCurrentIndex(static_cast<int>(tab));
+    }
+    ShowGameButtons();
 }
 
 void TMainForm::SetUnownTabVisible(bool visible)
@@ -448,10 +503,9 @@ void TMainForm::SetUnownTabVisible(bool visible)
 
 // The Items page (its list filled, first entry selected) and the Map page (its place
 // list filled, first entry selected).
-void TMainForm::BuildMapPages()
+void TMainForm::BuildItemsAndMapPages()
 {
     itemsPage_ = std::make_unique<ItemsPage>(model_, *this, *this, view.ItemsPage, MapPicture);
-    ItemList = itemsPage_->ItemList;
     mapPage_ = std::make_unique<MapPage>(model_, *this, view.MapPage, MapPicture);
 }
 
@@ -542,6 +596,15 @@ void TMainForm::JumpToItem(const std::string& itemText)
     ActivatePage(Page::Items);
 }
 
+void TMainForm::JumpToItemInGame(Game g, const std::string& itemText)
+{
+    HistoryPush();
+    SetGameInForce(g);
+    if (itemsPage_)
+        itemsPage_->SelectItemByName(itemText);
+    ActivatePage(Page::Items);
+}
+
 void TMainForm::JumpToPlace(int pos)
 {
     HistoryPush();
@@ -566,7 +629,10 @@ void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
 void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
 {
     HistoryPush();
-    ShowHeldItem(item);
+    // The item is numbered as the game in force numbers its items.
+    ActivatePage(Page::Items);
+    if (itemsPage_)
+        itemsPage_->SelectItemByName(ItemNameInGame(model_.Store(), model_.GameInForce(), item));
     SelectAfterRefresh([this, placeText] {
         if (itemsPage_)
             itemsPage_->SelectLocationByText(placeText);

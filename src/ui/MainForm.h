@@ -53,7 +53,6 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     QImage MapPicture;                 // the map picture, in 32-bit colour
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
     MsgLineState msgLine;
-    ListBox* ItemList = nullptr; // the Items page's item list, filled at start
 
     // The Pokemon page with its tabs and animation (made by the start sequence; null
     // before it and after a failed start).
@@ -82,9 +81,16 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void MainWindowMoved();
     void OrqLogoClick();
     void ConfigButtonClick();
+    // A game button (tag 1..6): the game in force changes as a recorded jump, so Back
+    // returns to the game before.
+    void GameBtnClick(int tag);
+    // The game in force with its button pressed, no history entry (Back, Forward).
+    void SetGameInForce(Game g);
+    Game GameInForce() const { return model_.GameInForce(); }
 
-    // The navigation history (MainFormHistory.cpp): BackButtonClick and
-    // ForwardButtonClick run HistoryBack and HistoryForward.
+    // The navigation history (MainFormHistory.cpp): the Back and Forward buttons and
+    // Alt+Left and Alt+Right run HistoryBack and HistoryForward; each page's view state
+    // is converted to and from the entries it stores.
     void HistoryBack();
     void HistoryForward();
     HistoryEntry CaptureView() const;
@@ -124,6 +130,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
                        std::function<void()> afterRefresh) override;
     void JumpToMove(int move) override;
     void JumpToItem(const std::string& itemText) override;
+    void JumpToItemInGame(Game g, const std::string& itemText) override;
     void JumpToPlace(int pos) override;
     void JumpToPokemonLocation(int s, const std::string& placeText) override;
     void JumpToItemLocation(int item, const std::string& placeText) override;
@@ -143,9 +150,13 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
   private:
     void ConnectHandlers();
     void ShowMapExtensionWithMapPage();
+    // The list of a page that has the focus when nothing else asks for it.
+    QWidget* MainListOf(Page page) const;
+    // The game buttons show while the location tab, the Items page or the Map page does.
+    void ShowGameButtons();
     // The start by code of the sprite animation (on the encyclopedia tab).
     void StartSpriteAnimation();
-    void BuildMapPages();
+    void BuildItemsAndMapPages();
     void StartUnpacker();
     void PageRefresh();
     UnpackProgressView Progress() const;
@@ -153,6 +164,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void ShowLogoFrame(const LogoStep& step);
     QWidget* Focused() const;
     HistoryHooks HistoryHooksOf();
+    HistoryEntry CapturePageView() const;
 
     ProgramModel model_;
     std::unique_ptr<TImageUnpacker> unpacker_;

@@ -75,6 +75,13 @@ void TMainForm::HistoryForward()
 
 HistoryEntry TMainForm::CaptureView() const
 {
+    HistoryEntry e = CapturePageView();
+    e.Game = static_cast<std::int32_t>(model_.GameInForce());
+    return e;
+}
+
+HistoryEntry TMainForm::CapturePageView() const
+{
     const Page page = ActivePage();
     switch (page) {
     case Page::Pokemon:
@@ -111,6 +118,9 @@ void TMainForm::RestoreView(const HistoryEntry& e)
     if (e.Page < 0 || e.Page > static_cast<int>(Page::Map))
         return;
     const Page page = static_cast<Page>(e.Page);
+    // The game first: the pages' positions count in its lists.
+    if (e.Game >= 1 && e.Game <= kGameCount)
+        SetGameInForce(GameFromNumber(e.Game));
     ActivatePage(page);
     switch (page) {
     case Page::Pokemon:
@@ -143,6 +153,15 @@ std::string TMainForm::HistoryLabelOf(const HistoryEntry& e) const
 
 void TMainForm::UpdateHistoryButtons()
 {
+    // A click focuses the button. One that is about to be disabled gives the focus to
+    // the page's list first: Qt would hand it on to the next tab stop, the Pokemon
+    // quick-search box, whose entering searches its text again and undoes the restore.
+    for (GlyphButton* b : {view.BackButton, view.ForwardButton}) {
+        const bool enabled = b == view.BackButton ? history_.CanGoBack() : history_.CanGoForward();
+        if (!enabled && b->hasFocus())
+            if (QWidget* list = MainListOf(ActivePage()))
+                list->setFocus(Qt::OtherFocusReason);
+    }
     view.BackButton->setEnabled(history_.CanGoBack());
     view.BackButton->setToolTip(history_.CanGoBack()
                                     ? QStringLiteral("Back to ") +

@@ -194,10 +194,11 @@ std::string KindOf(const std::string& name)
         {"MANSION", "A mansion"},  {"ANNE", "A ship"},         {"COTTAGE", "A cottage"},
         {"HQ", "A hideout"},       {"CO.", "An office tower"}, {"PATH", "An underground path"},
         {"ISLANDS", "Islands"},    {"MOON", "A mountain"},     {"TUNNEL", "A cave"}};
-    std::vector<std::string> w = Words(name);
-    for (const auto& [word, kind] : kKinds)
-        if (!w.empty() && w.back() == word)
+    for (const auto& [word, kind] : kKinds) {
+        std::size_t at = name.rfind(word);
+        if (at != std::string::npos && at + std::string(word).size() == name.size())
             return kind;
+    }
     return "A place";
 }
 
@@ -299,8 +300,6 @@ void ResolvePlaces(Gen1World& w, const std::vector<Gen1Map>& maps, const Crystal
                 p.number = shared;
                 p.pos = shared; // Crystal's places 1..95 stand at positions 1..95
             }
-        } else if (shared > kMapPositions) {
-            p.number = shared; // a name Crystal has without a point
         }
         if (p.number == 0) {
             if (nextNumber > kMaxPlaceNumber)

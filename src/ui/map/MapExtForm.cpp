@@ -14,6 +14,7 @@
 #include "ui/Style.h"
 #include "ui/WindowHints.h"
 #include "ui/map/MapImage.h"
+#include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 
 namespace qw {
@@ -82,7 +83,7 @@ TMapExtForm::TMapExtForm(PageHost& host, Navigator& nav, QWidget* mainWindow, QW
     main_->installEventFilter(this); // minimised and restored with the main window
     for (ListBox* list : {MapPokemonList, MapItemList})
         list->installEventFilter(new KeyDownFilter(
-            this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
+            this, [this](QKeyEvent* e) { return ProgramKeyOutcome(host_.HandleGlobalKey(e), e); }));
 }
 
 void TMapExtForm::SetContents(const PlaceContents& contents)

@@ -93,15 +93,13 @@ void MovesPage::BuildList(QWidget* page)
     MoveList = new MoveListBox(page, "MoveList", QRect(0, 64, 199, 319));
     MoveList->setFocusPolicy(Qt::StrongFocus);
     MoveList->onKey = [this](QKeyEvent* e) {
-        auto outcome = MoveListBox::KeyOutcome::Pass;
+        auto outcome = KeyOutcome::Pass;
         Guarded([&] {
-            // GenericKeyDown: the program-wide keys first, and the list has the key too;
-            // otherwise a typed letter or digit goes to the search box before the list's
-            // own keyboard search sees it.
-            if (host_.HandleGlobalKey(e))
-                outcome = MoveListBox::KeyOutcome::Shared;
-            else if (MoveListKeyPress(e))
-                outcome = MoveListBox::KeyOutcome::Swallow;
+            // The program-wide keys first (the key rule); otherwise a typed letter or
+            // digit goes to the search box before the list's own keyboard search sees it.
+            outcome = ProgramKeyOutcome(host_.HandleGlobalKey(e), e);
+            if (outcome == KeyOutcome::Pass && MoveListKeyPress(e))
+                outcome = KeyOutcome::Swallow;
         });
         return outcome;
     };
@@ -305,8 +303,11 @@ void MovesPage::SetListOrder(int order)
 void MovesPage::RefreshMovesPage()
 {
     const int p = MoveList->SelectedPosition();
-    if (p == 0)
+    if (p == 0) {
+        if (shown_.move != 0)
+            ShowNoMove();
         return;
+    }
     const DataStore& ds = model_.Store();
     const MoveState st = shared_.state();
     const int m = MoveAtListPosition(ds, st, p);
@@ -361,6 +362,26 @@ void MovesPage::RefreshMovesPage()
                         st.LearnsetVersion, m, rows_);
     ShowCrossRefTab();
     MoveRBYBox->setChecked(v.availableInRby);
+}
+
+void MovesPage::ShowNoMove()
+{
+    shown_ = Shown{};
+    CurMoveName->clear();
+    TMHM->clear();
+    TMHM->hide();
+    for (QLabel* l : {MoveDesc1, MoveDesc2, MoveType, MovePP, MoveEffect})
+        l->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             MoveTypeLbl, MoveType, MovePPLbl, MovePP, DamageLbl, DamageBox.box, HitRatioLbl,
+             HitRatioBox.box, EffectChanceLbl, EffectChanceBox.box, MoveEffectLbl, MoveEffect})
+        w->hide();
+    rows_ = CrossRefRows{};
+    MoveXRef->SetItems({});
+    MoveXRef->hide();
+    MoveXRefLbl->clear();
+    MoveXRefNobodyLbl->clear();
+    MoveRBYBox->setChecked(false);
 }
 
 void MovesPage::MoveRBYBoxClick()
@@ -511,12 +532,16 @@ namespace qw {
 
 void MovesPage::TMHMClick(const std::string& label)
 {
-    const std::optional<std::string> item = TmHmLabelItem(label);
-    if (!item) {
+    const std::optional<ItemTarget> target =
+        TmHmLabelTarget(model_.Store(), model_.GameInForce(), label);
+    if (!target) {
         ShowMessageBox(QStringLiteral("Error"), QString::fromLatin1(kNoMapDataText), BoxIcon::None);
         return;
     }
-    nav_.JumpToItem(*item);
+    if (target->game == model_.GameInForce())
+        nav_.JumpToItem(target->item);
+    else
+        nav_.JumpToItemInGame(target->game, target->item);
 }
 
 } // namespace qw

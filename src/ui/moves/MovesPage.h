@@ -147,6 +147,8 @@ class MovesPage : public QObject {
     void BuildList(QWidget* page);
     void BuildDetails(QWidget* page);
     void BuildCrossRefs(QWidget* page);
+    // What an empty selection shows: no name, values, number or cross references.
+    void ShowNoMove();
 
     const PageModel& model_;
     PageHost& host_;

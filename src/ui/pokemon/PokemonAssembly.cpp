@@ -48,6 +48,7 @@ PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigat
     tabs.misc = &misc;
     tabs.unown = &unown;
     page.SetTabs(tabs);
+    page.SetInfoTabs(view.InfoTabs);
 
     // The page starts the animation on a click on its picture and on a full refresh.
     page.SetAnimation(

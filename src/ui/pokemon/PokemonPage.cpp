@@ -541,8 +541,13 @@ void PokemonPage::RefreshPokemonPage()
     v.fullRefresh = s != 0 && NeedsFullRefresh(state_, s, v.forced);
     if (s == kUnownSpecies && tabs_.unown)
         tabs_.unown->Refresh(v);
-    if (s == 0)
-        return; // nothing selected: nothing to show
+    if (s == 0) {
+        if (view_.species != 0)
+            ShowNoSpecies();
+        return;
+    }
+    if (infoTabs_ && infoTabs_->isHidden())
+        infoTabs_->show();
     view_ = v;
     if (v.fullRefresh)
         FullRefresh(v);
@@ -608,6 +613,26 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     fullRefreshFailed_ = false;
     if (animation_.start)
         animation_.start(nullptr);
+}
+
+void PokemonPage::ShowNoSpecies()
+{
+    view_ = PokemonView{};
+    // The next species selected, the same one included, gets a full refresh.
+    state_.LastShownSpecies = 0;
+    if (animation_.stop)
+        animation_.stop();
+    PokemonName->setText(QStringLiteral("NAME"));
+    for (QLabel* l : {PokemonNr, EvolNr, Diz, PokemonType, HeightGB, HeightEu, WeightGB, WeightEu})
+        l->clear();
+    for (QLabel* l : Line)
+        l->clear();
+    PokemonImage->clearImage();
+    PokemonImage->hide();
+    Footprint->clearImage();
+    Footprint->hide();
+    if (infoTabs_)
+        infoTabs_->hide();
 }
 
 void PokemonPage::ShowFootprint(int s)

@@ -292,6 +292,120 @@ TEST_F(GamesData, GoldAndSilverGrassAndWaterAreWhatTheirTablesGive)
     }
 }
 
+// Headbutt trees, rock smash and the three rods of Gold and Silver: the sets of each
+// map (treemon_maps.asm, treemons.asm; the fishing group maps.asm gives a map with a
+// water table, and fish.asm's rows of that group, time groups by TimeFishGroups).
+TEST_F(GamesData, GoldAndSilverTreesRocksAndRodsAreWhatTheirTablesGive)
+{
+    const fs::path wild = root / "gold-silver/data/wild";
+    // The rows under each label; labels standing together share the rows after them.
+    auto blocks = [&](const fs::path& file, const std::string& define) {
+        std::map<std::string, std::vector<std::string>> out;
+        std::vector<std::string> labels;
+        bool rows = false;
+        for (const std::string& l : Lines(file, define)) {
+            std::smatch m;
+            if (std::regex_match(l, m, std::regex(R"((\.?\w+):)"))) {
+                if (rows)
+                    labels.clear();
+                rows = false;
+                labels.push_back(m[1]);
+                out[m[1]];
+            } else {
+                rows = true;
+                for (const std::string& label : labels)
+                    out[label].push_back(l);
+            }
+        }
+        return out;
+    };
+    auto speciesOf = [&](const std::vector<std::string>& rows) {
+        std::vector<std::string> out;
+        for (const std::string& l : rows) {
+            std::smatch m;
+            if (std::regex_match(l, m, std::regex(R"(db\s+[^,]+,\s*([A-Z_]+),\s*\d+)")))
+                out.push_back(m[1]);
+        }
+        return out;
+    };
+    for (const auto& [game, define] :
+         {std::pair<const char*, const char*>{"Gold", "_GOLD"}, {"Silver", "_SILVER"}}) {
+        SCOPED_TRACE(game);
+        auto trees = blocks(wild / "treemons.asm", define);
+        auto fish = blocks(wild / "fish.asm", define);
+        std::vector<std::pair<std::string, std::string>> timeGroups; // day, night
+        for (const std::string& l : fish["TimeFishGroups"]) {
+            std::smatch m;
+            if (std::regex_match(l, m, std::regex(R"(db\s+(\w+),\s*\d+,\s*(\w+),\s*\d+)")))
+                timeGroups.emplace_back(m[1], m[2]);
+        }
+        ASSERT_FALSE(timeGroups.empty());
+        std::map<std::string, std::vector<std::string>> groupLabels; // FISHGROUP key -> 3 labels
+        for (const std::string& l : fish["FishGroups"]) {
+            std::smatch m;
+            if (std::regex_match(
+                    l, m, std::regex(R"(fishgroup\s+[^,]+,\s*(\.\w+)_Old,\s*(\.\w+),\s*(\.\w+))")))
+                groupLabels[Key(m[1])] = {m[1].str() + "_Old", m[2], m[3]};
+        }
+        std::map<std::string, std::string> fishGroupOfMap; // Key(map) -> group key
+        for (const std::string& l : Lines(root / "gold-silver/data/maps/maps.asm")) {
+            std::smatch m;
+            if (std::regex_match(l, m, std::regex(R"(map\s+(\w+),.*,\s*FISHGROUP_(\w+))")))
+                fishGroupOfMap[Key(m[1])] = Key(m[2]);
+        }
+        Found expected;
+        std::string table;
+        for (const std::string& l : Lines(wild / "treemon_maps.asm", define)) {
+            std::smatch m;
+            if (l == "TreeMonMaps:" || l == "RockMonMaps:")
+                table = l;
+            else if (std::regex_match(l, m,
+                                      std::regex(R"(treemon_map\s+(\w+),\s*TREEMON_SET_(\w+))")) &&
+                     m[2] != "NONE") { // the games' code finds no Pokemon in set NONE
+                std::string set;
+                for (const auto& [label, rows] : trees)
+                    if (Key(label) == "TREEMONSET" + Key(m[2]))
+                        set = label;
+                for (const std::string& sp : speciesOf(trees[set]))
+                    expected.insert({S(sp), m[1], table == "RockMonMaps:" ? "code10" : "code11"});
+            }
+        }
+        for (const char* file : {"johto_water.asm", "kanto_water.asm"})
+            for (const std::string& l : Lines(wild / file, define)) {
+                std::smatch m;
+                if (!std::regex_match(l, m, std::regex(R"(def_water_wildmons\s+(\w+))")))
+                    continue;
+                const std::string map = m[1];
+                auto g = fishGroupOfMap.find(Key(map));
+                ASSERT_NE(g, fishGroupOfMap.end()) << map;
+                if (g->second == "NONE")
+                    continue;
+                ASSERT_TRUE(groupLabels.count(g->second)) << g->second;
+                for (const std::string& label : groupLabels[g->second])
+                    for (const std::string& row : fish[label]) {
+                        std::smatch r;
+                        if (std::regex_match(row, r,
+                                             std::regex(R"(db\s+[^,]+,\s*time_group\s+(\d+))"))) {
+                            const auto& tg = timeGroups.at(std::stoul(r[1]));
+                            expected.insert({S(tg.first), map, "rod"});
+                            expected.insert({S(tg.second), map, "rod"});
+                        }
+                    }
+                for (const std::string& label : groupLabels[g->second])
+                    for (const std::string& sp : speciesOf(fish[label]))
+                        expected.insert({S(sp), map, "rod"});
+            }
+        ASSERT_GT(expected.size(), 200u);
+        Found got = Recorded(game, {"rod", "code10", "code11"});
+        for (const auto& e : expected)
+            EXPECT_TRUE(got.count(e)) << "missing: species " << std::get<0>(e) << " "
+                                      << std::get<1>(e) << " " << std::get<2>(e);
+        for (const auto& e : got)
+            EXPECT_TRUE(expected.count(e)) << "not in the tables: species " << std::get<0>(e) << " "
+                                           << std::get<1>(e) << " " << std::get<2>(e);
+    }
+}
+
 // The places of the first generation's own on the map lie where its town map puts them:
 // against each of the towns both maps share, on the same side (or on its line) in each
 // direction.
@@ -398,7 +512,14 @@ TEST_F(GamesData, SpotChecks)
         return std::any_of(v.begin(), v.end(),
                            [&](const auto& x) { return std::get<0>(x) == place; });
     };
-    const int kViridianForest = 103, kPowerPlant = 68, kRoute2 = 50, kPallet = 47, kRoaming = 96;
+    // The first generation's Viridian Forest is one of its own places.
+    int kViridianForest = 0;
+    TsvTable own = Dataset("places2.tsv");
+    for (std::size_t r = 0; r < own.Rows(); ++r)
+        if (own.Text(r, "name") == "VIRIDIAN FOREST")
+            kViridianForest = own.Number(r, "place", 104, 255);
+    ASSERT_NE(kViridianForest, 0);
+    const int kPowerPlant = 68, kRoute2 = 50, kPallet = 47, kRoaming = 96;
     for (const char* g : {"Red", "Blue"}) {
         EXPECT_TRUE(at(g, S("PIKACHU"), kViridianForest)) << g;
         EXPECT_TRUE(at(g, S("PIKACHU"), kPowerPlant)) << g;
