@@ -120,10 +120,10 @@ void BM_GameSwitchItemsPage(benchmark::State& state)
     form.ActivatePage(Page::Items);
     ItemsPage& items = *form.itemsPage();
     form.SetGameInForce(Game::Crystal);
-    items.RefreshItemsPage();
+    items.Refresh();
     items.SelectItemByName("ULTRA BALL");
-    items.RefreshItemsPage();
-    TimeSwitch(state, [&items] { items.RefreshItemsPage(); });
+    items.Refresh();
+    TimeSwitch(state, [&items] { items.Refresh(); });
     state.counters["locations"] = items.ItemLocList->count();
 }
 BENCHMARK(BM_GameSwitchItemsPage)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);

@@ -157,7 +157,7 @@ bool TMainForm::FormCreate()
         moves_ = std::make_unique<MovesAssembly>(model_, model_, *this, *this, view);
         moves_->RegisterTabs(pokemon_->page);
         moves_->FillMoveListAtStart();
-        BuildMapPages();
+        BuildItemsAndMapPages();
         // A game without tables of its own cannot be chosen.
         for (Game g : kAllGames)
             view.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setEnabled(
@@ -265,7 +265,7 @@ void TMainForm::PageRefresh()
     else if (ActivePage() == Page::Moves && moves_)
         moves_->Refresh();
     else if (ActivePage() == Page::Items && itemsPage_)
-        itemsPage_->RefreshItemsPage();
+        itemsPage_->Refresh();
     else if (ActivePage() == Page::Map && mapPage_)
         mapPage_->RefreshMapPage();
 }
@@ -503,10 +503,9 @@ void TMainForm::SetUnownTabVisible(bool visible)
 
 // The Items page (its list filled, first entry selected) and the Map page (its place
 // list filled, first entry selected).
-void TMainForm::BuildMapPages()
+void TMainForm::BuildItemsAndMapPages()
 {
     itemsPage_ = std::make_unique<ItemsPage>(model_, *this, *this, view.ItemsPage, MapPicture);
-    ItemList = itemsPage_->ItemList;
     mapPage_ = std::make_unique<MapPage>(model_, *this, view.MapPage, MapPicture);
 }
 

@@ -53,7 +53,6 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     QImage MapPicture;                 // the map picture, in 32-bit colour
     std::vector<QImage> OrqLogoImages; // the 30 logo frames
     MsgLineState msgLine;
-    ListBox* ItemList = nullptr; // the Items page's item list, filled at start
 
     // The Pokemon page with its tabs and animation (made by the start sequence; null
     // before it and after a failed start).
@@ -157,7 +156,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void ShowGameButtons();
     // The start by code of the sprite animation (on the encyclopedia tab).
     void StartSpriteAnimation();
-    void BuildMapPages();
+    void BuildItemsAndMapPages();
     void StartUnpacker();
     void PageRefresh();
     UnpackProgressView Progress() const;

@@ -180,7 +180,7 @@ std::string ItemsPage::ShowListOfGame()
     return place;
 }
 
-void ItemsPage::RefreshItemsPage()
+void ItemsPage::Refresh()
 {
     const std::string keptPlace = ShowListOfGame();
     const ItemView v =

@@ -6,7 +6,7 @@
 //
 // Wiring by the window:
 //   ItemsPage page(ctx, view.ItemsPage, mapPicture); // fills ItemList, entry 1 selected
-// and runs page.RefreshItemsPage() from UpdateAll while the Items page is active.
+// and runs page.Refresh() from UpdateAll while the Items page is active.
 #include <QImage>
 #include <QObject>
 #include <string>
@@ -43,7 +43,7 @@ class ItemsPage : public QObject {
     ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWidget* page,
               const QImage& mapPicture);
 
-    void RefreshItemsPage();
+    void Refresh();
     void ShowItemLocation();
 
     // Handlers.

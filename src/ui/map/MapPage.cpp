@@ -44,6 +44,7 @@ MapPage::MapPage(const PageModel& model, PageHost& host, QWidget* page, const QI
     MapPlaces = new ListBox(page, 10);
     MapPlaces->setObjectName("MapPlaces");
     MapPlaces->setFont(FixedFont(10));
+    MapPlaces->SetFitsGlyphs(true);
     MapPlaces->setGeometry(kMapPageWidth + 2, 0, 119, 241);
     MapPlaces->setTextElideMode(Qt::ElideNone);
     listGame_ = model_.GameInForce();

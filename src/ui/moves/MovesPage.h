@@ -145,6 +145,7 @@ class MovesPage : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    int xrefListTop_ = 56; // below its caption's two lines at every desktop scale
     void BuildList(QWidget* page);
     void BuildDetails(QWidget* page);
     void BuildCrossRefs(QWidget* page);
