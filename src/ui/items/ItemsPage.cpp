@@ -337,7 +337,7 @@ bool ItemsPage::SelectLocationByText(const std::string& text)
 
 ItemsViewState ItemsPage::CaptureView() const
 {
-    return {SelectedItemPosition(), SelectedLocationPosition()};
+    return {SelectedItemPosition(), SelectedLocationPosition(), model_.GameInForce()};
 }
 
 void ItemsPage::RestoreView(const ItemsViewState& v)

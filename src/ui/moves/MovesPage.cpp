@@ -19,6 +19,7 @@
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/HotTracking.h"
+#include "ui/widgets/TextFit.h"
 #include "ui/widgets/UpperCaseValidator.h"
 
 namespace qw {
@@ -210,6 +211,15 @@ void MovesPage::BuildCrossRefs(QWidget* page)
     // The list lies over the "Nobody" label: hidden, it lets the label show.
     MoveXRef = new MoveListBox(MoveXRefPages, "MoveXRef", QRect(4, 56, 130, 225));
     MoveXRef->setFocusPolicy(Qt::ClickFocus);
+    // Two lines of the caption, with descenders, above the list at every desktop scale.
+    {
+        auto* caption = static_cast<poketab::WrapLabel*>(MoveXRefLbl);
+        caption->setText(QStringLiteral("gjpqy gjpqy gjpqy"));
+        PlaceBelowInk(
+            caption, [caption](double f) { return caption->LowestInk(f); }, MoveXRef);
+        caption->clear();
+        xrefListTop_ = MoveXRef->y();
+    }
     MoveXRef->viewport()->setCursor(Qt::PointingHandCursor);
     MoveXRef->clicked = [this] {
         Guarded([this] {
@@ -465,7 +475,7 @@ bool MovesPage::eventFilter(QObject* watched, QEvent* e)
 
 MovesViewState MovesPage::CaptureView() const
 {
-    return {ListOrder(), MoveList->SelectedPosition(), CrossRefTab()};
+    return {ListOrder(), MoveList->SelectedPosition(), CrossRefTab(), model_.GameInForce()};
 }
 
 void MovesPage::RestoreView(const MovesViewState& v)
@@ -493,7 +503,7 @@ void MovesPage::ShowCrossRefTab()
         b->setVisible(v.learnsetButtons);
     for (QToolButton* b : {MoveBreedGSBtn, MoveBreedCBtn})
         b->setVisible(v.breedingButtons);
-    MoveXRef->setGeometry(4, 56, 130, v.listHeight);
+    MoveXRef->setGeometry(4, xrefListTop_, 130, v.listHeight - (xrefListTop_ - 56));
 }
 
 void MovesPage::MoveXRefPagesChange()
