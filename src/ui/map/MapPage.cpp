@@ -117,7 +117,7 @@ void MapPage::SelectPlace(int pos)
 
 MapViewState MapPage::CaptureView() const
 {
-    return {SelectedPosition(MapPlaces)};
+    return {SelectedPosition(MapPlaces), model_.GameInForce()};
 }
 
 void MapPage::RestoreView(const MapViewState& v)

@@ -486,7 +486,7 @@ bool MovesPage::eventFilter(QObject* watched, QEvent* e)
 
 MovesViewState MovesPage::CaptureView() const
 {
-    return {ListOrder(), MoveList->SelectedPosition(), CrossRefTab()};
+    return {ListOrder(), MoveList->SelectedPosition(), CrossRefTab(), model_.GameInForce()};
 }
 
 void MovesPage::RestoreView(const MovesViewState& v)
