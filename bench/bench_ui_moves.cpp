@@ -98,7 +98,7 @@ void BM_IdleEvolutionMarksAlone(benchmark::State& state)
     p.form->SelectSpecies(4, true);
     p.Show(qw::Page::Pokemon, qw::InfoTab::PokeMoves);
     for (auto _ : state)
-        p.moves->DrawEvolutionLevelMarks();
+        p.moves->movesTab()->DrawEvolutionLevelMarks();
 }
 BENCHMARK(BM_IdleEvolutionMarksAlone)->Unit(benchmark::kMicrosecond);
 

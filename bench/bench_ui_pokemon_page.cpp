@@ -45,25 +45,18 @@ DataSet BenchSet()
     return set;
 }
 
-// The fake window, with an animation that costs nothing.
-class BenchContext : public test::FakeWindow {
-  public:
-    using FakeWindow::FakeWindow;
-    void PokemonAnim(QObject*) override {}
-    void StopSpriteAnimation() override {}
-};
-
 // The main window's controls with the page and every tab, as the window assembles them.
 struct Window {
     Window()
     {
         App();
-        ctx = std::make_unique<BenchContext>(BenchSet());
+        ctx = std::make_unique<test::FakeWindow>(BenchSet());
         client = std::make_unique<QWidget>();
         client->setFixedSize(kMainClientSize);
         BuildMainFormView(client.get(), view);
         pokemon = std::make_unique<PokemonAssembly>(*ctx, *ctx, *ctx, view);
         page = &pokemon->page;
+        page->SetAnimation({}); // an animation that costs nothing
         client->show();
         QApplication::processEvents();
     }
@@ -74,7 +67,7 @@ struct Window {
     }
 
     test::ScopedWorkDir dir;
-    std::unique_ptr<BenchContext> ctx;
+    std::unique_ptr<test::FakeWindow> ctx;
     std::unique_ptr<QWidget> client;
     MainFormView view;
     std::unique_ptr<PokemonAssembly> pokemon;

@@ -34,12 +34,32 @@ install(FILES ${CMAKE_SOURCE_DIR}/dist/quenwick.desktop
 install(FILES ${QUENWICK_ARCHIVE_DIR}/quenwick.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
 
+install(FILES ${CMAKE_SOURCE_DIR}/dist/org.example.quenwick.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Man pages and the changelog compressed as Debian installs them (gzip -n: no name or
+# time in the header, so the bytes depend on the text alone).
+set(QUENWICK_GZIPPED)
 foreach(command quenwick quenwick-mkdata quenwick-chains)
   if(TARGET ${command} AND EXISTS ${CMAKE_SOURCE_DIR}/dist/man/${command}.1)
-    install(FILES ${CMAKE_SOURCE_DIR}/dist/man/${command}.1
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    set(gz ${CMAKE_BINARY_DIR}/man/${command}.1.gz)
+    add_custom_command(OUTPUT ${gz}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+      COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/dist/man/${command}.1 ${gz}
+      DEPENDS ${CMAKE_SOURCE_DIR}/dist/man/${command}.1 VERBATIM)
+    list(APPEND QUENWICK_GZIPPED ${gz})
+    install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
 endforeach()
+set(gz ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${gz}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/dist/debian/changelog ${gz}
+  DEPENDS ${CMAKE_SOURCE_DIR}/dist/debian/changelog VERBATIM)
+list(APPEND QUENWICK_GZIPPED ${gz})
+add_custom_target(quenwick-gzipped ALL DEPENDS ${QUENWICK_GZIPPED})
+install(FILES ${CMAKE_SOURCE_DIR}/dist/debian/copyright ${gz}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quenwick)
 
 if(QUENWICK_BUILD_TESTS)
   # The installed commands run with nothing of the source tree in their environment.

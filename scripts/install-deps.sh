@@ -13,7 +13,7 @@ set -e
 # Building and running: the compiler and build tools, Qt, libarchive, FluidSynth with
 # its sound font, and the fonts of the program's font roles (src/ui/Style.h).
 PACKAGES="build-essential cmake ninja-build pkg-config
-qt6-base-dev qt6-qpa-plugins libgl-dev
+qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
 libarchive-dev libfluidsynth-dev timgm6mb-soundfont
 fonts-dejavu-core fonts-noto-mono"
 case "$1" in

@@ -67,6 +67,23 @@ int LevelBallRate(int r, int yourLevel, int wildLevel)
     return r;
 }
 
+// What the game does wrong with a ball, for the hint (nullptr for none).
+const char* GscBallFault(BallKind ball)
+{
+    switch (ball) {
+    case BallKind::LevelBall:
+        return "the Level Ball skips the HP and status steps";
+    case BallKind::MoonBall:
+        return "the Moon Ball never changes the rate";
+    case BallKind::LoveBall:
+        return "the Love Ball works only on the same gender";
+    case BallKind::FastBall:
+        return "the Fast Ball works only on MAGNEMITE, GRIMER and TANGELA";
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 GameChance GscGameChance(int rate, int species, int weight, const GameThrow& t)
@@ -197,17 +214,24 @@ GameCatchLines ComputeGameCatchLines(const DataStore& ds, int species, const Gam
     out.gsc.hint = "The chance as Gold/Silver/Crystal compute it, faults included";
     if (!gsc.available)
         out.gsc.hint += ": " + gsc.reason;
-    else if (t.ball != BallKind::MasterBall && t.ball != BallKind::LevelBall && t.maxHP > 341)
+    else if (const char* fault = GscBallFault(t.ball))
+        out.gsc.hint += std::string(": ") + fault;
+    else if (t.ball != BallKind::MasterBall && t.maxHP > 341)
         out.gsc.hint += ": above 341 max HP the game's bytes wrap";
 
-    if (!ds.hasRbySpecies || species > kRbySpeciesCount)
+    if (!ds.hasRbySpecies)
         return out;
+    out.rby.shown = true;
+    if (species > kRbySpeciesCount) {
+        out.rby.text = std::string("Red/Blue/Yellow: ") + kEmDash;
+        out.rby.hint = "The first-generation games do not have this species";
+        return out;
+    }
     const int rbRate = ds.rbySpecies[species].catchRedBlue;
     const int yRate = ds.rbySpecies[species].catchYellow;
     const bool yellow = learnsetVersion == 2;
     const GameChance rby = RbyGameChance(yellow ? yRate : rbRate, t);
     const char* games = rbRate == yRate ? "Red/Blue/Yellow" : yellow ? "Yellow" : "Red/Blue";
-    out.rby.shown = true;
     out.rby.text = std::string(games) + ": " + GameChanceText(rby);
     out.rby.hint = "The chance as Red/Blue/Yellow compute it, faults included";
     if (!rby.available)

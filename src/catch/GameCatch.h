@@ -41,7 +41,8 @@ GameChance RbyGameChance(int rate, const GameThrow& t);
 std::string GameChanceText(const GameChance& c);
 
 // The two lines of the catch tab. The Red/Blue/Yellow line needs the first generation's
-// catch rates: without them, or for a species of the second generation, it is not shown.
+// catch rates: without them it is not shown; a species of the second generation gets
+// an em dash.
 // learnsetVersion (1..4) picks Yellow's rates when they differ from Red/Blue's.
 struct GameCatchLine {
     bool shown = false;

@@ -9,8 +9,6 @@ namespace qw {
 
 namespace {
 
-constexpr int kOwnGames = 5; // Red .. Silver have files of their own
-
 int Index(Game g)
 {
     int n = static_cast<int>(g);

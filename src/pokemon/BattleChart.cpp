@@ -98,6 +98,40 @@ std::string MultiplierText(int quarters)
     }
 }
 
+QRgb TypeColour(int type)
+{
+    static constexpr QRgb kColours[kTypeCount] = {
+        0xFFB4B08E, 0xFFEC7C34, 0xFF6A8FEC, 0xFF7BC555, 0xFFF3CF35, 0xFF9AD6D4,
+        0xFFBC3630, 0xFF9E449C, 0xFFDDBE6C, 0xFFA98FEA, 0xFFF25C88, 0xFFA6B526,
+        0xFFB59F3E, 0xFF6F5995, 0xFF6F3FF0, 0xFF6F5949, 0xFFB6B6CC};
+    CheckRange(type, 1, kTypeCount);
+    return kColours[type - 1];
+}
+
+QRgb TypeTextColour(int type)
+{
+    const QColor c = QColor::fromRgb(TypeColour(type));
+    const int luma = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+    return luma >= 128 ? 0xFF000000 : 0xFFFFFFFF;
+}
+
+std::string MatchupText(const TypeMatchup& m)
+{
+    std::string name = TypeName(m.type);
+    name.resize(std::max<std::size_t>(name.size(), 9), ' ');
+    return name + MultiplierText(m.quarters);
+}
+
+std::string CounterHint(const DataStore& ds, const SuperEffectiveMoves& c)
+{
+    if (c.moves.empty())
+        return "None of its own moves is super effective on " + TypeName(c.weakTo);
+    std::string hint = "Its own moves super effective on " + TypeName(c.weakTo) + ": ";
+    for (std::size_t i = 0; i < c.moves.size(); ++i)
+        hint += (i ? ", " : "") + ds.Move(c.moves[i]).name;
+    return hint;
+}
+
 BattleChartView DescribeBattleChart(const DataStore& ds, int species, int learnsetVersion)
 {
     BattleChartView v;
@@ -120,11 +154,13 @@ BattleChartView DescribeBattleChart(const DataStore& ds, int species, int learns
             v.resists.push_back(m);
         }
     }
-    auto strongestFirst = [](const TypeMatchup& x, const TypeMatchup& y) {
-        return x.quarters > y.quarters;
-    };
-    std::stable_sort(v.weakTo.begin(), v.weakTo.end(), strongestFirst);
-    std::stable_sort(v.resists.begin(), v.resists.end(), strongestFirst);
+    // The most extreme first: x4 before x2, x1/4 before x1/2.
+    std::stable_sort(
+        v.weakTo.begin(), v.weakTo.end(),
+        [](const TypeMatchup& x, const TypeMatchup& y) { return x.quarters > y.quarters; });
+    std::stable_sort(
+        v.resists.begin(), v.resists.end(),
+        [](const TypeMatchup& x, const TypeMatchup& y) { return x.quarters < y.quarters; });
 
     const std::set<int> own = OwnMoves(ds, species, learnsetVersion);
     for (const TypeMatchup& w : v.weakTo) {

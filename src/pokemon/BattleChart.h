@@ -3,6 +3,7 @@
 // species, by that generation's type chart and the species' types there, grouped into
 // what it is weak to, resists and is immune to; and which of its own moves of the version
 // hit the types it is weak to. Texts are Windows-1252 bytes.
+#include <QColor>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,19 @@ struct BattleChartView {
     bool available = false; // false: the charts (or first-generation facts) are not loaded
     int generation = 0;
     std::string title; // "Red/Blue/Yellow type chart" / "Gold/Silver/Crystal type chart"
-    // Each group from the strongest multiplier down, then in type-code order.
+    // Each group the most extreme multiplier first (x4, x1/4), then in type-code order.
     std::vector<TypeMatchup> weakTo, resists, immune;
     std::vector<SuperEffectiveMoves> counters; // one per type of weakTo
 };
+
+// The colour each type's entries are drawn in (our own palette), and the text colour
+// that reads on it (black or white).
+QRgb TypeColour(int type);
+QRgb TypeTextColour(int type);
+// An entry's text: the type name padded to 9, then the multiplier ("Fire     ×2").
+std::string MatchupText(const TypeMatchup& m);
+// The hint of a "Weak to" entry: the species' own moves that hit that type hard.
+std::string CounterHint(const DataStore& ds, const SuperEffectiveMoves& c);
 
 // Everything the tab shows for a species in the learnset version in force; the own
 // moves come from that version's level-up learnset and its generation's TM/HM list.

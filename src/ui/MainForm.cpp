@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <utility>
@@ -22,6 +24,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
 #include "ui/Style.h"
+#include "ui/WindowHints.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
 #include "ui/dialogs/LoadingForm.h"
@@ -149,7 +152,6 @@ bool TMainForm::FormCreate()
         ActivateInfoTab(InfoTab::Quenwick);
         pokemon_ = std::make_unique<PokemonAssembly>(model_, *this, *this, view, MapPicture);
         moves_ = std::make_unique<MovesAssembly>(model_, model_, *this, *this, view);
-        moves_->SetRefreshGuard(&refreshGuard_);
         moves_->RegisterTabs(pokemon_->page);
         moves_->FillMoveListAtStart();
         BuildMapPages();
@@ -284,14 +286,13 @@ void TMainForm::UpdateAll()
         RedrawMessageLine(msgLine, Progress());
         ShowMsgLinePicture();
     }
-    if (ActivePage() == Page::Pokemon && ActiveInfoTab() == InfoTab::PokeMoves && moves_)
-        moves_->DrawEvolutionLevelMarks();
+    if (ActivePage() == Page::Pokemon && pokemon_)
+        pokemon_->page.RefreshShownTab();
     if (AgeMessageLine(msgLine, Progress())) {
         ShowMsgLinePicture();
-        QWidget* f = Focused();
-        if (ActivePage() == Page::Pokemon && f && f->objectName() == "PokeQSearchBox")
-            if (auto* list = findChild<QWidget*>("PokemonList"))
-                list->setFocus();
+        // The search's message is gone: the list takes the focus back from its box.
+        if (ActivePage() == Page::Pokemon && pokemon_ && Focused() == pokemon_->page.PokeQSearchBox)
+            pokemon_->page.PokemonList->setFocus();
     }
 }
 
@@ -325,7 +326,7 @@ bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
                                     view.ForwardButton->isEnabled());
     switch (d.action) {
     case KeyAction::StartAnimation:
-        PokemonAnim(nullptr);
+        StartSpriteAnimation();
         break;
     case KeyAction::CloseMainWindow:
         close();
@@ -358,16 +359,15 @@ void TMainForm::PagesChange()
 {
     ShowMapExtensionWithMapPage();
     if (ActivePage() == Page::Pokemon && ActiveInfoTab() == InfoTab::Quenwick)
-        PokemonAnim(nullptr);
+        StartSpriteAnimation();
 }
 
 void TMainForm::InfoTabsChange()
 {
-    if (ActiveInfoTab() == InfoTab::Unown)
-        if (auto* list = findChild<QWidget*>("UnownList"))
-            list->setFocus();
+    if (ActiveInfoTab() == InfoTab::Unown && pokemon_)
+        pokemon_->unown.UnownList->setFocus();
     if (ActiveInfoTab() == InfoTab::Quenwick)
-        PokemonAnim(nullptr);
+        StartSpriteAnimation();
 }
 
 void TMainForm::FormActivate()
@@ -455,16 +455,16 @@ void TMainForm::BuildMapPages()
     mapPage_ = std::make_unique<MapPage>(model_, *this, view.MapPage, MapPicture);
 }
 
-void TMainForm::StopSpriteAnimation()
+void TMainForm::StartSpriteAnimation()
 {
     if (pokemon_)
-        pokemon_->anim.StopAnimTimer();
+        pokemon_->anim.PokemonAnim(nullptr);
 }
 
-void TMainForm::PokemonAnim(QObject* sender)
+void TMainForm::ProcessEventsHoldingRefresh()
 {
-    if (pokemon_)
-        pokemon_->anim.PokemonAnim(sender);
+    const ScopedGuard guard(refreshGuard_);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TMainForm::closeEvent(QCloseEvent* e)
@@ -492,6 +492,14 @@ void TMainForm::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         Guarded([this] { FormActivate(); });
+}
+
+void TMainForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Before the window is mapped: minimise and close, never resize or maximise.
+    if (!e->spontaneous())
+        SetMotifHints(this, FixedMainWindow());
 }
 
 void TMainForm::moveEvent(QMoveEvent* e)

@@ -117,8 +117,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     InfoTab ActiveInfoTab() const override;
     void ActivateInfoTab(InfoTab tab) override;
     void SetUnownTabVisible(bool visible) override;
-    void StopSpriteAnimation() override;
-    void PokemonAnim(QObject* sender) override;
+    void ProcessEventsHoldingRefresh() override;
 
     // Navigator
     void JumpToSpecies(int s, std::optional<InfoTab> tab,
@@ -139,10 +138,13 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     void ConnectHandlers();
     void ShowMapExtensionWithMapPage();
+    // The start by code of the sprite animation (on the encyclopedia tab).
+    void StartSpriteAnimation();
     void BuildMapPages();
     void StartUnpacker();
     void PageRefresh();

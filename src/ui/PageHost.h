@@ -1,7 +1,8 @@
 #pragma once
 // What the main window does for the pages besides the jumps (ui/Navigator.h) and the
 // state they read (ui/PageModel.h): the refresh cycle, the program-wide keys, the
-// message line and the Pokemon page's information tabs.
+// message line, the Pokemon page's information tabs and the event processing of a long
+// search.
 #include <QKeyEvent>
 #include <functional>
 #include <string>
@@ -46,10 +47,9 @@ class PageHost {
     virtual void ActivateInfoTab(InfoTab tab) = 0;
     virtual void SetUnownTabVisible(bool visible) = 0;
 
-    // The sprite animation of the encyclopedia picture.
-    virtual void StopSpriteAnimation() = 0;
-    // sender: the picture when it was clicked, nullptr for a start by code.
-    virtual void PokemonAnim(QObject* sender) = 0;
+    // For a long search: paints and timers run, user input waits until it is over, and
+    // no refresh runs inside it (so no selection, version switch, Esc or second search).
+    virtual void ProcessEventsHoldingRefresh() = 0;
 };
 
 } // namespace qw

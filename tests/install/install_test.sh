@@ -19,8 +19,10 @@ p=$scratch/prefix
 for f in bin/quenwick bin/quenwick-mkdata share/quenwick/Data.rar share/quenwick/RomImages.rar \
          share/quenwick/CrystalAnim.rar share/quenwick/dataset/pokemon.tsv \
          share/applications/quenwick.desktop share/icons/hicolor/64x64/apps/quenwick.png \
-         share/man/man1/quenwick.1 share/man/man1/quenwick-mkdata.1 \
-         bin/quenwick-chains share/man/man1/quenwick-chains.1; do
+         share/man/man1/quenwick.1.gz share/man/man1/quenwick-mkdata.1.gz \
+         bin/quenwick-chains share/man/man1/quenwick-chains.1.gz \
+         share/metainfo/org.example.quenwick.metainfo.xml \
+         share/doc/quenwick/copyright share/doc/quenwick/changelog.gz; do
   [ -f "$p/$f" ] || fail "$f is not installed"
 done
 grep -q '^Exec=quenwick$' "$p/share/applications/quenwick.desktop" || fail "desktop entry"

@@ -2,6 +2,7 @@
 // What a page or tab sees of the program, for testing it alone: a model over the
 // fixture data loaded from a scratch folder, a host that records what was asked of the
 // window, and a navigator that records every jump.
+#include <QCoreApplication>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -117,8 +118,10 @@ class FakeWindow : public PageModel,
     InfoTab ActiveInfoTab() const override { return tab; }
     void ActivateInfoTab(InfoTab t) override { tab = t; }
     void SetUnownTabVisible(bool v) override { unownTabVisible = v; }
-    void StopSpriteAnimation() override { ++animStops; }
-    void PokemonAnim(QObject* sender) override { animStarts.push_back(sender); }
+    void ProcessEventsHoldingRefresh() override
+    {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 
     bool forceRefresh = false;
     VersionsInForce versions;
@@ -130,6 +133,7 @@ class FakeWindow : public PageModel,
     std::string line1 = "quenwick";
     std::vector<std::string> messages;
     std::vector<int> globalKeys;
+    // The sprite animation's starts (the sender) and stops, where a test records them.
     std::vector<QObject*> animStarts;
 
   private:

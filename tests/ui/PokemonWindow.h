@@ -46,18 +46,6 @@ class PokemonWindowContext : public FakeWindow {
             assembly->Refresh();
     }
 
-    void StopSpriteAnimation() override
-    {
-        FakeWindow::StopSpriteAnimation();
-        if (assembly && animates)
-            assembly->anim.StopAnimTimer();
-    }
-    void PokemonAnim(QObject* sender) override
-    {
-        FakeWindow::PokemonAnim(sender);
-        if (assembly && animates)
-            assembly->anim.PokemonAnim(sender);
-    }
     void SetUnownTabVisible(bool visible) override
     {
         FakeWindow::SetUnownTabVisible(visible);
@@ -79,6 +67,17 @@ struct PokemonWindow {
         client.setFixedSize(kMainClientSize);
         BuildMainFormView(&client, view);
         assembly = std::make_unique<PokemonAssembly>(ctx, ctx, ctx, view);
+        // The animation is recorded, and runs as in the window only when asked to.
+        assembly->page.SetAnimation({[this](QObject* sender) {
+                                         ctx.animStarts.push_back(sender);
+                                         if (ctx.animates)
+                                             assembly->anim.PokemonAnim(sender);
+                                     },
+                                     [this] {
+                                         ++ctx.animStops;
+                                         if (ctx.animates)
+                                             assembly->anim.StopAnimTimer();
+                                     }});
         ctx.assembly = assembly.get();
         ctx.view = &view;
     }

@@ -214,7 +214,7 @@ TEST_F(MainFormTest, OnCrystalTheAnimationPlaysOnSelectionOnceUnpacked)
     EXPECT_TRUE(form->anim()->TimerActive());
     EXPECT_EQ(form->anim()->Anim().AnimEntryCount(), 3);
     // Enter starts it again.
-    form->StopSpriteAnimation();
+    form->anim()->StopAnimTimer();
     EXPECT_TRUE(form->HandleGlobalKeyCode(kVkReturn, false));
     EXPECT_TRUE(form->anim()->TimerActive());
     // 3 entries up to tick 10, started at -4: about 0.4 s.

@@ -16,6 +16,7 @@
 #include "ui/App.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
+#include "ui/WindowHints.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapExtForm.h"
 #include "ui/map/MapImage.h"
@@ -143,6 +144,47 @@ TEST_F(MapPagesTest, TheExtensionWindowShowsExactlyWithTheMapPageAndShiftsTheMai
     ToPage(kVkF1 + 3);
     ext->show();
     EXPECT_EQ(form->pos(), shifted);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MapPagesTest, AMinimiseRequestOfTheExtensionWindowDoesNothing)
+{
+    // The window asks for a caption and a border only: no buttons, no functions.
+    const MotifHints ext0 = CaptionAndBorderOnly();
+    EXPECT_EQ(ext0.decorations, kMwmDecorBorder | kMwmDecorTitle);
+    EXPECT_EQ(ext0.functions, 0u);
+    EXPECT_EQ(ext0.flags, kMwmHintsFunctions | kMwmHintsDecorations);
+    const MotifHints main0 = FixedMainWindow();
+    EXPECT_EQ(main0.decorations & kMwmDecorMaximize, 0u);
+    EXPECT_EQ(main0.functions & kMwmFuncMaximize, 0u);
+    EXPECT_NE(main0.decorations & kMwmDecorMinimize, 0u);
+
+    Start();
+    form->show();
+    ToPage(kVkF1 + 3);
+    ASSERT_TRUE(ext->isVisible());
+    const QPoint mainAt = form->pos();
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    // Minimised on its own (its button, a window manager's key): it comes back, and the
+    // main window neither moves nor goes.
+    ext->setWindowState(ext->windowState() | Qt::WindowMinimized);
+    settle();
+    EXPECT_FALSE(ext->isMinimized());
+    EXPECT_TRUE(ext->isVisible());
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_EQ(form->pos(), mainAt);
+    EXPECT_EQ(ext->pos(), ext->BesideMainPosition());
+    // The program minimised: it goes with the main window and comes back with it.
+    form->setWindowState(form->windowState() | Qt::WindowMinimized);
+    settle();
+    EXPECT_TRUE(ext->isMinimized());
+    form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+    settle();
+    EXPECT_FALSE(ext->isMinimized());
+    EXPECT_EQ(ext->pos(), ext->BesideMainPosition());
     EXPECT_TRUE(boxes.empty());
 }
 

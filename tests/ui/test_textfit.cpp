@@ -26,6 +26,7 @@
 #include "ui/dialogs/FilterTypeForm.h"
 #include "ui/moves/MovesAssembly.h"
 #include "ui/moves/MovesPage.h"
+#include "ui/moves/PokeMovesTab.h"
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonAssembly.h"
 #include "ui/pokemon/PokemonPage.h"
@@ -168,6 +169,9 @@ class TextFitTest : public ::testing::Test {
         set.jnames[16] = "Fushigidane";
         set.types[16] = {2, 14}; // Flying/Psychic
         set.pgendata[16].weight = 9999;
+        // Fire/Ghost under the fixture's chart: twelve resistances, the most the games'
+        // charts give a species, three weaknesses and two immunities.
+        test::AddFixtureBattleFiles(set);
         test::WriteFixtureArchive(set);
         w = StartProgram();
         ASSERT_TRUE(w->started);
@@ -202,6 +206,14 @@ TEST_F(TextFitTest, EveryTextOfEveryTabAndDialogFits)
         form->ActivateInfoTab(static_cast<InfoTab>(t));
         clipped += Report(form);
     }
+    // The battle chart in both generations (the moves tab's version buttons).
+    form->ActivateInfoTab(InfoTab::TabSheet1);
+    clipped += Report(form);
+    form->moves()->movesTab()->PokeMoveRBBtn->click();
+    form->UpdateAll();
+    clipped += Report(form);
+    form->moves()->movesTab()->PokeMoveCBtn->click();
+    form->UpdateAll();
     // The catch-ratio tab with each ball's panel and note.
     form->ActivateInfoTab(InfoTab::CatchRatio);
     for (QAbstractButton* ball : p.catchRatio.PokeBallGroup->buttons()) {

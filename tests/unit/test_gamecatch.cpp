@@ -193,7 +193,9 @@ TEST(GameCatch, TabLinesNameTheGamesAndTheEdition)
     for (int s = 1; s <= kRbySpeciesCount; ++s)
         ds->rbySpecies[s] = {45, 45, 1, 0};
     ds->rbySpecies[149] = {45, 9, 15, 10}; // DRAGONITE
-    EXPECT_FALSE(ComputeGameCatchLines(*ds, 152, full, 4).rby.shown);
+    l = ComputeGameCatchLines(*ds, 152, full, 4);
+    EXPECT_EQ(l.rby.text, "Red/Blue/Yellow: \x97"); // CHIKORITA
+    EXPECT_NE(l.rby.hint.find("do not have"), std::string::npos);
     const GameThrow poke = Throw(BallKind::PokeBall, CatchStatus::Normal, 100, 100);
     l = ComputeGameCatchLines(*ds, 1, poke, 2);
     EXPECT_EQ(l.rby.text, "Red/Blue/Yellow: 6.0%");
@@ -209,4 +211,6 @@ TEST(GameCatch, TabLinesNameTheGamesAndTheEdition)
     EXPECT_NE(l.rby.hint.find("no such ball"), std::string::npos);
     l = ComputeGameCatchLines(*ds, 1, Throw(BallKind::PokeBall, CatchStatus::Normal, 500, 500), 4);
     EXPECT_NE(l.gsc.hint.find("341"), std::string::npos);
+    l = ComputeGameCatchLines(*ds, 1, Throw(BallKind::MoonBall, CatchStatus::Normal, 100, 100), 4);
+    EXPECT_NE(l.gsc.hint.find("Moon Ball"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 #include "import/Asm.h"
 #include "import/PokemonImport.h"
 #if __has_include("import/MapImport.h")
+#include "import/GamesImport.h"
 #include "import/MapImport.h"
 #define QUENWICK_HAVE_MAP_IMPORT 1
 #endif
@@ -18,8 +19,12 @@ namespace {
 
 // Files of the dataset folder that are not produced from the sources and are carried
 // over into every import.
-const char* const kKeptFiles[] = {"README.md", "handwritten.tsv", "handwritten_rby.tsv",
-                                  "handwritten_items.tsv", "handwritten_held.tsv"};
+const char* const kKeptFiles[] = {"README.md",
+                                  "handwritten.tsv",
+                                  "handwritten_rby.tsv",
+                                  "handwritten_items.tsv",
+                                  "handwritten_held.tsv",
+                                  "handwritten_items_rby.tsv"};
 
 } // namespace
 
@@ -45,8 +50,11 @@ void RunImport(const std::string& gamedataDir, const std::string& datasetDir)
                 fs::copy_file(from, staging / kept, fs::copy_options::overwrite_existing);
         }
 #ifdef QUENWICK_HAVE_MAP_IMPORT
-        ImportSpecies(gamedataDir, staging.string(),
-                      [&] { return ImportMaps(gamedataDir, staging.string()); });
+        ImportSpecies(gamedataDir, staging.string(), [&] {
+            auto wild = ImportMaps(gamedataDir, staging.string());
+            ImportOtherGames(gamedataDir, staging.string());
+            return wild;
+        });
 #else
         ImportSpecies(gamedataDir, staging.string());
 #endif

@@ -31,12 +31,13 @@ struct Tally {
 };
 
 // Statements under each label, labels that stand together sharing the rows after them.
-std::map<std::string, std::vector<AsmStatement>> LocalBlocks(const AsmFile& f)
+std::map<std::string, std::vector<AsmStatement>> LocalBlocks(const AsmFile& f,
+                                                             const std::set<std::string>& defines)
 {
     std::map<std::string, std::vector<AsmStatement>> out;
     std::vector<std::string> labels;
     bool rows = false;
-    for (const AsmStatement& st : f.Active()) {
+    for (const AsmStatement& st : f.Active(defines)) {
         if (!st.label.empty()) {
             if (rows)
                 labels.clear();
@@ -104,12 +105,13 @@ struct WildTable {
 
 // def_grass_wildmons / def_water_wildmons blocks.
 std::vector<WildTable> ReadWild(const AsmFile& f, const char* def, const char* end, int rateArgs,
-                                int slotsPerTable, const MapIndex& maps, const Species& species)
+                                int slotsPerTable, const MapIndex& maps, const Species& species,
+                                const std::set<std::string>& defines)
 {
     std::vector<WildTable> out;
     WildTable* cur = nullptr;
     bool rates = false;
-    for (const AsmStatement& st : f.Active()) {
+    for (const AsmStatement& st : f.Active(defines)) {
         if (st.Is(def)) {
             out.push_back(WildTable{&MapOf(maps, f, st), {}, st.line});
             cur = &out.back();
@@ -181,12 +183,14 @@ Species ReadSpecies(const AsmConstants& constants, const std::string& constantsF
     return s;
 }
 
-std::vector<SwarmTable> ReadSwarms(const AsmFile& f, const MapIndex& maps, const Species& species)
+std::vector<SwarmTable> ReadSwarms(const AsmFile& f, const MapIndex& maps, const Species& species,
+                                   const std::set<std::string>& defines)
 {
     std::vector<SwarmTable> out;
     bool rates = false;
-    for (const AsmStatement& st : f.Active()) {
-        if (st.Is("map_id")) {
+    for (const AsmStatement& st : f.Active(defines)) {
+        // Crystal opens a table with map_id, Gold and Silver with def_grass_wildmons.
+        if (st.Is("map_id") || st.Is("def_grass_wildmons")) {
             out.push_back(SwarmTable{MapOf(maps, f, st).constant, {}, st.line});
             rates = false;
         } else if (st.Is("db") && !out.empty()) {
@@ -204,10 +208,11 @@ std::vector<SwarmTable> ReadSwarms(const AsmFile& f, const MapIndex& maps, const
     return out;
 }
 
-std::map<std::string, std::set<int>> FishSwarmGroups(const AsmFile& fish, const Species& species)
+std::map<std::string, std::set<int>> FishSwarmGroups(const AsmFile& fish, const Species& species,
+                                                     const std::set<std::string>& defines)
 {
     std::map<std::string, std::set<int>> out;
-    for (const auto& [label, rows] : LocalBlocks(fish)) {
+    for (const auto& [label, rows] : LocalBlocks(fish, defines)) {
         std::size_t at = label.find("_Swarm_");
         if (at == std::string::npos || label.empty() || label[0] != '.')
             continue;
@@ -227,8 +232,8 @@ std::vector<Record> WildRecords(const WildSources& src, const MapIndex& maps,
     // Grass: one record per map and species, the times it appears in combined.
     std::map<std::string, std::set<int>> grassSpecies;
     for (const AsmFile* f : {&src.johtoGrass, &src.kantoGrass})
-        for (const WildTable& t :
-             ReadWild(*f, "def_grass_wildmons", "end_grass_wildmons", 3, 21, maps, species)) {
+        for (const WildTable& t : ReadWild(*f, "def_grass_wildmons", "end_grass_wildmons", 3, 21,
+                                           maps, species, src.defines)) {
             Tally tally;
             for (std::size_t i = 0; i < t.slots.size(); ++i)
                 tally[t.slots[i]] |= i < 7 ? kMorn : i < 14 ? kDay : kNite;
@@ -239,9 +244,9 @@ std::vector<Record> WildRecords(const WildSources& src, const MapIndex& maps,
         }
 
     // Fishing groups: the rows of each rod, and the day/night pairs of TimeFishGroups.
-    auto blocks = LocalBlocks(src.fish);
+    auto blocks = LocalBlocks(src.fish, src.defines);
     std::vector<std::pair<int, int>> timeGroups;
-    auto timeBlock = src.fish.Block("TimeFishGroups");
+    auto timeBlock = src.fish.Block("TimeFishGroups", src.defines);
     if (!timeBlock)
         FailAt(src.fish.Name(), 0, "no TimeFishGroups table");
     for (const AsmStatement& st : *timeBlock)
@@ -252,7 +257,7 @@ std::vector<Record> WildRecords(const WildSources& src, const MapIndex& maps,
                                     species.Number(st.args[2], src.fish, st));
         }
     std::map<std::string, std::array<std::string, 3>> fishGroups; // squeezed name -> rod labels
-    auto groupBlock = src.fish.Block("FishGroups");
+    auto groupBlock = src.fish.Block("FishGroups", src.defines);
     if (!groupBlock)
         FailAt(src.fish.Name(), 0, "no FishGroups table");
     for (const AsmStatement& st : *groupBlock)
@@ -274,8 +279,8 @@ std::vector<Record> WildRecords(const WildSources& src, const MapIndex& maps,
 
     // Water: surfing, then fishing on the same map.
     for (const AsmFile* f : {&src.johtoWater, &src.kantoWater})
-        for (const WildTable& t :
-             ReadWild(*f, "def_water_wildmons", "end_water_wildmons", 1, 3, maps, species)) {
+        for (const WildTable& t : ReadWild(*f, "def_water_wildmons", "end_water_wildmons", 1, 3,
+                                           maps, species, src.defines)) {
             Tally surf;
             for (int s : t.slots)
                 surf[s] = kAll;
@@ -329,7 +334,7 @@ std::vector<Record> WildRecords(const WildSources& src, const MapIndex& maps,
 
     // Headbutt trees and rock smash.
     const AsmConstants& k = *src.constants;
-    auto setsBlock = src.treemons.Block("TreeMons");
+    auto setsBlock = src.treemons.Block("TreeMons", src.defines);
     if (!setsBlock)
         FailAt(src.treemons.Name(), 0, "no TreeMons table");
     std::vector<std::string> setLabels;
@@ -340,7 +345,7 @@ std::vector<Record> WildRecords(const WildSources& src, const MapIndex& maps,
         auto v = k.Find(setConstant);
         if (!v || *v < 0 || *v >= static_cast<long long>(setLabels.size()))
             f.Fail(at, "unknown tree set " + setConstant);
-        auto rows = src.treemons.Block(setLabels[static_cast<std::size_t>(*v)]);
+        auto rows = src.treemons.Block(setLabels[static_cast<std::size_t>(*v)], src.defines);
         if (!rows)
             FailAt(src.treemons.Name(), 0, "no table " + setLabels[static_cast<std::size_t>(*v)]);
         // Tables end in -1: the first is the common one, the second the rare one.
@@ -359,7 +364,7 @@ std::vector<Record> WildRecords(const WildSources& src, const MapIndex& maps,
     };
     for (const char* table : {"TreeMonMaps", "RockMonMaps"}) {
         bool rock = std::string(table) == "RockMonMaps";
-        auto rows = src.treemonMaps.Block(table);
+        auto rows = src.treemonMaps.Block(table, src.defines);
         if (!rows)
             FailAt(src.treemonMaps.Name(), 0, std::string("no ") + table + " table");
         for (const AsmStatement& st : *rows) {
@@ -384,7 +389,7 @@ std::vector<Record> WildRecords(const WildSources& src, const MapIndex& maps,
     }
 
     // Pokemon that only a swarm brings into the grass.
-    for (const SwarmTable& t : ReadSwarms(src.swarmGrass, maps, species)) {
+    for (const SwarmTable& t : ReadSwarms(src.swarmGrass, maps, species, src.defines)) {
         const GameMap& m = *maps.ByConstant(t.map);
         Tally tally;
         for (int s : t.species)
@@ -392,6 +397,25 @@ std::vector<Record> WildRecords(const WildSources& src, const MapIndex& maps,
                 tally[s] = 1;
         for (int s : tally.order)
             b.Add(m, GrassHow(m) + ", swarm", s, 8, 6, src.swarmGrass, t.line);
+    }
+
+    // Pokemon that only a swarm brings into the water (Gold and Silver).
+    if (src.swarmWater) {
+        std::map<std::string, std::set<int>> surfSpecies;
+        for (const AsmFile* f : {&src.johtoWater, &src.kantoWater})
+            for (const WildTable& t : ReadWild(*f, "def_water_wildmons", "end_water_wildmons", 1, 3,
+                                               maps, species, src.defines))
+                surfSpecies[t.map->constant].insert(t.slots.begin(), t.slots.end());
+        for (const WildTable& t :
+             ReadWild(*src.swarmWater, "def_water_wildmons", "end_water_wildmons", 1, 3, maps,
+                      species, src.defines)) {
+            Tally tally;
+            for (int s : t.slots)
+                if (!surfSpecies[t.map->constant].count(s))
+                    tally[s] = 1;
+            for (int s : tally.order)
+                b.Add(*t.map, "Surfing, swarm", s, 8, 6, *src.swarmWater, t.line);
+        }
     }
     return b.out;
 }

@@ -26,13 +26,13 @@ struct Trade {
 
 std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const WildSources& src,
                                        const MapIndex& maps, const PlaceTable& places,
-                                       const Species& species)
+                                       const Species& species, const std::string& game)
 {
     TsvTable t = ReadTsv(handwrittenPath, "dataset/handwritten.tsv");
     int cEvent = t.Column("event"), cSpecies = t.Column("species"), cMap = t.Column("map"),
         cSub = t.Column("sublocation"), cDays = t.Column("days"), cSource = t.Column("source");
-    // The games a row holds for: "GS" and/or "C". A table without the column holds
-    // Crystal's facts only. Only Crystal's rows become records.
+    // The games a row holds for: "GS" (both), "G", "S" and/or "C". A table without the
+    // column holds Crystal's facts only. The rows of `game` become records.
     int cGames = -1;
     for (std::size_t i = 0; i < t.header.size(); ++i)
         if (t.header[i] == "games")
@@ -40,7 +40,7 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const
 
     // Tables the rows are checked against.
     std::vector<Trade> trades;
-    auto tradeBlock = src.trades.Block("NPCTrades");
+    auto tradeBlock = src.trades.Block("NPCTrades", src.defines);
     if (!tradeBlock)
         FailAt(src.trades.Name(), 0, "no NPCTrades table");
     for (const AsmStatement& st : *tradeBlock)
@@ -77,17 +77,18 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const
         std::string sub = t.Field(r, cSub);
         if (t.Field(r, cSource).empty() || t.Field(r, cSource) == "-")
             fail("every row needs a source");
-        bool crystal = cGames < 0;
+        bool applies = cGames < 0 && game == "C";
         if (cGames >= 0) {
             std::vector<std::string> games = Split(t.Field(r, cGames), " ");
             for (const std::string& g : games) {
-                if (g != "GS" && g != "C")
-                    fail("games must be GS and/or C, not \"" + t.Field(r, cGames) + "\"");
-                crystal = crystal || g == "C";
+                if (g != "GS" && g != "G" && g != "S" && g != "C")
+                    fail("games must be GS, G, S and/or C, not \"" + t.Field(r, cGames) + "\"");
+                applies = applies || g == game || (g == "GS" && (game == "G" || game == "S"));
             }
         }
-        if (!crystal && event == "trade")
-            fail("a trade row is Crystal's (games C)");
+        // Rows of the other games are checked when those games are imported.
+        if (!applies)
+            continue;
         static const char* const kEvents[] = {"gift",  "egg",     "static", "weekday", "roaming",
                                               "swarm", "contest", "prize",  "trade"};
         if (std::find_if(std::begin(kEvents), std::end(kEvents),
@@ -125,7 +126,7 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const
         }
 
         // What the tables say about the row.
-        if (event == "trade") {
+        if (event == "trade" && applies) {
             auto tr = std::find_if(trades.begin(), trades.end(),
                                    [&](const Trade& x) { return x.offered == who_[0] && !x.used; });
             if (tr == trades.end())
@@ -170,7 +171,7 @@ std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const
                 days.push_back(static_cast<int>(it - std::begin(kDays)) + 1);
             }
         }
-        if (!crystal)
+        if (!applies)
             continue;
         for (int s : who_)
             for (int d : days) {

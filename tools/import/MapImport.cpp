@@ -12,7 +12,7 @@ namespace qw::import {
 
 namespace maps {
 
-void OrderAndCheck(std::vector<Record>& records)
+void OrderAndCheck(std::vector<Record>& records, int maxPlace)
 {
     std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
         if (a.place != b.place)
@@ -29,7 +29,7 @@ void OrderAndCheck(std::vector<Record>& records)
     std::map<int, int> perSpecies, perPlace;
     std::map<std::string, int> perItem;
     for (const Record& r : records) {
-        if (r.place < 1 || r.place > kPlaces)
+        if (r.place < 1 || r.place > maxPlace)
             throw ImportError("mapdata: a record of " + r.map + " has no place");
         if (r.subLocation.empty() || r.subLocation.size() > 2 * kMaxSubLocation)
             throw ImportError("mapdata: a sub-location of " + r.map + " is empty or too long");
@@ -162,7 +162,10 @@ std::vector<std::vector<WildPlace>> ImportMaps(const std::string& gamedataDir,
                     load("data/wild/swarm_grass.asm"),
                     load("data/wild/bug_contest_mons.asm"),
                     load("data/events/npc_trades.asm"),
-                    &k};
+                    &k,
+                    {},
+                    nullptr,
+                    nullptr};
 
     std::vector<Record> records = WildRecords(src, mapIndex, places, species);
     std::vector<Record> special = HandwrittenRecords(

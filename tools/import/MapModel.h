@@ -54,8 +54,10 @@ class MapIndex {
 
 // Reads maps.asm and map_constants.asm (matched map for map, group for group) and the
 // landmark enumeration.
+// landmarkCount: how many landmarks the game has (Crystal 96, Gold/Silver 95).
 MapIndex ReadMaps(const AsmFile& mapsAsm, const AsmFile& mapConstants,
-                  const AsmConstants& landmarkConstants, const AsmFile& landmarkFile);
+                  const AsmConstants& landmarkConstants, const AsmFile& landmarkFile,
+                  int landmarkCount = kMapPositions + 1);
 
 struct Landmark {
     std::string constant; // LANDMARK_NEW_BARK_TOWN
@@ -166,6 +168,9 @@ struct WildSources {
     AsmFile johtoGrass, kantoGrass, johtoWater, kantoWater, fish, treemonMaps, treemons, swarmGrass,
         contest, trades;
     const AsmConstants* constants = nullptr; // pokemon, treemon sets, trades
+    std::set<std::string> defines;           // the version blocks read (_GOLD, _SILVER)
+    const AsmFile* swarmWater = nullptr;     // Gold/Silver's water swarms, when given
+    const AsmFile* npcTrades = nullptr;      // checked instead of `trades` when given
 };
 
 // The grass swarm tables (map constant, species in table order), and the species of
@@ -177,8 +182,10 @@ struct SwarmTable {
     int line = 0;
 };
 std::vector<SwarmTable> ReadSwarms(const AsmFile& swarmGrass, const MapIndex& maps,
-                                   const Species& species);
-std::map<std::string, std::set<int>> FishSwarmGroups(const AsmFile& fish, const Species& species);
+                                   const Species& species,
+                                   const std::set<std::string>& defines = {});
+std::map<std::string, std::set<int>> FishSwarmGroups(const AsmFile& fish, const Species& species,
+                                                     const std::set<std::string>& defines = {});
 
 // Records of grass, surfing, fishing, headbutt and rock smash encounters, and of the
 // Pokemon that appear only during a swarm.
@@ -190,9 +197,11 @@ std::vector<Record> ItemRecords(const std::string& mapItemsPath, const MapIndex&
                                 const AsmConstants& itemConstants);
 // Records of the hand-written table: gifts, one-time, weekday, roaming, swarm, Bug
 // Contest and trade encounters. Every in-game trade of npc_trades.asm must have a row.
+// `game` is the token of the rows that become records: "C" for Crystal, "G" or "S"
+// for Gold or Silver (rows marked "GS" hold for both).
 std::vector<Record> HandwrittenRecords(const std::string& handwrittenPath, const WildSources& src,
                                        const MapIndex& maps, const PlaceTable& places,
-                                       const Species& species);
+                                       const Species& species, const std::string& game = "C");
 
 // Gives every record made from the tables the same form of its map's part: the one
 // that leaves room for the longest way met on that map ("B2F Blackthorn, Hidden item"
@@ -202,7 +211,8 @@ void NameEachMapOneWay(std::vector<Record>& records);
 // Sorts records by place, Pokemon before items, map and method (stable), and checks
 // every limit: 1500 records, 100 per species or item, 251 Pokemon per map position,
 // sub-locations of 30 characters. Throws ImportError naming the limit.
-void OrderAndCheck(std::vector<Record>& records);
+// maxPlace: the highest place number (the first generation's places go beyond 103).
+void OrderAndCheck(std::vector<Record>& records, int maxPlace = kPlaces);
 
 // Counts of the checked limits, for the import's note.
 struct RecordCounts {

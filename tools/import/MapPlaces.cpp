@@ -53,7 +53,8 @@ void MapIndex::Index()
 }
 
 MapIndex ReadMaps(const AsmFile& mapsAsm, const AsmFile& mapConstants,
-                  const AsmConstants& landmarkConstants, const AsmFile& landmarkFile)
+                  const AsmConstants& landmarkConstants, const AsmFile& landmarkFile,
+                  int landmarkCount)
 {
     MapIndex index;
     for (const auto& [name, value] : landmarkConstants.EnumeratedIn(landmarkFile.Name())) {
@@ -63,9 +64,9 @@ MapIndex ReadMaps(const AsmFile& mapsAsm, const AsmFile& mapConstants,
             index.landmarkConstants.resize(static_cast<std::size_t>(value) + 1);
         index.landmarkConstants[static_cast<std::size_t>(value)] = name;
     }
-    if (index.landmarkConstants.size() != kMapPositions + 1)
+    if (index.landmarkConstants.size() != static_cast<std::size_t>(landmarkCount))
         FailAt(landmarkFile.Name(), 0,
-               "expected the landmarks 0.." + std::to_string(kMapPositions));
+               "expected the landmarks 0.." + std::to_string(landmarkCount - 1));
 
     // Constants in group order.
     std::vector<std::vector<std::pair<std::string, int>>> constGroups;

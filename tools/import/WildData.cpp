@@ -463,10 +463,11 @@ void LoadHandwrittenWildFirstGeneration(GameSources& src, GameData& gd, const st
     for (std::size_t r = 0; r < t.Rows(); ++r) {
         if (t.Field(r, cSource).empty() || t.Field(r, cSource) == "-")
             t.Fail(r, "every row needs a source");
-        // Only one-time battles belong here: the first generation's gifts, prizes and
-        // trades are no wild battles, and its games have no clock.
-        if (t.Field(r, cEvent) != "static")
-            t.Fail(r, "the event must be static (a one-time battle), not " + t.Field(r, cEvent));
+        // One-time battles and gifts; only the battles are met in the wild. Prizes and
+        // trades come from their own tables, and the games have no clock.
+        const std::string& event = t.Field(r, cEvent);
+        if (event != "static" && event != "gift")
+            t.Fail(r, "the event must be static (a one-time battle) or gift, not " + event);
         if (t.Field(r, cDays) != "-")
             t.Fail(r, "the first generation has no days of the week: " + t.Field(r, cDays));
         std::size_t sub = CharCount(t.Field(r, cSub));
@@ -485,8 +486,9 @@ void LoadHandwrittenWildFirstGeneration(GameSources& src, GameData& gd, const st
             if (constant.empty())
                 t.Fail(r, "the map " + t.Field(r, cMap) + " is not in " + tok->dir +
                               "/constants/map_constants.asm");
-            for (const char* game : tok->games)
-                Add(gd.wild.at(game), it->second, PlaceFromConstant(constant), "static");
+            if (event == "static")
+                for (const char* game : tok->games)
+                    Add(gd.wild.at(game), it->second, PlaceFromConstant(constant), "static");
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "cli/CommandLine.h"
 #include "datawriter/DataSet.h"
 #include "mkdata/BattleTables.h"
+#include "mkdata/GameTables.h"
 #include "mkdata/PokemonTables.h"
 #if __has_include("mkdata/MapTables.h")
 #include "mkdata/MapTables.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv)
         auto battle = std::make_unique<qw::BattleTables>();
         qw::FillBattleTables(datasetDir, *set, *battle);
         qw::AddBattleFiles(*set, *battle);
+        qw::GameTablesSet games;
+        qw::FillGameTables(datasetDir, games);
+        qw::AddGameTables(*set, games);
 #ifdef QUENWICK_HAVE_ART
         qw::art::AddDataPictures(*set);
 #endif

@@ -4,12 +4,15 @@
 #include <QCursor>
 #include <QLabel>
 #include <QListWidget>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 
 #include "data/Text.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/WindowHints.h"
 #include "ui/map/MapImage.h"
 #include "ui/widgets/ListBox.h"
 
@@ -76,6 +79,7 @@ TMapExtForm::TMapExtForm(PageHost& host, Navigator& nav, QWidget* mainWindow, QW
             [this] { Guarded([this] { MapPokemonListClick(); }); });
     connect(MapItemList, &QListWidget::itemClicked, this,
             [this] { Guarded([this] { MapItemListClick(); }); });
+    main_->installEventFilter(this); // minimised and restored with the main window
     for (ListBox* list : {MapPokemonList, MapItemList})
         list->installEventFilter(new KeyDownFilter(
             this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
@@ -139,6 +143,15 @@ void TMapExtForm::FormHide()
 void TMapExtForm::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    if (!e->spontaneous()) {
+        // Before the window is mapped: a caption and a border, no buttons. It stands for
+        // the whole program's group rather than for the main window alone, so that a
+        // window manager that minimises a window with everything it stands for (the
+        // window it is transient for) can minimise it alone, which changeEvent undoes.
+        if (QWindow* handle = windowHandle())
+            handle->setTransientParent(nullptr);
+        SetMotifHints(this, CaptionAndBorderOnly());
+    }
     // A restore of the minimized main window shows this window again on its own: only
     // a showing the program asked for shifts the main window.
     if (!e->spontaneous() && shift_ == 0)
@@ -150,6 +163,30 @@ void TMapExtForm::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
     if (!e->spontaneous() && shift_ != 0)
         Guarded([this] { FormHide(); });
+}
+
+void TMapExtForm::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    // A minimise request of this window does nothing; while the main window is minimised
+    // (the user minimised the program) it stays so and comes back with the main window.
+    QTimer::singleShot(0, this, [this] {
+        if (isMinimized() && !main_->isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+    });
+}
+
+bool TMapExtForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == main_ && e->type() == QEvent::WindowStateChange && isVisible()) {
+        if (main_->isMinimized() && !isMinimized())
+            setWindowState(windowState() | Qt::WindowMinimized);
+        else if (!main_->isMinimized() && isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TMapExtForm::closeEvent(QCloseEvent* e)

@@ -60,6 +60,8 @@ class TMapExtForm : public QWidget {
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void FormShow();

@@ -180,12 +180,12 @@ void EggMovesTab::HideChainArea()
 void EggMovesTab::Refresh(const PokemonView& view)
 {
     species_ = view.species;
-    const MoveState st = shared_.state();
+    const VersionsInForce& v = view.versions;
     const bool versions =
         state_.EggTabSpecies != 0 &&
-        (shown_.tmMode != st.TmMode || shown_.breedingVersion != st.BreedingVersion);
+        (shown_.tmMode != v.TmMode || shown_.breedingVersion != v.BreedingVersion);
     if (view.fullRefresh || versions)
-        RefreshEggMovesTab(model_.ForceRefresh() || versions);
+        RefreshEggMovesTab(view.forced || versions);
 }
 
 void EggMovesTab::RefreshEggMovesTab(bool force)

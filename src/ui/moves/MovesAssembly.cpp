@@ -26,7 +26,7 @@ MovesAssembly::MovesAssembly(const PageModel& model, VersionSetter& versions, Pa
     : model_(model), versions_(versions), host_(host), nav_(nav), shared_(model)
 {
     page_ = std::make_unique<MovesPage>(model, host, nav, shared_, movesPage);
-    movesTab_ = std::make_unique<PokeMovesTab>(model, shared_, pokeMovesTab);
+    movesTab_ = std::make_unique<PokeMovesTab>(model, pokeMovesTab);
     eggTab_ = std::make_unique<EggMovesTab>(model, host, shared_, eggMovesTab, menu);
 
     // The twins of each group call one handler; idClicked is the user's click only.
@@ -79,9 +79,7 @@ void MovesAssembly::SearchPump()
 {
     // Paints and timers run; user input waits until the search is over, so no
     // selection, version switch, Esc or second search runs inside it.
-    bool local = false;
-    const ScopedGuard guard(refreshGuard_ ? *refreshGuard_ : local);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    host_.ProcessEventsHoldingRefresh();
     sinceSearchEvents_.start();
     searchSteps_ = 0;
 }

@@ -7,7 +7,7 @@
 //   moves.FillMoveListAtStart();   // the start sequence, after the tables are read
 //   moves.PrepareMoveFinder();     // after the working copies are made
 //   moves.RegisterTabs(pokemonPage); // the moves and egg-moves slots, the chain keys
-// then Refresh() from the page refresh and DrawEvolutionLevelMarks() from UpdateAll.
+// then Refresh() from the page refresh.
 #include <QElapsedTimer>
 #include <QObject>
 #include <memory>
@@ -42,8 +42,6 @@ class MovesAssembly : public QObject {
 
     // PageRefresh of the Moves page.
     void Refresh() { page_->RefreshMovesPage(); }
-    // UpdateAll's step for the moves tab (while the Pokemon page and the tab show).
-    void DrawEvolutionLevelMarks() { movesTab_->DrawEvolutionLevelMarks(); }
     // Puts the two tabs into the Pokemon page's slots and gives its list's Left and
     // Right to the chain paging.
     void RegisterTabs(PokemonPage& pokemonPage);
@@ -70,10 +68,8 @@ class MovesAssembly : public QObject {
     // the refresh run.
     void ShowMoveOnMovesPage(int move);
 
-    // While a search runs: user input is held back, timers and paints go on, the refresh
-    // guard is held (null guard: the window has none).
-    void SetRefreshGuard(bool* guard) { refreshGuard_ = guard; }
-    // One pass of those events.
+    // While a search runs: user input is held back, timers and paints go on, no
+    // refresh runs. One pass of those events.
     void SearchPump();
     // What the search calls after every step (a step takes well under a microsecond):
     // a SearchPump once kSearchEventsMs have passed since the last, the clock read
@@ -97,7 +93,6 @@ class MovesAssembly : public QObject {
     std::unique_ptr<MovesPage> page_;
     std::unique_ptr<PokeMovesTab> movesTab_;
     std::unique_ptr<EggMovesTab> eggTab_;
-    bool* refreshGuard_ = nullptr;
     unsigned searchSteps_ = 0;
     QElapsedTimer sinceSearchEvents_; // invalid until the first pass
 };

@@ -309,7 +309,8 @@ void MovesPage::RefreshMovesPage()
     if (m == 0)
         return;
 
-    const MovePageView v = DescribeMove(ds, m);
+    // The figures of the learnset version in force (the first generation's in RB and Y).
+    const MovePageView v = DescribeMove(ds, m, st.LearnsetVersion);
     CurMoveName->setText(FromAnsi(v.name));
     // The TM/HM label grows with its text around the reference centre.
     TMHM->setVisible(!v.tmHmLabel.empty());

@@ -12,8 +12,7 @@
 
 namespace qw {
 
-PokeMovesTab::PokeMovesTab(const PageModel& model, MovesShared& shared, QWidget* sheet)
-    : model_(model), shared_(shared)
+PokeMovesTab::PokeMovesTab(const PageModel& model, QWidget* sheet) : model_(model)
 {
     const QFont bold = FixedFont(16, true);
     Label1 = MakeLabel(sheet, "Label1", QRect(10, 0, 0, 0), QStringLiteral("Learns:"), bold);
@@ -72,23 +71,30 @@ PokeMovesTab::PokeMovesTab(const PageModel& model, MovesShared& shared, QWidget*
 
 void PokeMovesTab::RefreshFor(int s)
 {
-    const MoveState st = shared_.state();
-    const PokeMovesLists l =
-        PokeMovesListsOf(model_.Store(), model_.Tables().currentTmHmLists, st, s);
+    RefreshFor(s, model_.Versions());
+}
+
+void PokeMovesTab::RefreshFor(int s, const VersionsInForce& versions)
+{
+    MoveState st;
+    static_cast<VersionsInForce&>(st) = versions;
+    const WorkingTables tables =
+        WorkingTablesFor(model_.Store(), versions.TmMode, versions.BreedingVersion);
+    const PokeMovesLists l = PokeMovesListsOf(model_.Store(), tables.currentTmHmLists, st, s);
     LearnedMoves->SetItems(l.learned);
     LearnableMoves->SetItems(l.learnable);
     MoveTutor->SetItems(l.tutor);
     MoveTutor->setVisible(l.tutorVisible);
     NoMoveTutor->setVisible(!l.tutorVisible);
-    shown_ = {s, st.TmMode, st.LearnsetVersion};
+    shown_ = {s, versions.TmMode, versions.LearnsetVersion};
 }
 
 void PokeMovesTab::Refresh(const PokemonView& view)
 {
-    const MoveState st = shared_.state();
-    if (view.fullRefresh || shown_.species != view.species || shown_.tmMode != st.TmMode ||
-        shown_.learnsetVersion != st.LearnsetVersion)
-        RefreshFor(view.species);
+    const VersionsInForce& v = view.versions;
+    if (view.fullRefresh || shown_.species != view.species || shown_.tmMode != v.TmMode ||
+        shown_.learnsetVersion != v.LearnsetVersion)
+        RefreshFor(view.species, v);
 }
 
 void PokeMovesTab::DrawEvolutionLevelMarks()
@@ -96,13 +102,13 @@ void PokeMovesTab::DrawEvolutionLevelMarks()
     const int s = shown_.species;
     if (s == 0)
         return;
-    const VersionButtonRule rule = VersionButtonRuleOf(s, shared_.state().LearnsetVersion);
+    const VersionButtonRule rule = VersionButtonRuleOf(s, model_.Versions().LearnsetVersion);
     PokeMoveRBBtn->setEnabled(rule.rbyButtonsEnabled);
     PokeMoveYBtn->setEnabled(rule.rbyButtonsEnabled);
     if (rule.switchToCrystal && moveRomBtnClick)
         moveRomBtnClick(kVersionCrystal);
     const EvolutionMarks marks =
-        EvolutionMarksOf(model_.Store(), shared_.state().LearnsetVersion, s);
+        EvolutionMarksOf(model_.Store(), model_.Versions().LearnsetVersion, s);
     LearnedMoves->SetMarks(marks.red, marks.blue);
 }
 

@@ -17,19 +17,20 @@ class QLabel;
 
 namespace qw {
 
-struct MovesShared;
-
 class PokeMovesTab : public QObject, public InfoTabRefresher {
     Q_OBJECT
   public:
-    PokeMovesTab(const PageModel& model, MovesShared& shared, QWidget* sheet);
+    PokeMovesTab(const PageModel& model, QWidget* sheet);
 
     // A full refresh rebuilds the lists for the view's species; between changes, a
     // version or TM mode switched elsewhere since the lists were filled redraws them.
     void Refresh(const PokemonView& view) override;
-    // RefreshPokemonMovesTab: the three lists for species s.
+    // RefreshPokemonMovesTab: the three lists for species s in the versions given
+    // (by default those in force).
     void RefreshFor(int s);
-    // Version-button rule and the evolution marks (UpdateAll, while the tab shows).
+    void RefreshFor(int s, const VersionsInForce& versions);
+    // Version-button rule and the evolution marks, every tick while the tab shows.
+    void RefreshWhileShown() override { DrawEvolutionLevelMarks(); }
     void DrawEvolutionLevelMarks();
 
     // The species the lists show (0 before the first refresh).
@@ -59,7 +60,6 @@ class PokeMovesTab : public QObject, public InfoTabRefresher {
 
   private:
     const PageModel& model_;
-    MovesShared& shared_;
     struct Shown {
         int species = 0;
         int tmMode = 0;

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionSlider>
 
+#include "catch/GameCatch.h"
 #include "data/Text.h"
 #include "shell/MainLogic.h"
 #include "ui/Dialogs.h"
@@ -122,15 +123,21 @@ void CatchRatioTab::BuildControls(QWidget* sheet)
                        static_cast<QWidget*>(PokeHPLeftLbl), static_cast<QWidget*>(PokeHPLeft)})
         w->setEnabled(false);
 
-    PokeLevelPanel = MakePanel(sheet, "PokeLevelPanel", QRect(7, 174, 306, 52), QFrame::Raised);
-    Label20 = MakeLabel(PokeLevelPanel, "Label20", QRect(8, 7, 200, 15),
+    // The games' own chances take the place at the bottom left; the level panel sits
+    // at the bottom right, where the Level Ball shows no check box and no note.
+    PokeGamePanel = MakePanel(sheet, "PokeGamePanel", QRect(7, 174, 306, 52), QFrame::Raised);
+    PokeGscChance = MakeLabel(PokeGamePanel, "PokeGscChance", QRect(8, 7, 290, 15), QString());
+    PokeRbyChance = MakeLabel(PokeGamePanel, "PokeRbyChance", QRect(8, 30, 290, 15), QString());
+
+    PokeLevelPanel = MakePanel(sheet, "PokeLevelPanel", QRect(320, 174, 209, 52), QFrame::Raised);
+    Label20 = MakeLabel(PokeLevelPanel, "Label20", QRect(8, 7, 150, 15),
                         QStringLiteral("Your Pokemon's level:"));
     PokeYourLevel =
-        MakeEdit(PokeLevelPanel, "PokeYourLevel", kLevelEditBound, 100, QRect(212, 4, 38, 20));
-    PokeHisLevelLbl = MakeLabel(PokeLevelPanel, "PokeHisLevelLbl", QRect(8, 30, 200, 15),
+        MakeEdit(PokeLevelPanel, "PokeYourLevel", kLevelEditBound, 100, QRect(163, 4, 38, 20));
+    PokeHisLevelLbl = MakeLabel(PokeLevelPanel, "PokeHisLevelLbl", QRect(8, 30, 150, 15),
                                 QStringLiteral("'s level:"));
     PokeHisLevel =
-        MakeEdit(PokeLevelPanel, "PokeHisLevel", kLevelEditBound, 5, QRect(212, 27, 38, 20));
+        MakeEdit(PokeLevelPanel, "PokeHisLevel", kLevelEditBound, 5, QRect(163, 27, 38, 20));
     PokeLevelPanel->hide();
 
     PokeFlagBox = Make<QCheckBox>(sheet, "PokeFlagBox", QRect(320, 176, 15, 17));
@@ -250,13 +257,40 @@ void CatchRatioTab::UpdateCatchRatio()
         qw::UpdateCatchRatio(model_.Store(), species, st, PokeMaxHP->hasFocus(), kButtonFace);
     WriteState(st, d.written);
     ShowDisplay(d);
+    if (d.computed)
+        ShowGameLines(st);
+}
+
+void CatchRatioTab::ShowGameLines(const CatchRatioState& st)
+{
+    GameThrow t;
+    t.ball = st.ball;
+    t.status = st.status;
+    t.maxHP = st.maxHP;
+    t.hpLeft = st.hpLeft;
+    t.yourLevel = st.yourLevel;
+    t.wildLevel = st.wildLevel;
+    t.condition = st.condition;
+    // The edition whose catch rates count: the learnset version handed down.
+    const GameCatchLines l =
+        ComputeGameCatchLines(model_.Store(), view_.species, t, view_.versions.LearnsetVersion);
+    const std::pair<QLabel*, const GameCatchLine*> lines[] = {{PokeGscChance, &l.gsc},
+                                                              {PokeRbyChance, &l.rby}};
+    for (const auto& [label, line] : lines) {
+        label->setVisible(line->shown);
+        label->setText(FromAnsi(line->text));
+        label->setToolTip(FromAnsi(line->hint));
+    }
 }
 
 void CatchRatioTab::Refresh(const PokemonView& view)
 {
+    const bool versionChanged = view.versions.LearnsetVersion != view_.versions.LearnsetVersion;
     view_ = view;
     if (view.fullRefresh)
         RefreshCatchRatioTab();
+    else if (versionChanged) // Yellow's catch rates may differ from Red/Blue's
+        ShowGameLines(ReadControls());
 }
 
 void CatchRatioTab::RefreshCatchRatioTab()

@@ -65,6 +65,10 @@ class CatchRatioTab : public QObject, public InfoTabRefresher {
     NumericEdit* PokeMaxHP = nullptr;
     QLabel* PokeHPLeftLbl = nullptr;
     NumericEdit* PokeHPLeft = nullptr;
+    // The chance as the games compute it, one line per generation (hint: why).
+    QFrame* PokeGamePanel = nullptr;
+    QLabel* PokeGscChance = nullptr;
+    QLabel* PokeRbyChance = nullptr;
 
   protected:
     // GenericKeyDown for the track bar, the edits and the condition check box.
@@ -78,6 +82,7 @@ class CatchRatioTab : public QObject, public InfoTabRefresher {
     // edit's bound. The edits' change handler runs on these writes too.
     void WriteState(const CatchRatioState& st, unsigned written);
     void ShowDisplay(const CatchRatioDisplay& d);
+    void ShowGameLines(const CatchRatioState& st);
     void SetTrackBar(int maximum, int position);
 
     const PageModel& model_;

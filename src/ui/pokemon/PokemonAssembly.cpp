@@ -35,7 +35,8 @@ PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigat
       breeding(model, nav, view.BreedingTab), stats(model, host, view.StatsTab),
       catchRatio(model, host, view.CatchRatioTab), misc(model, nav, view.MiscTab),
       unown(model, host, view.UnownTab),
-      location(model, host, nav, view.LocationTab, mapPicture, MakeTimeImages())
+      location(model, host, nav, view.LocationTab, mapPicture, MakeTimeImages()),
+      battleChart(model, view.TabSheet1)
 {
     PokemonPage::Tabs tabs;
     tabs.evolutions = &evolutions;
@@ -43,11 +44,14 @@ PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigat
     tabs.stats = &stats;
     tabs.location = &location;
     tabs.catchRatio = &catchRatio;
+    tabs.battleChart = &battleChart;
     tabs.misc = &misc;
     tabs.unown = &unown;
     page.SetTabs(tabs);
 
-    // The page routes the picture's clicks to the animation (PageHost::PokemonAnim).
+    // The page starts the animation on a click on its picture and on a full refresh.
+    page.SetAnimation(
+        {[this](QObject* sender) { anim.PokemonAnim(sender); }, [this] { anim.StopAnimTimer(); }});
     ImageLabel* picture = page.PokemonImage;
     anim.SetFrameSink([picture](const QImage& frame) { picture->setImage(frame); });
     anim.SetSource([this] {

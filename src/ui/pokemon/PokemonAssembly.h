@@ -12,6 +12,7 @@
 #include "ui/PageHost.h"
 #include "ui/PageModel.h"
 #include "ui/pokemon/AnimTimer.h"
+#include "ui/pokemon/BattleChartTab.h"
 #include "ui/pokemon/BreedingTab.h"
 #include "ui/pokemon/CatchRatioTab.h"
 #include "ui/pokemon/EvolutionTab.h"
@@ -70,6 +71,7 @@ class PokemonAssembly {
     MiscTab misc;
     UnownTab unown;
     LocationTab location;
+    BattleChartTab battleChart;
     // The moves and egg-moves tabs belong to the Moves page's assembly, which adds them
     // to these slots (MovesAssembly::RegisterTabs).
 };

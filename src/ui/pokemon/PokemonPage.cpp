@@ -210,8 +210,12 @@ void PokemonPage::BuildEncyclopediaTab(QWidget* tab)
 
     connect(RomTabs, &QTabBar::currentChanged, this,
             [this] { Guarded([this] { RomTabsChange(); }); });
-    connect(PokemonImage, &ImageLabel::clicked, this,
-            [this] { Guarded([this] { host_.PokemonAnim(PokemonImage); }); });
+    connect(PokemonImage, &ImageLabel::clicked, this, [this] {
+        Guarded([this] {
+            if (animation_.start)
+                animation_.start(PokemonImage);
+        });
+    });
     tab->installEventFilter(this);
     LayOutRomTabs();
 }
@@ -527,7 +531,8 @@ void PokemonPage::RefreshPokemonPage()
     v.species = s;
     v.edition = state_.CurrentEdition;
     v.versions = model_.Versions();
-    v.fullRefresh = s != 0 && NeedsFullRefresh(state_, s, model_.ForceRefresh());
+    v.forced = model_.ForceRefresh();
+    v.fullRefresh = s != 0 && NeedsFullRefresh(state_, s, v.forced);
     if (s == kUnownSpecies && tabs_.unown)
         tabs_.unown->Refresh(v);
     if (s == 0)
@@ -539,6 +544,12 @@ void PokemonPage::RefreshPokemonPage()
         BetweenChanges(v);
 }
 
+void PokemonPage::RefreshShownTab()
+{
+    if (host_.ActiveInfoTab() == InfoTab::PokeMoves && tabs_.moves)
+        tabs_.moves->RefreshWhileShown();
+}
+
 void PokemonPage::FullRefresh(const PokemonView& v)
 {
     const int s = v.species;
@@ -548,9 +559,11 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     const int previous = state_.LastShownSpecies;
     state_.LastShownSpecies = s;
     state_.LastShownEdition = state_.CurrentEdition;
-    host_.StopSpriteAnimation();
-    for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
-                                  tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
+    if (animation_.stop)
+        animation_.stop();
+    for (InfoTabRefresher* tab :
+         {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats, tabs_.location,
+          tabs_.eggMoves, tabs_.catchRatio, tabs_.battleChart})
         if (tab)
             tab->Refresh(v);
 
@@ -585,7 +598,8 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     ShowFootprint(s);
     if (tabs_.misc)
         tabs_.misc->Refresh(v);
-    host_.PokemonAnim(nullptr);
+    if (animation_.start)
+        animation_.start(nullptr);
 }
 
 void PokemonPage::ShowFootprint(int s)
@@ -609,10 +623,12 @@ void PokemonPage::ShowFootprint(int s)
 void PokemonPage::BetweenChanges(const PokemonView& v)
 {
     const int s = v.species;
-    // ShowEvolutionEntry and ShowPokemonLocation follow their lists; the other tabs'
+    // ShowEvolutionEntry and ShowPokemonLocation follow their lists, the battle chart
+    // and the catch tab's game lines a version switched elsewhere; the other tabs'
     // follow-ups do nothing.
-    for (InfoTabRefresher* tab : {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats,
-                                  tabs_.location, tabs_.eggMoves, tabs_.catchRatio})
+    for (InfoTabRefresher* tab :
+         {tabs_.evolutions, tabs_.moves, tabs_.breeding, tabs_.stats, tabs_.location,
+          tabs_.eggMoves, tabs_.catchRatio, tabs_.battleChart})
         if (tab)
             tab->Refresh(v);
     // A picture extracted after the species was selected shows up by itself.

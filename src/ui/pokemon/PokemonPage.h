@@ -61,6 +61,7 @@ class PokemonPage : public QObject {
         InfoTabRefresher* location = nullptr;
         InfoTabRefresher* eggMoves = nullptr;
         InfoTabRefresher* catchRatio = nullptr;
+        InfoTabRefresher* battleChart = nullptr;
         // After the header, on a full refresh only.
         InfoTabRefresher* misc = nullptr;
         // On every refresh while species 201 is selected, before the others.
@@ -69,6 +70,13 @@ class PokemonPage : public QObject {
     void SetTabs(const Tabs& tabs) { tabs_ = tabs; }
     const Tabs& TabSlots() const { return tabs_; }
     void SetChainClickHandlers(std::function<void()> prev, std::function<void()> next);
+    // The sprite animation of the picture: start(sender) with the picture for a click
+    // on it, nullptr for a start by code; stop.
+    struct Animation {
+        std::function<void(QObject* sender)> start;
+        std::function<void()> stop;
+    };
+    void SetAnimation(Animation animation) { animation_ = std::move(animation); }
 
     // ---- What the window forwards
     int SelectedSpecies() const;
@@ -83,6 +91,8 @@ class PokemonPage : public QObject {
 
     // ---- The page refresh (UpdateAll, every tick while the page is active)
     void RefreshPokemonPage();
+    // After it, the information tab shown draws what it draws every tick.
+    void RefreshShownTab();
 
     // ---- Handlers (each body runs guarded when wired to a control)
     void BuildPokemonList();
@@ -157,6 +167,7 @@ class PokemonPage : public QObject {
     Tabs tabs_;
     PokemonView view_;
     TFilterTypeForm* filterForm_;
+    Animation animation_;
     std::function<void()> prevChain_;
     std::function<void()> nextChain_;
     int unownTabShown_ = -1;   // the visibility last asked of the window, -1 = not yet

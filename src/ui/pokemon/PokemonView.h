@@ -11,6 +11,7 @@ struct PokemonView {
     int edition = kEditionCrystal; // the encyclopedia edition in force, 1..5
     VersionsInForce versions;      // the version choices in force
     bool fullRefresh = false;      // species, edition or version changed, or forced
+    bool forced = false;           // the model asked for a full refresh (a version switch)
 };
 
 // One information tab of the Pokemon page. Refresh runs on every refresh the page
@@ -20,6 +21,8 @@ class InfoTabRefresher {
   public:
     virtual ~InfoTabRefresher() = default;
     virtual void Refresh(const PokemonView& view) = 0;
+    // Every tick while the tab is the one shown, after the page's refresh.
+    virtual void RefreshWhileShown() {}
 };
 
 } // namespace qw

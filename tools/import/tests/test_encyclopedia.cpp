@@ -311,6 +311,8 @@ TEST(EncyclopediaWild, OtherEditionsSayWhatTheWildTablesHold)
     std::set<std::pair<std::string, int>> oneTime; // game, species
     TsvTable rby = Dataset("handwritten_rby.tsv");
     for (std::size_t r = 0; r < rby.Rows(); ++r) {
+        if (rby.Text(r, "event") != "static")
+            continue; // gifts are no wild battles
         std::string games = " " + rby.Text(r, "games") + " ";
         int no = byConstant.at(rby.Text(r, "species"));
         if (Has(games, " RB ")) {

@@ -359,13 +359,20 @@ TEST_F(SmallWorld, OnlyCrystalRowsBecomeRecordsAndTheGamesAreChecked)
 
     const std::pair<std::string, std::string> cases[] = {
         {"gift\tZUBAT\tRoute1\tHere\t-\tRB\tknown",
-         "handwritten.tsv:2: games must be GS and/or C, not \"RB\""},
-        {"gift\tZUBAT\tRoute1\tHere\t-\t\tknown", "handwritten.tsv:2: games must be GS and/or C"},
-        {"trade\tGEODUDE\tRoute1\tA house\t-\tGS\tknown",
-         "handwritten.tsv:2: a trade row is Crystal's (games C)"},
+         "handwritten.tsv:2: games must be GS, G, S and/or C, not \"RB\""},
+        {"gift\tZUBAT\tRoute1\tHere\t-\t\tknown",
+         "handwritten.tsv:2: games must be GS, G, S and/or C"},
+        // Crystal's one trade of the table needs its Crystal row; a row of Gold and
+        // Silver does not stand for it.
+        {"trade\tGEODUDE\tRoute1\tA house\t-\tGS\tknown", "has no row in handwritten.tsv"},
     };
     for (const auto& [row, message] : cases) {
-        std::string e = Error([&, &row = row] { Handwritten({row, trade}, header); });
+        bool tradeRow = row.rfind("trade", 0) == 0;
+        std::string e = Error([&, &row = row] {
+            Handwritten(tradeRow ? std::vector<std::string>{row}
+                                 : std::vector<std::string>{row, trade},
+                        header);
+        });
         EXPECT_NE(e.find(message), std::string::npos) << row << " -> " << e;
     }
 }

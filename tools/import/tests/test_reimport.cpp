@@ -60,7 +60,7 @@ void CopyInputs(const fs::path& to)
 {
     fs::create_directories(to);
     for (const char* kept : {"handwritten.tsv", "handwritten_rby.tsv", "handwritten_items.tsv",
-                             "handwritten_held.tsv", "README.md"})
+                             "handwritten_held.tsv", "handwritten_items_rby.tsv", "README.md"})
         if (fs::exists(fs::path(QUENWICK_DATASET_DIR) / kept))
             fs::copy_file(fs::path(QUENWICK_DATASET_DIR) / kept, to / kept);
 }

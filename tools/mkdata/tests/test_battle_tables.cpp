@@ -237,6 +237,11 @@ TEST(BattleTables, ChartFactsOfBothGenerations)
     ASSERT_EQ(gengar.immune.size(), 2u);
     EXPECT_EQ(gengar.immune[0], (TypeMatchup{normal, 0, true}));
     EXPECT_EQ(DescribeBattleChart(ds, 94, kVersionRedBlue).immune[0].foresight, false);
+    // SKARMORY (Steel/Flying): the most resisted first.
+    const BattleChartView skarmory = DescribeBattleChart(ds, 227, kVersionCrystal);
+    ASSERT_EQ(skarmory.resists.size(), 9u);
+    EXPECT_EQ(skarmory.resists.front(), (TypeMatchup{4, 1, false})); // Grass x1/4
+    EXPECT_EQ(skarmory.resists.back().quarters, 2);
     // MAGNETON: Electric alone in the first generation, Electric/Steel in the second.
     EXPECT_EQ(group(82, kVersionRedBlue, ground), "weak \xD7"
                                                   "2");
