@@ -385,12 +385,6 @@ void TMainForm::FormActivate()
     FocusMainList(true);
 }
 
-void TMainForm::MainWindowMoved()
-{
-    if (mapExt_ && mapExt_->isVisible())
-        mapExt_->PlaceBesideMain();
-}
-
 void TMainForm::OrqLogoClick()
 {
     if (about_)
@@ -556,11 +550,6 @@ void TMainForm::showEvent(QShowEvent* e)
         SetMotifHints(this, FixedMainWindow());
 }
 
-void TMainForm::moveEvent(QMoveEvent* e)
-{
-    QWidget::moveEvent(e);
-    Guarded([this] { MainWindowMoved(); });
-}
 
 // ---------------------------------------------------------------------------------
 // The jumps: each records the view on screen first.

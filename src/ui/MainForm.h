@@ -78,7 +78,6 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void PagesChange();
     void InfoTabsChange();
     void FormActivate();
-    void MainWindowMoved();
     void OrqLogoClick();
     void ConfigButtonClick();
     // A game button (tag 1..6): the game in force changes as a recorded jump, so Back
@@ -144,7 +143,6 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
   private:
