@@ -164,7 +164,6 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void ShowLogoFrame(const LogoStep& step);
     QWidget* Focused() const;
     HistoryHooks HistoryHooksOf();
-    HistoryEntry CapturePageView() const;
 
     ProgramModel model_;
     std::unique_ptr<TImageUnpacker> unpacker_;

@@ -306,7 +306,9 @@ TEST_F(MovesUiTest, CrossReferenceTabsAndTheirJumps)
         QTest::keyClick(page->MoveList, t.key);
         EXPECT_EQ(page->CrossRefTab(), t.index);
         EXPECT_EQ(page->MoveXRefLbl->text().toStdString(), t.caption);
-        EXPECT_EQ(page->MoveXRef->height(), t.height);
+        // Its bottom where a list of that height at y 56 ends; its top may lie lower,
+        // below the caption's descenders (the text-fit test).
+        EXPECT_EQ(page->MoveXRef->geometry().bottom(), 56 + t.height - 1);
         EXPECT_EQ(page->MoveCBtn->isVisible(), t.learnButtons);
         EXPECT_EQ(page->MoveBreedCBtn->isVisible(), t.breedButtons);
     }

@@ -16,6 +16,7 @@
 #include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/TextFit.h"
+#include "ui/widgets/UpperCaseValidator.h"
 
 namespace qw {
 
@@ -84,6 +85,7 @@ ItemsPage::ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWi
     ItemQSearchBox->setFont(FixedFont(15, true));
     ItemQSearchBox->setMaxLength(12);
     ItemQSearchBox->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    ItemQSearchBox->setValidator(new UpperCaseValidator(ItemQSearchBox));
 
     ItemList = List(page, "ItemList", QRect(0, 33, 149, 351));
     listGame_ = model_.GameInForce();
@@ -227,14 +229,6 @@ void ItemsPage::ItemQSearchBoxChange()
     ScopedGuard guard(searchGuard_);
     if (!guard.acquired())
         return;
-    // Upper-case input: the box shows what it searches for.
-    const QString shown = ItemQSearchBox->text();
-    const QString upper = shown.toUpper();
-    if (upper != shown && IsAnsiRepresentable(upper)) {
-        const int caret = ItemQSearchBox->cursorPosition();
-        ItemQSearchBox->setText(upper);
-        ItemQSearchBox->setCursorPosition(caret);
-    }
     const std::string text = ToAnsi(ItemQSearchBox->text());
     const ItemSearchOutcome o = ItemSearchChange(entries_, text, SelectedItemPosition());
     if (o.position != SelectedItemPosition())
@@ -343,7 +337,7 @@ bool ItemsPage::SelectLocationByText(const std::string& text)
 
 ItemsViewState ItemsPage::CaptureView() const
 {
-    return {SelectedItemPosition(), SelectedLocationPosition()};
+    return {SelectedItemPosition(), SelectedLocationPosition(), model_.GameInForce()};
 }
 
 void ItemsPage::RestoreView(const ItemsViewState& v)

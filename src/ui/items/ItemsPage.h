@@ -28,10 +28,12 @@ class MapImage;
 class ClickLabel;
 
 // What the Items page's view is made of, for the navigation history: the 1-based
-// positions selected in the item list and in the item's location list (0: none).
+// positions selected in the item list and in the item's location list (0: none), and
+// the game in force, in whose item list the position counts.
 struct ItemsViewState {
     int position = 0;
     int locationPosition = 0;
+    Game game = Game::Crystal;
     bool operator==(const ItemsViewState&) const = default;
 };
 

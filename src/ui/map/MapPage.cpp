@@ -44,6 +44,7 @@ MapPage::MapPage(const PageModel& model, PageHost& host, QWidget* page, const QI
     MapPlaces = new ListBox(page, 10);
     MapPlaces->setObjectName("MapPlaces");
     MapPlaces->setFont(FixedFont(10));
+    MapPlaces->SetFitsGlyphs(true);
     MapPlaces->setGeometry(kMapPageWidth + 2, 0, 119, 241);
     MapPlaces->setTextElideMode(Qt::ElideNone);
     listGame_ = model_.GameInForce();
@@ -116,7 +117,7 @@ void MapPage::SelectPlace(int pos)
 
 MapViewState MapPage::CaptureView() const
 {
-    return {SelectedPosition(MapPlaces)};
+    return {SelectedPosition(MapPlaces), model_.GameInForce()};
 }
 
 void MapPage::RestoreView(const MapViewState& v)

@@ -25,9 +25,11 @@ class ListBox;
 class MapImage;
 
 // What the Map page's view is made of, for the navigation history: the 1-based position
-// selected in the place list (0: none).
+// selected in the place list (0: none) and the game in force, in whose place list the
+// position counts.
 struct MapViewState {
     int position = 0;
+    Game game = Game::Crystal;
     bool operator==(const MapViewState&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/moves/MovesPage.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -19,6 +21,7 @@
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/HotTracking.h"
+#include "ui/widgets/TextFit.h"
 #include "ui/widgets/UpperCaseValidator.h"
 
 namespace qw {
@@ -176,8 +179,6 @@ void MovesPage::BuildCrossRefs(QWidget* page)
     MoveXRefTabs->setDrawBase(false);
     MoveXRefTabs->setFocusPolicy(Qt::NoFocus);
     MoveXRefTabs->setUsesScrollButtons(false);
-    // Three tabs side by side within the control's 138 pixels.
-    MoveXRefTabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; }"));
     InstallHotTracking(MoveXRefTabs);
     {
         const QSignalBlocker block(MoveXRefTabs);
@@ -185,6 +186,17 @@ void MovesPage::BuildCrossRefs(QWidget* page)
         MoveXRefTabs->addTab(QStringLiteral("&TM/HM"));
         MoveXRefTabs->addTab(QStringLiteral("&Breed"));
         MoveXRefTabs->setCurrentIndex(kCrossRefLearn);
+    }
+    // Three tabs side by side within the bar's 134 pixels: the room their captions leave
+    // goes to the captions' sides, so that none touches its tab's border.
+    {
+        const QFontMetrics fm(MoveXRefTabs->font());
+        int captions = 0;
+        for (int i = 0; i < MoveXRefTabs->count(); ++i)
+            captions += fm.horizontalAdvance(MoveXRefTabs->tabText(i).remove(QLatin1Char('&')));
+        const int sides = std::max(3, (134 - captions) / (2 * MoveXRefTabs->count()));
+        MoveXRefTabs->setStyleSheet(
+            QStringLiteral("QTabBar::tab { padding: 2px %1px; }").arg(sides));
     }
     const int barHeight = MoveXRefTabs->sizeHint().height();
     MoveXRefTabs->setGeometry(2, 0, 134, barHeight);
@@ -210,6 +222,15 @@ void MovesPage::BuildCrossRefs(QWidget* page)
     // The list lies over the "Nobody" label: hidden, it lets the label show.
     MoveXRef = new MoveListBox(MoveXRefPages, "MoveXRef", QRect(4, 56, 130, 225));
     MoveXRef->setFocusPolicy(Qt::ClickFocus);
+    // Two lines of the caption, with descenders, above the list at every desktop scale.
+    {
+        auto* caption = static_cast<poketab::WrapLabel*>(MoveXRefLbl);
+        caption->setText(QStringLiteral("gjpqy gjpqy gjpqy"));
+        PlaceBelowInk(
+            caption, [caption](double f) { return caption->LowestInk(f); }, MoveXRef);
+        caption->clear();
+        xrefListTop_ = MoveXRef->y();
+    }
     MoveXRef->viewport()->setCursor(Qt::PointingHandCursor);
     MoveXRef->clicked = [this] {
         Guarded([this] {
@@ -465,7 +486,7 @@ bool MovesPage::eventFilter(QObject* watched, QEvent* e)
 
 MovesViewState MovesPage::CaptureView() const
 {
-    return {ListOrder(), MoveList->SelectedPosition(), CrossRefTab()};
+    return {ListOrder(), MoveList->SelectedPosition(), CrossRefTab(), model_.GameInForce()};
 }
 
 void MovesPage::RestoreView(const MovesViewState& v)
@@ -493,7 +514,7 @@ void MovesPage::ShowCrossRefTab()
         b->setVisible(v.learnsetButtons);
     for (QToolButton* b : {MoveBreedGSBtn, MoveBreedCBtn})
         b->setVisible(v.breedingButtons);
-    MoveXRef->setGeometry(4, 56, 130, v.listHeight);
+    MoveXRef->setGeometry(4, xrefListTop_, 130, v.listHeight - (xrefListTop_ - 56));
 }
 
 void MovesPage::MoveXRefPagesChange()

@@ -37,6 +37,7 @@ namespace qw {
 namespace {
 
 constexpr int kLineCharacters = 20; // the longest encyclopedia line
+constexpr int kInfoTabsTop = 109;   // the information tabs' top on the page
 
 // The largest fixed-pitch font whose line fits a label of the given height.
 QFont CellFont(int cellHeight, bool bold = false)
@@ -133,6 +134,11 @@ void PokemonPage::BuildPage(QWidget* page)
     Diz = MakeLabel(page, "Diz", QRect(268, 66, 264, 19), QString(), CellFont(19), Qt::AlignCenter);
     PokemonType = MakeLabel(page, "PokemonType", QRect(268, 91, 264, 19), QString(), CellFont(19),
                             Qt::AlignCenter);
+    // A type's descenders ("Flying/Psychic") above the information tabs at every scale.
+    PokemonType->setText(QStringLiteral("gjpqy"));
+    RaiseAboveControl(
+        PokemonType, [this](double f) { return LowestInk(PokemonType, f); }, kInfoTabsTop);
+    PokemonType->clear();
     HeightLabel =
         MakeLabel(page, "HeightLabel", QRect(136, 46, 60, 16), QString(), SansFont(13, false));
     HeightLabel->setText("Height:");

@@ -275,6 +275,27 @@ TEST_F(DefaultData, PikachusLocationTabInEachGame)
     EXPECT_EQ(titles(Game::Crystal).second, crystal);
 }
 
+TEST_F(DefaultData, TheFirstGenerationsRecordsKnowNoClockNorTreesNorRocks)
+{
+    for (Game g : {Game::Red, Game::Blue, Game::Yellow}) {
+        const MapDataTable& records = GameRecords(ds(), g);
+        int pokemon = 0;
+        for (int r = 1; r <= kMapDataCount; ++r) {
+            const MapDataRecord& m = records[r];
+            if (m.kind != kMapKindPokemon && m.kind != kMapKindItem)
+                continue;
+            EXPECT_EQ(m.day, 0) << GameName(g) << " record " << r;
+            if (m.kind != kMapKindPokemon)
+                continue;
+            ++pokemon;
+            EXPECT_LE(m.object, kRbySpeciesCount) << GameName(g) << " record " << r;
+            // Any time (7), an event (8) or a trade (9): no times, trees or rocks.
+            EXPECT_TRUE(m.encounter >= 7 && m.encounter <= 9) << GameName(g) << " record " << r;
+        }
+        EXPECT_GT(pokemon, 200) << GameName(g);
+    }
+}
+
 namespace {
 
 // What a place's description must say of a game's records there, derived from the
