@@ -325,8 +325,10 @@ TEST_F(GameInForceTest, TheMapPageAndItsExtensionWindowListTheGamesPlacesAndFind
     EXPECT_EQ(ToAnsi(items->ItemLoc->text()), Pad18("RED FOREST"));
 
     // Back on the map, Crystal: the place Crystal lacks gives way to the first entry.
+    // The hint names the place as Red's list counts it.
     form->HistoryBack();
     Click(Game::Crystal);
+    EXPECT_EQ(form->view.BackButton->toolTip().toStdString(), "Back to RED FOREST");
     EXPECT_EQ(map->SelectedPlace(), 1);
     EXPECT_EQ(Texts(map->MapPlaces).size(), 95u);
     EXPECT_TRUE(boxes.empty());

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTabBar>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -305,6 +306,25 @@ std::vector<std::string> Crowded(QWidget* root)
             }
             if (!clear) {
                 out.push_back(list->objectName().toStdString() + " rows at " +
+                              QString::number(f).toStdString());
+                break;
+            }
+        }
+    }
+    // A tab's caption keeps three pixels of the scale from the tab's sides.
+    for (QTabBar* bar : root->findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(root))
+            continue;
+        for (const double f : kDesktopScales) {
+            const QFontMetrics fm(ScaledFont(bar->font(), f));
+            bool clear = true;
+            for (int i = 0; i < bar->count(); ++i) {
+                const int room = scaled(bar->tabRect(i).width(), f);
+                const int text = fm.horizontalAdvance(QString(bar->tabText(i)).remove('&'));
+                clear = clear && (room - text) / 2 >= 3 * static_cast<int>(std::ceil(f));
+            }
+            if (!clear) {
+                out.push_back(bar->objectName().toStdString() + " captions at " +
                               QString::number(f).toStdString());
                 break;
             }

@@ -1,5 +1,7 @@
 #include "ui/moves/MovesPage.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -177,8 +179,6 @@ void MovesPage::BuildCrossRefs(QWidget* page)
     MoveXRefTabs->setDrawBase(false);
     MoveXRefTabs->setFocusPolicy(Qt::NoFocus);
     MoveXRefTabs->setUsesScrollButtons(false);
-    // Three tabs side by side within the control's 138 pixels.
-    MoveXRefTabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; }"));
     InstallHotTracking(MoveXRefTabs);
     {
         const QSignalBlocker block(MoveXRefTabs);
@@ -186,6 +186,17 @@ void MovesPage::BuildCrossRefs(QWidget* page)
         MoveXRefTabs->addTab(QStringLiteral("&TM/HM"));
         MoveXRefTabs->addTab(QStringLiteral("&Breed"));
         MoveXRefTabs->setCurrentIndex(kCrossRefLearn);
+    }
+    // Three tabs side by side within the bar's 134 pixels: the room their captions leave
+    // goes to the captions' sides, so that none touches its tab's border.
+    {
+        const QFontMetrics fm(MoveXRefTabs->font());
+        int captions = 0;
+        for (int i = 0; i < MoveXRefTabs->count(); ++i)
+            captions += fm.horizontalAdvance(MoveXRefTabs->tabText(i).remove(QLatin1Char('&')));
+        const int sides = std::max(3, (134 - captions) / (2 * MoveXRefTabs->count()));
+        MoveXRefTabs->setStyleSheet(
+            QStringLiteral("QTabBar::tab { padding: 2px %1px; }").arg(sides));
     }
     const int barHeight = MoveXRefTabs->sizeHint().height();
     MoveXRefTabs->setGeometry(2, 0, 134, barHeight);
