@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "data/GameTables.h"
 #include "data/Load.h"
 #include "datawriter/DataSet.h"
 #include "fixtures/TestDir.h"
@@ -93,6 +94,24 @@ void BM_LoadOnly(benchmark::State& state)
     fs::remove_all("Data");
 }
 BENCHMARK(BM_LoadOnly)->Unit(benchmark::kMillisecond);
+
+// The part of the load that the other games' optional tables add (their records,
+// places, map points and items); the rest of the load is the same with or without them.
+void BM_LoadGameTables(benchmark::State& state)
+{
+    Ws();
+    qw::ExtractArchive("Data.rar", {});
+    auto store = std::make_unique<qw::DataStore>();
+    for (auto _ : state)
+        qw::LoadGameTables(*store);
+    state.counters["records"] = 0;
+    for (const auto& t : store->games.records)
+        if (t)
+            for (const qw::MapDataRecord& r : t->items)
+                state.counters["records"] += r.kind == 1 || r.kind == 2;
+    fs::remove_all("Data");
+}
+BENCHMARK(BM_LoadGameTables)->Unit(benchmark::kMillisecond);
 
 void ReadWhole(int fd, std::vector<char>& buf)
 {

@@ -101,10 +101,10 @@ void BM_ItemsPageRefreshUltraBall(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         items.SelectItemPosition(other);
-        items.RefreshItemsPage();
+        items.Refresh();
         items.SelectItemPosition(ultra);
         state.ResumeTiming();
-        items.RefreshItemsPage();
+        items.Refresh();
     }
     state.counters["locations"] = items.ItemLocList->count();
 }
@@ -125,9 +125,9 @@ void BM_IdleTickItemsPage(benchmark::State& state)
 {
     TMainForm& form = *P().form;
     form.ActivatePage(Page::Items);
-    form.itemsPage()->RefreshItemsPage();
+    form.itemsPage()->Refresh();
     for (auto _ : state)
-        form.itemsPage()->RefreshItemsPage();
+        form.itemsPage()->Refresh();
 }
 BENCHMARK(BM_IdleTickItemsPage)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,5 @@
-// quenwick [--help] [--version]: without options the program starts as it always did,
-// in the folder app/Launcher.h chooses, holding that folder's lock for the whole run.
+// quenwick [--help] [--version]: without options the program starts in the folder
+// app/Launcher.h chooses, holding that folder's lock for the whole run.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,10 +43,14 @@ int main(int argc, char** argv)
 
     // Held from before Data is unpacked until after it is deleted.
     QLockFile lock(QStringLiteral("quenwick.lock"));
-    if (!qw::launcher::TakeFolderLock(lock)) {
+    const qw::launcher::LockOutcome locked = qw::launcher::TakeFolderLock(lock);
+    if (locked.state != qw::launcher::LockState::Taken) {
         QApplication app(argc, argv);
         qw::InitApplication(app);
-        qw::launcher::ShowAlreadyRunning(fs::current_path(ec));
+        if (locked.state == qw::launcher::LockState::Running)
+            qw::launcher::ShowAlreadyRunning(fs::current_path(ec));
+        else
+            qw::launcher::ShowLockRefused(locked);
         return 1;
     }
     return qw::RunQuenwick(argc, argv);

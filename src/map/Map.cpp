@@ -90,7 +90,7 @@ void DrawMapMarker(const DataStore& store, int pos, QImage& picture, bool clearF
 {
     if (pos == 0)
         return;
-    const MapPointXY p = store.MapPoint(pos);
+    const MapPointXY p = GameMapPoint(store, pos);
     if (clearFirst)
         picture.fill(kWhite);
     DrawMarkerAt(picture, p.x, p.y, marker);
@@ -105,13 +105,20 @@ std::pair<int, int> ClickToMapPoint(int clickX, int clickY, int controlWidth, in
 
 int NearestListEntry(const DataStore& store, int x, int y, const std::vector<std::string>& entries)
 {
+    return NearestListEntry(store, Game::Crystal, x, y, entries);
+}
+
+int NearestListEntry(const DataStore& store, Game g, int x, int y,
+                     const std::vector<std::string>& entries)
+{
     double best = 100000.0;
     int chosen = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int pos = store.MapPosOfPlace(store.PlaceByName(entries[i]));
+        const int place = PlaceByNameInGame(store, g, entries[i]);
+        const int pos = place == 0 ? 0 : MapPosOfPlaceInGame(store, g, place);
         if (pos == 0)
             continue;
-        const MapPointXY p = store.MapPoint(pos);
+        const MapPointXY p = GameMapPoint(store, pos);
         const long long dx = x - static_cast<long long>(p.x);
         const long long dy = y - static_cast<long long>(p.y);
         const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
@@ -132,6 +139,16 @@ std::vector<std::string> MapPlacesEntries(const DataStore& store)
     return out;
 }
 
+std::vector<std::string> MapPlacesEntries(const DataStore& store, Game g)
+{
+    if (g == Game::Crystal)
+        return MapPlacesEntries(store);
+    std::vector<std::string> out;
+    for (int pos : MapPositionsOfGame(store, g))
+        out.push_back(GamePlaceListText(store, GamePlaceAtMapPos(store, pos)));
+    return out;
+}
+
 const EncounterInfo& EncounterOf(int code)
 {
     static const EncounterInfo kCodes[11] = {
@@ -149,6 +166,23 @@ const EncounterInfo& EncounterOf(int code)
     };
     CheckRange(code, 1, 11);
     return kCodes[code - 1];
+}
+
+bool GameHasClock(Game g)
+{
+    return !IsFirstGeneration(g);
+}
+
+EncounterInfo EncounterInGame(int code, Game g)
+{
+    EncounterInfo info = EncounterOf(code);
+    if (!GameHasClock(g)) {
+        for (int& t : info.times)
+            t = -1;
+        if (code <= 7)
+            info.suffix = "";
+    }
+    return info;
 }
 
 std::string PlacePokemonText(const std::string& name, const std::string& suffix)
@@ -185,24 +219,61 @@ PlaceContents PlaceContentsOf(const DataStore& store, int pos)
     return out;
 }
 
+PlaceContents PlaceContentsOf(const DataStore& store, Game g, int pos)
+{
+    if (g == Game::Crystal)
+        return PlaceContentsOf(store, pos);
+    PlaceContents out;
+    const MapDataTable& records = GameRecords(store, g);
+    for (int r : MapPosRecordsInGame(store, g, pos)) {
+        const MapDataRecord& m = records[r];
+        if (m.kind == kMapKindPokemon) {
+            if (static_cast<int>(out.species.size()) >= kMaxPlacePokemon)
+                RangeError();
+            out.pokemonTexts.push_back(PlacePokemonText(store.SpeciesName(m.object),
+                                                        EncounterInGame(m.encounter, g).suffix));
+            out.species.push_back(m.object);
+        } else {
+            out.items.push_back(ItemNameInGame(store, g, m.object));
+            out.itemNos.push_back(m.object);
+        }
+    }
+    return out;
+}
+
 MapPageView RefreshMapPage(MapPageState& state, const DataStore& store, int pos,
                            QImage& cursorLayer)
 {
+    return RefreshMapPage(state, store, Game::Crystal, pos, cursorLayer);
+}
+
+MapPageView RefreshMapPage(MapPageState& state, const DataStore& store, Game g, int pos,
+                           QImage& cursorLayer)
+{
     MapPageView view;
-    if (pos == 0 || pos == state.lastShownPos)
+    if (pos == 0 || (pos == state.lastShownPos && g == state.lastShownGame))
         return view;
     state.lastShownPos = pos;
+    state.lastShownGame = g;
     view.changed = true;
     DrawMapMarker(store, pos, cursorLayer, true, MapMarker::Frame);
-    const int place = store.PlaceAtMapPos(pos);
-    view.placeName = store.PlaceTitle(place);
-    view.placeDesc = store.PlaceDescription(place);
-    view.contents = PlaceContentsOf(store, pos);
+    const int place = GamePlaceAtMapPos(store, pos);
+    view.placeName = GamePlaceTitle(store, place);
+    view.placeDesc = GamePlaceDescription(store, g, place);
+    view.contents = PlaceContentsOf(store, g, pos);
     return view;
 }
 
 int StartLocationView(LocationView& view, const DataStore& store, const QImage& map, bool listShown,
                       const std::vector<int>& records, int& shownLocation, int locPos)
+{
+    return StartLocationView(view, store, Game::Crystal, map, listShown, records, shownLocation,
+                             locPos);
+}
+
+int StartLocationView(LocationView& view, const DataStore& store, Game g, const QImage& map,
+                      bool listShown, const std::vector<int>& records, int& shownLocation,
+                      int locPos)
 {
     if (!listShown || locPos == 0)
         return 0;
@@ -213,15 +284,16 @@ int StartLocationView(LocationView& view, const DataStore& store, const QImage& 
     shownLocation = r;
     view.changed = true;
 
-    const MapDataRecord& rec = store.MapRecord(r);
-    view.place = store.PlaceListText(rec.place);
+    const MapDataRecord& rec = GameRecords(store, g)[r];
+    view.place =
+        g == Game::Crystal ? store.PlaceListText(rec.place) : GamePlaceListText(store, rec.place);
     view.subLocation = rec.subLocation;
-    if (store.MapPosOfPlace(rec.place) != 0) {
+    if (MapPosOfPlaceInGame(store, g, rec.place) != 0) {
         view.mapVisible = true;
         view.placeClickable = true;
         view.map = map.copy();
     }
-    if (rec.day != 0) {
+    if (rec.day != 0 && GameHasClock(g)) {
         view.dayVisible = true;
         view.day = DayName(rec.day);
     }

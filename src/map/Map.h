@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/DataStore.h"
+#include "data/GameTables.h"
 
 namespace qw {
 
@@ -35,8 +36,9 @@ QImage CursorLayerWithTransparency(const QImage& layer);
 // A picture stretched nearest-neighbour (pixel art).
 QImage StretchedPicture(const QImage& picture, int width, int height);
 
-// Draws marker around MapPoint(pos) on picture; pos 0 draws nothing, and pixels outside
-// the picture are not drawn. clearFirst fills the whole picture white first.
+// Draws marker around the point of map position pos (GameMapPoint: the 95 of coords.txt,
+// then those of maporder2.txt) on picture; pos 0 draws nothing, and pixels outside the
+// picture are not drawn. clearFirst fills the whole picture white first.
 void DrawMapMarker(const DataStore& store, int pos, QImage& picture, bool clearFirst,
                    MapMarker marker);
 // The same around a point given directly (coordinates as ints).
@@ -50,9 +52,14 @@ std::pair<int, int> ClickToMapPoint(int clickX, int clickY, int controlWidth, in
 // strictly smaller distance wins, so ties go to the earlier entry; entries whose place
 // is not on the map are skipped. 0 when no entry is on the map.
 int NearestListEntry(const DataStore& store, int x, int y, const std::vector<std::string>& entries);
+// The same for the places of game g (PlaceByNameInGame, MapPosOfPlaceInGame).
+int NearestListEntry(const DataStore& store, Game g, int x, int y,
+                     const std::vector<std::string>& entries);
 
 // The 95 entries of MapPlaces.
 std::vector<std::string> MapPlacesEntries(const DataStore& store);
+// The entries of MapPlaces in game g, parallel to MapPositionsOfGame(store, g).
+std::vector<std::string> MapPlacesEntries(const DataStore& store, Game g);
 
 // What the map extension window lists for a map position.
 struct PlaceContents {
@@ -65,6 +72,8 @@ struct PlaceContents {
 // Records in file order whose place has exactly this map position (a place on several
 // positions counts at its last). More than 251 Pokemon records: "Range check error".
 PlaceContents PlaceContentsOf(const DataStore& store, int pos);
+// The same over the records of game g, its item names and its encounter suffixes.
+PlaceContents PlaceContentsOf(const DataStore& store, Game g, int pos);
 
 // The map extension window's text of a Pokemon record: the name padded to 11, the
 // suffix, then blanks inserted before the 11th character until the text is 14 long.
@@ -78,10 +87,16 @@ struct EncounterInfo {
     const char* event; // empty for codes 1..7
 };
 const EncounterInfo& EncounterOf(int code);
+// Whether game g has a clock: days of the week and times of day (Gold, Silver, Crystal).
+bool GameHasClock(Game g);
+// An encounter code as game g shows it: in a game without a clock no time pictures and,
+// for codes 1..7, no time suffix; the event texts stay.
+EncounterInfo EncounterInGame(int code, Game g);
 
 // The Map page refresh without the controls.
 struct MapPageState {
     int lastShownPos = 0; // 0 before the first refresh
+    Game lastShownGame = Game::Crystal;
 };
 struct MapPageView {
     bool changed = false; // false: nothing to redraw
@@ -93,6 +108,9 @@ struct MapPageView {
 // nothing. The position counts as shown before anything is drawn, so a failing record
 // reports once.
 MapPageView RefreshMapPage(MapPageState& state, const DataStore& store, int pos,
+                           QImage& cursorLayer);
+// The same in game g: a new game redraws the same position too.
+MapPageView RefreshMapPage(MapPageState& state, const DataStore& store, Game g, int pos,
                            QImage& cursorLayer);
 
 // What the location tabs (the item's and the Pokemon's) show for one map record.
@@ -114,5 +132,9 @@ struct LocationView {
 // for the markers. Returns the record, 0 when the view is unchanged.
 int StartLocationView(LocationView& view, const DataStore& store, const QImage& map, bool listShown,
                       const std::vector<int>& records, int& shownLocation, int locPos);
+// The same over the records and places of game g; a game without a clock shows no day.
+int StartLocationView(LocationView& view, const DataStore& store, Game g, const QImage& map,
+                      bool listShown, const std::vector<int>& records, int& shownLocation,
+                      int locPos);
 
 } // namespace qw

@@ -17,6 +17,7 @@ struct LocationTabState {
     std::vector<int> PokemonLocations; // parallel to PokeLocList
     bool locationsShown = false;       // PokeLocList shows this species' locations
     int shownLocation = 0;             // 0: the next ShowPokemonLocation draws
+    Game game = Game::Crystal;         // the game whose records the list holds
 };
 
 struct LocationListView {
@@ -27,6 +28,8 @@ struct LocationListView {
 // RefreshLocationTab for species s (0: none, which leaves the tab as it is and returns
 // nothing visible). The new list counts as shown before its records are read.
 LocationListView RefreshLocationTab(LocationTabState& state, const DataStore& store, int s);
+// The same over the records of game g.
+LocationListView RefreshLocationTab(LocationTabState& state, const DataStore& store, Game g, int s);
 
 // map holds icons at every location and the frame at the chosen one.
 struct PokemonLocationView : LocationView {
@@ -38,6 +41,10 @@ struct PokemonLocationView : LocationView {
 // ShowPokemonLocation for entry locPos of PokeLocList (0 = none: nothing). An encounter
 // code outside 1..11 is "Range check error" (once: the record counts as shown).
 PokemonLocationView ShowPokemonLocation(LocationTabState& state, const DataStore& store,
+                                        const QImage& map, int locPos);
+// In the game of the list (state.game): a game without a clock shows no time pictures
+// and no day.
+PokemonLocationView ShowPokemonLocation(LocationTabState& state, const DataStore& store, Game g,
                                         const QImage& map, int locPos);
 
 } // namespace qw

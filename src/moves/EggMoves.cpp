@@ -13,8 +13,7 @@ EggListRefresh RefreshEggMovesList(EggMovesTabState& st, const DataStore& ds,
     if (s == prev && !forceRefresh)
         return out;
     out.changed = true;
-    // The family first: a species whose links lead outside the table fails here, before
-    // it is recorded, so the next species is not compared with it.
+    // The family's base form (a link outside the table ends the walk there).
     const int base = BaseForm(ds, s);
     st.EggTabSpecies = s;
     int keep = 0;

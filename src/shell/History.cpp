@@ -1,5 +1,7 @@
 #include "shell/History.h"
 
+#include "data/GameTables.h"
+
 namespace qw {
 
 void HistoryPush(HistoryStore& h, const HistoryHooks& hooks)
@@ -75,8 +77,25 @@ std::string MoveLabel(const DataStore& ds, const HistoryEntry& e,
     return InRange(move, 1, kMoveCount) ? ds.Move(move).name : kUnknownHistoryLabel;
 }
 
+// The game an entry was recorded in; Crystal for a number outside 1..6.
+Game GameOf(const HistoryEntry& e)
+{
+    return InRange(e.Game, 1, kGameCount) ? GameFromNumber(e.Game) : Game::Crystal;
+}
+
 std::string ItemLabel(const DataStore& ds, const HistoryEntry& e)
 {
+    const Game g = GameOf(e);
+    if (g != Game::Crystal) {
+        const std::vector<int> list = ItemListOfGame(ds, g);
+        const int p = PositionIn(e.Index, static_cast<int>(list.size()));
+        if (p == 0)
+            return kUnknownHistoryLabel;
+        const int item = list[static_cast<std::size_t>(p - 1)];
+        const std::string name =
+            InRange(item, 1, kItemCount) ? ItemNameInGame(ds, g, item) : std::string();
+        return name.empty() ? kUnknownHistoryLabel : name;
+    }
     const int p = PositionIn(e.Index, kItemListCount);
     if (p == 0)
         return kUnknownHistoryLabel;
@@ -86,6 +105,15 @@ std::string ItemLabel(const DataStore& ds, const HistoryEntry& e)
 
 std::string PlaceLabel(const DataStore& ds, const HistoryEntry& e)
 {
+    const Game g = GameOf(e);
+    if (g != Game::Crystal) {
+        const std::vector<int> positions = MapPositionsOfGame(ds, g);
+        const int p = PositionIn(e.Index, static_cast<int>(positions.size()));
+        if (p == 0)
+            return kUnknownHistoryLabel;
+        const int place = GamePlaceAtMapPos(ds, positions[static_cast<std::size_t>(p - 1)]);
+        return InRange(place, 1, PlaceCount(ds)) ? GamePlaceTitle(ds, place) : kUnknownHistoryLabel;
+    }
     const int p = PositionIn(e.Index, kMapPosCount);
     if (p == 0)
         return kUnknownHistoryLabel;

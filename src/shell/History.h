@@ -14,13 +14,15 @@ namespace qw {
 
 // A recorded view: page (0 Pokemon, 1 Moves, 2 Items, 3 Map), list order, 0-based
 // position of the selected list entry, tab number, 0-based position in the page's
-// second list. A position is -1 when nothing was selected.
+// second list, and the game in force (1..6, Red .. Crystal), in whose lists the Items
+// and Map pages' positions count. A position is -1 when nothing was selected.
 struct HistoryEntry {
     std::int32_t Page = 0;
     std::int32_t Order = 0;
     std::int32_t Index = 0;
     std::int32_t Tab = 0;
     std::int32_t SubIndex = 0;
+    std::int32_t Game = 6;
     bool operator==(const HistoryEntry&) const = default;
 };
 

@@ -35,7 +35,8 @@ inline constexpr std::uint64_t kMaxArchiveEntries = 100000;
 // success, -1 on failure (archive missing, not a regular file, or damaged; an entry
 // whose bytes do not match its CRC, that cannot be written, is encrypted, is past the
 // limits above, or would land outside Data: a root or drive path, a ".." step, a
-// link or a device). pump runs after every entry (may be empty).
+// link or a device). The entries before a failure stay; the file of the entry that
+// failed is removed. pump runs after every entry (may be empty).
 int ExtractArchive(const std::string& archivePath, const MessagePump& pump);
 
 // The same for the entries wanted says yes to (given the internal name in program form,

@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 
 #include "data/Errors.h"
@@ -17,6 +18,15 @@ std::function<int(QDialog*)>& Answerer()
     static std::function<int(QDialog*)> a;
     return a;
 }
+// The main window, when there is one: a box is its child, so that it stands over it and
+// goes with it (before the window exists, at start, a box stands alone).
+QWidget* BoxParent()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("MainForm") && w->isVisible())
+            return w;
+    return nullptr;
+}
 } // namespace
 
 void ShowMessageBox(const QString& caption, const QString& text, BoxIcon icon)
@@ -25,7 +35,7 @@ void ShowMessageBox(const QString& caption, const QString& text, BoxIcon icon)
         Recorder()({caption, text, icon});
         return;
     }
-    QMessageBox box;
+    QMessageBox box(BoxParent());
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {

@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -120,6 +121,8 @@ void TMainForm::ConnectHandlers()
         connect(logo, &ImageLabel::clicked, this, [this] { Guarded([this] { OrqLogoClick(); }); });
     connect(view.ConfigButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { ConfigButtonClick(); }); });
+    connect(view.GameGroup, &QButtonGroup::idClicked, this,
+            [this](int tag) { Guarded([this, tag] { GameBtnClick(tag); }); });
     connect(view.BackButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { HistoryBack(); }); });
     connect(view.ForwardButton, &QToolButton::clicked, this,
@@ -142,10 +145,7 @@ bool TMainForm::FormCreate()
         startStep_ = "map";
         MapPicture = MapPictureFrom(LoadDataPicture("Data\\Map2.bmp"));
         startStep_ = "logo";
-        OrqLogoImages.clear();
-        for (int i = 0; i < kLogoFrameCount; ++i)
-            OrqLogoImages.push_back(
-                LoadDataPicture("Data\\Logo\\" + ZeroPaddedNumber(i, 2) + ".bmp"));
+        banner_.LoadLogo();
         StartupStatusText = "Initializing...";
         startStep_ = "lists";
         ActivatePage(Page::Pokemon);
@@ -154,13 +154,18 @@ bool TMainForm::FormCreate()
         moves_ = std::make_unique<MovesAssembly>(model_, model_, *this, *this, view);
         moves_->RegisterTabs(pokemon_->page);
         moves_->FillMoveListAtStart();
-        BuildMapPages();
+        BuildItemsAndMapPages();
+        // A game without tables of its own cannot be chosen.
+        for (Game g : kAllGames)
+            view.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setEnabled(
+                HasOwnTables(model_.Store(), g));
+        ShowGameButtons();
         moves_->PrepareMoveFinder(); // FamilyHasEggMoves reads the Crystal working copy
         startStep_ = "timers";
         UpdateTimer->start();
         pokemon_->anim.PrepareAnimTimer();
         ShowMessageLine("quenwick", kReadyText);
-        ShowLogoFrame({0, LogoImage::OrqCurFrame});
+        banner_.ShowLogoFrame({0, LogoImage::OrqCurFrame});
         StartUnpacker();
         startStep_ = "done";
     } catch (const std::exception& e) {
@@ -183,15 +188,8 @@ void TMainForm::StartUnpacker()
         QMetaObject::invokeMethod(
             this, [&f] { Guarded(f); }, Qt::BlockingQueuedConnection);
     };
-    cb.archiveStart = [this](int number) {
-        std::string text = std::string("Unpacking ") + PictureArchiveOf(number).label + "...";
-        view.UnpackProgressLbl->setText(QString::fromLatin1(text.c_str()));
-        ShowMessageLine(text, msgLine.MessageLine2);
-    };
-    cb.finished = [this] {
-        UnpackFinished = true;
-        ShowMessageLine("quenwick", msgLine.MessageLine2);
-    };
+    cb.archiveStart = [this](int number) { banner_.ArchiveStarted(number); };
+    cb.finished = [this] { banner_.UnpackingFinished(); };
     unpacker_ = std::make_unique<TImageUnpacker>(std::move(cb));
     unpacker_->Start();
 }
@@ -219,34 +217,9 @@ void TMainForm::FormDestroy()
     Pump();
 }
 
-UnpackProgressView TMainForm::Progress() const
-{
-    UnpackProgressView p;
-    p.finished = UnpackFinished;
-    p.archiveNumber = UnpackArchiveNumber;
-    p.position = view.ImgUnpBar->value();
-    p.maximum = view.ImgUnpBar->maximum();
-    return p;
-}
-
-void TMainForm::ShowMsgLinePicture()
-{
-    view.MsgLineImg->setImage(msgLine.picture);
-}
-
 void TMainForm::ShowMessageLine(const std::string& text1, const std::string& text2)
 {
-    qw::ShowMessageLine(msgLine, text1, text2, Progress());
-    ShowMsgLinePicture();
-}
-
-void TMainForm::ShowLogoFrame(const LogoStep& step)
-{
-    if (OrqLogoImages.empty())
-        return;
-    ImageLabel* front = step.front == LogoImage::OrqCurBG ? view.OrqCurBG : view.OrqCurFrame;
-    front->setImage(OrqLogoImages[static_cast<std::size_t>(step.frameIndex)]);
-    front->raise();
+    banner_.ShowMessageLine(text1, text2);
 }
 
 void TMainForm::PageRefresh()
@@ -257,7 +230,7 @@ void TMainForm::PageRefresh()
     else if (ActivePage() == Page::Moves && moves_)
         moves_->Refresh();
     else if (ActivePage() == Page::Items && itemsPage_)
-        itemsPage_->RefreshItemsPage();
+        itemsPage_->Refresh();
     else if (ActivePage() == Page::Map && mapPage_)
         mapPage_->RefreshMapPage();
 }
@@ -276,20 +249,12 @@ void TMainForm::UpdateAll()
         PageRefresh();
     }
     model_.RefreshDone();
+    ShowGameButtons();
     FocusMainList(false);
-    ShowLogoFrame(AdvanceLogo(msgLine));
-    if (UnpackFinished) {
-        view.ImgUnpPanel->hide();
-        view.Banner->show();
-    } else {
-        view.ImgUnpBar->setValue(UnpackProgress);
-        RedrawMessageLine(msgLine, Progress());
-        ShowMsgLinePicture();
-    }
+    banner_.TickLogoAndUnpacking();
     if (ActivePage() == Page::Pokemon && pokemon_)
         pokemon_->page.RefreshShownTab();
-    if (AgeMessageLine(msgLine, Progress())) {
-        ShowMsgLinePicture();
+    if (banner_.AgeMessage()) {
         // The search's message is gone: the list takes the focus back from its box.
         if (ActivePage() == Page::Pokemon && pokemon_ && Focused() == pokemon_->page.PokeQSearchBox)
             pokemon_->page.PokemonList->setFocus();
@@ -364,6 +329,7 @@ void TMainForm::PagesChange()
 
 void TMainForm::InfoTabsChange()
 {
+    ShowGameButtons();
     if (ActiveInfoTab() == InfoTab::Unown && pokemon_)
         pokemon_->unown.UnownList->setFocus();
     if (ActiveInfoTab() == InfoTab::Quenwick)
@@ -373,12 +339,6 @@ void TMainForm::InfoTabsChange()
 void TMainForm::FormActivate()
 {
     FocusMainList(true);
-}
-
-void TMainForm::MainWindowMoved()
-{
-    if (mapExt_ && mapExt_->isVisible())
-        mapExt_->PlaceBesideMain();
 }
 
 void TMainForm::OrqLogoClick()
@@ -391,6 +351,32 @@ void TMainForm::ConfigButtonClick()
 {
     if (config_)
         ExecModal(config_);
+}
+
+void TMainForm::GameBtnClick(int tag)
+{
+    const Game g = GameFromNumber(tag);
+    if (g == model_.GameInForce())
+        return;
+    HistoryPush();
+    SetGameInForce(g);
+    UpdateAll();
+}
+
+void TMainForm::SetGameInForce(Game g)
+{
+    model_.SetGame(g);
+    view.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setChecked(true);
+}
+
+void TMainForm::ShowGameButtons()
+{
+    const Page page = ActivePage();
+    const bool shown = page == Page::Items || page == Page::Map ||
+                       (page == Page::Pokemon && ActiveInfoTab() == InfoTab::Location);
+    for (QToolButton* b : view.GameBtn)
+        if (b->isVisibleTo(this) != shown)
+            b->setVisible(shown);
 }
 
 int TMainForm::SelectedSpecies() const
@@ -423,10 +409,26 @@ void TMainForm::ActivatePage(Page page)
     ShowMapExtensionWithMapPage();
 }
 
+QWidget* TMainForm::MainListOf(Page page) const
+{
+    switch (page) {
+    case Page::Pokemon:
+        return pokemon_ ? pokemon_->page.PokemonList : nullptr;
+    case Page::Moves:
+        return moves_ ? moves_->page()->MoveList : nullptr;
+    case Page::Items:
+        return itemsPage_ ? itemsPage_->ItemList : nullptr;
+    case Page::Map:
+        return mapPage_ ? mapPage_->MapPlaces : nullptr;
+    }
+    return nullptr;
+}
+
 void TMainForm::ShowMapExtensionWithMapPage()
 {
     if (mapExt_)
         mapExt_->setVisible(ActivePage() == Page::Map);
+    ShowGameButtons();
 }
 
 InfoTab TMainForm::ActiveInfoTab() const
@@ -436,8 +438,11 @@ InfoTab TMainForm::ActiveInfoTab() const
 
 void TMainForm::ActivateInfoTab(InfoTab tab)
 {
-    ScopedGuard fromCode(pageFromCode_);
-    view.InfoTabs->setCurrentIndex(static_cast<int>(tab));
+    {
+        ScopedGuard fromCode(pageFromCode_);
+        view.InfoTabs->setCurrentIndex(static_cast<int>(tab));
+    }
+    ShowGameButtons();
 }
 
 void TMainForm::SetUnownTabVisible(bool visible)
@@ -448,10 +453,9 @@ void TMainForm::SetUnownTabVisible(bool visible)
 
 // The Items page (its list filled, first entry selected) and the Map page (its place
 // list filled, first entry selected).
-void TMainForm::BuildMapPages()
+void TMainForm::BuildItemsAndMapPages()
 {
     itemsPage_ = std::make_unique<ItemsPage>(model_, *this, *this, view.ItemsPage, MapPicture);
-    ItemList = itemsPage_->ItemList;
     mapPage_ = std::make_unique<MapPage>(model_, *this, view.MapPage, MapPicture);
 }
 
@@ -502,12 +506,6 @@ void TMainForm::showEvent(QShowEvent* e)
         SetMotifHints(this, FixedMainWindow());
 }
 
-void TMainForm::moveEvent(QMoveEvent* e)
-{
-    QWidget::moveEvent(e);
-    Guarded([this] { MainWindowMoved(); });
-}
-
 // ---------------------------------------------------------------------------------
 // The jumps: each records the view on screen first.
 
@@ -542,6 +540,15 @@ void TMainForm::JumpToItem(const std::string& itemText)
     ActivatePage(Page::Items);
 }
 
+void TMainForm::JumpToItemInGame(Game g, const std::string& itemText)
+{
+    HistoryPush();
+    SetGameInForce(g);
+    if (itemsPage_)
+        itemsPage_->SelectItemByName(itemText);
+    ActivatePage(Page::Items);
+}
+
 void TMainForm::JumpToPlace(int pos)
 {
     HistoryPush();
@@ -566,7 +573,10 @@ void TMainForm::JumpToPokemonLocation(int s, const std::string& placeText)
 void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
 {
     HistoryPush();
-    ShowHeldItem(item);
+    // The item is numbered as the game in force numbers its items.
+    ActivatePage(Page::Items);
+    if (itemsPage_)
+        itemsPage_->SelectItemByName(ItemNameInGame(model_.Store(), model_.GameInForce(), item));
     SelectAfterRefresh([this, placeText] {
         if (itemsPage_)
             itemsPage_->SelectLocationByText(placeText);

@@ -12,6 +12,7 @@
 #include "shell/MainLogic.h"
 #include "shell/MsgLine.h"
 #include "shell/Startup.h"
+#include "ui/Banner.h"
 #include "ui/MainFormView.h"
 #include "ui/Navigator.h"
 #include "ui/PageHost.h"
@@ -50,10 +51,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
 
     MainFormView view;
     QTimer* UpdateTimer = nullptr;
-    QImage MapPicture;                 // the map picture, in 32-bit colour
-    std::vector<QImage> OrqLogoImages; // the 30 logo frames
-    MsgLineState msgLine;
-    ListBox* ItemList = nullptr; // the Items page's item list, filled at start
+    QImage MapPicture; // the map picture, in 32-bit colour
 
     // The Pokemon page with its tabs and animation (made by the start sequence; null
     // before it and after a failed start).
@@ -70,7 +68,9 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
 
     // The step the start sequence reached ("extract", "load", ..., "done").
     const std::string& startStep() const { return startStep_; }
-    int logoFrameIndex() const { return msgLine.logoFrameIndex; }
+    // The banner: message line, unpacking display, logo.
+    const Banner& banner() const { return banner_; }
+    int logoFrameIndex() const { return banner_.Line().logoFrameIndex; }
 
     // Handlers.
     void UpdateAll() override;
@@ -79,12 +79,18 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void PagesChange();
     void InfoTabsChange();
     void FormActivate();
-    void MainWindowMoved();
     void OrqLogoClick();
     void ConfigButtonClick();
+    // A game button (tag 1..6): the game in force changes as a recorded jump, so Back
+    // returns to the game before.
+    void GameBtnClick(int tag);
+    // The game in force with its button pressed, no history entry (Back, Forward).
+    void SetGameInForce(Game g);
+    Game GameInForce() const { return model_.GameInForce(); }
 
-    // The navigation history (MainFormHistory.cpp): BackButtonClick and
-    // ForwardButtonClick run HistoryBack and HistoryForward.
+    // The navigation history (MainFormHistory.cpp): the Back and Forward buttons and
+    // Alt+Left and Alt+Right run HistoryBack and HistoryForward; each page's view state
+    // is converted to and from the entries it stores.
     void HistoryBack();
     void HistoryForward();
     HistoryEntry CaptureView() const;
@@ -111,7 +117,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
 
     // PageHost
     void ShowMessageLine(const std::string& text1, const std::string& text2) override;
-    const std::string& MessageLine1() const override { return msgLine.MessageLine1; }
+    const std::string& MessageLine1() const override { return banner_.Line().MessageLine1; }
     bool HandleGlobalKey(QKeyEvent* e) override;
     void SelectAfterRefresh(std::function<void()> select) override;
     InfoTab ActiveInfoTab() const override;
@@ -124,6 +130,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
                        std::function<void()> afterRefresh) override;
     void JumpToMove(int move) override;
     void JumpToItem(const std::string& itemText) override;
+    void JumpToItemInGame(Game g, const std::string& itemText) override;
     void JumpToPlace(int pos) override;
     void JumpToPokemonLocation(int s, const std::string& placeText) override;
     void JumpToItemLocation(int item, const std::string& placeText) override;
@@ -137,24 +144,25 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
   private:
     void ConnectHandlers();
     void ShowMapExtensionWithMapPage();
+    // The list of a page that has the focus when nothing else asks for it.
+    QWidget* MainListOf(Page page) const;
+    // The game buttons show while the location tab, the Items page or the Map page does.
+    void ShowGameButtons();
     // The start by code of the sprite animation (on the encyclopedia tab).
     void StartSpriteAnimation();
-    void BuildMapPages();
+    void BuildItemsAndMapPages();
     void StartUnpacker();
     void PageRefresh();
-    UnpackProgressView Progress() const;
-    void ShowMsgLinePicture();
-    void ShowLogoFrame(const LogoStep& step);
     QWidget* Focused() const;
     HistoryHooks HistoryHooksOf();
 
     ProgramModel model_;
+    Banner banner_{view};
     std::unique_ptr<TImageUnpacker> unpacker_;
     TMapExtForm* mapExt_ = nullptr;
     TAboutForm* about_ = nullptr;

@@ -29,23 +29,31 @@ int PositionOf(std::int32_t index)
 HistoryEntry EntryOf(const PokemonViewState& v)
 {
     constexpr int kLocationTabNumber = 4;
-    return {static_cast<int>(Page::Pokemon), v.order, IndexOf(v.position), v.tab,
-            v.tab == kLocationTabNumber ? IndexOf(v.locationPosition) : 0};
+    return {static_cast<int>(Page::Pokemon),
+            v.order,
+            IndexOf(v.position),
+            v.tab,
+            v.tab == kLocationTabNumber ? IndexOf(v.locationPosition) : 0,
+            static_cast<std::int32_t>(v.game)};
 }
 
 HistoryEntry EntryOf(const MovesViewState& v)
 {
-    return {static_cast<int>(Page::Moves), v.order, IndexOf(v.position), v.crossRefTab, 0};
+    return {static_cast<int>(Page::Moves),    v.order, IndexOf(v.position), v.crossRefTab, 0,
+            static_cast<std::int32_t>(v.game)};
 }
 
 HistoryEntry EntryOf(const ItemsViewState& v)
 {
-    return {static_cast<int>(Page::Items), 0, IndexOf(v.position), 0, IndexOf(v.locationPosition)};
+    return {static_cast<int>(Page::Items), 0,
+            IndexOf(v.position),           0,
+            IndexOf(v.locationPosition),   static_cast<std::int32_t>(v.game)};
 }
 
 HistoryEntry EntryOf(const MapViewState& v)
 {
-    return {static_cast<int>(Page::Map), 0, IndexOf(v.position), 0, 0};
+    return {static_cast<int>(Page::Map),      0, IndexOf(v.position), 0, 0,
+            static_cast<std::int32_t>(v.game)};
 }
 
 } // namespace
@@ -94,7 +102,7 @@ HistoryEntry TMainForm::CaptureView() const
             return EntryOf(mapPage_->CaptureView());
         break;
     }
-    return {static_cast<int>(page), 0, 0, 0, 0};
+    return {static_cast<int>(page), 0, 0, 0, 0, static_cast<std::int32_t>(model_.GameInForce())};
 }
 
 void TMainForm::SelectAfterRefresh(std::function<void()> select)
@@ -111,23 +119,29 @@ void TMainForm::RestoreView(const HistoryEntry& e)
     if (e.Page < 0 || e.Page > static_cast<int>(Page::Map))
         return;
     const Page page = static_cast<Page>(e.Page);
+    // The game first (the pages read it from the model, which only this window sets):
+    // the pages' positions count in its lists.
+    if (e.Game >= 1 && e.Game <= kGameCount)
+        SetGameInForce(GameFromNumber(e.Game));
+    const Game game = model_.GameInForce();
     ActivatePage(page);
     switch (page) {
     case Page::Pokemon:
         if (pokemon_)
-            pokemon_->RestoreView({e.Order, PositionOf(e.Index), e.Tab, PositionOf(e.SubIndex)});
+            pokemon_->RestoreView(
+                {e.Order, PositionOf(e.Index), e.Tab, PositionOf(e.SubIndex), game});
         break;
     case Page::Moves:
         if (moves_)
-            moves_->page()->RestoreView({e.Order, PositionOf(e.Index), e.Tab});
+            moves_->page()->RestoreView({e.Order, PositionOf(e.Index), e.Tab, game});
         break;
     case Page::Items:
         if (itemsPage_)
-            itemsPage_->RestoreView({PositionOf(e.Index), PositionOf(e.SubIndex)});
+            itemsPage_->RestoreView({PositionOf(e.Index), PositionOf(e.SubIndex), game});
         break;
     case Page::Map:
         if (mapPage_)
-            mapPage_->RestoreView({PositionOf(e.Index)});
+            mapPage_->RestoreView({PositionOf(e.Index), game});
         break;
     }
     UpdateAll();
@@ -143,6 +157,15 @@ std::string TMainForm::HistoryLabelOf(const HistoryEntry& e) const
 
 void TMainForm::UpdateHistoryButtons()
 {
+    // A click focuses the button. One that is about to be disabled gives the focus to
+    // the page's list first: Qt would hand it on to the next tab stop, the Pokemon
+    // quick-search box, whose entering searches its text again and undoes the restore.
+    for (GlyphButton* b : {view.BackButton, view.ForwardButton}) {
+        const bool enabled = b == view.BackButton ? history_.CanGoBack() : history_.CanGoForward();
+        if (!enabled && b->hasFocus())
+            if (QWidget* list = MainListOf(ActivePage()))
+                list->setFocus(Qt::OtherFocusReason);
+    }
     view.BackButton->setEnabled(history_.CanGoBack());
     view.BackButton->setToolTip(history_.CanGoBack()
                                     ? QStringLiteral("Back to ") +

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QButtonGroup>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QMenu>
 #include <QMouseEvent>
@@ -12,7 +14,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "data/GameTables.h"
 #include "ui/Style.h"
+#include "ui/moves/MoveWidgets.h"
 #include "ui/widgets/Factory.h"
 
 namespace qw {
@@ -144,6 +148,25 @@ void BuildButtons(QWidget* client, MainFormView& v)
     v.ConfigButton->setVisible(false);
     v.BackButton = NavigationButton(client, "BackButton", QRect(648, 64, 18, 18), false);
     v.ForwardButton = NavigationButton(client, "ForwardButton", QRect(666, 64, 18, 18), true);
+
+    // The game buttons end left of the (hidden) configuration button, each as wide as
+    // its caption needs in the buttons' font.
+    v.GameGroup = new QButtonGroup(client);
+    v.GameGroup->setObjectName(QStringLiteral("GameGroup"));
+    int right = 622;
+    for (int i = kGameCount; i >= 1; --i) {
+        const Game g = GameFromNumber(i);
+        const QString caption = QString::fromStdString(GameName(g));
+        const std::string name = "Game" + GameName(g) + "Btn";
+        const std::string hint = "Show " + GameName(g) + " locations";
+        QToolButton* b = MakeSpeedButton(client, name.c_str(), caption, QRect(0, 64, 10, 18),
+                                         hint.c_str(), v.GameGroup, i, g == Game::Crystal);
+        const int width = QFontMetrics(b->font()).horizontalAdvance(caption) + 10;
+        right -= width;
+        b->setGeometry(right, 64, width, 18);
+        b->hide();
+        v.GameBtn[static_cast<std::size_t>(i - 1)] = b;
+    }
 }
 
 void BuildMenus(QWidget* client, MainFormView& v)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSize>
 #include <QToolButton>
+#include <array>
 
 #include "ui/widgets/GlyphButton.h"
 #include "ui/widgets/HotTracking.h"
@@ -13,6 +14,7 @@
 
 class QAction;
 class QActionGroup;
+class QButtonGroup;
 class QFrame;
 class QMenu;
 class QProgressBar;
@@ -40,6 +42,12 @@ struct MainFormView {
     GlyphButton* BackButton = nullptr;
     GlyphButton* ForwardButton = nullptr;
     QToolButton* ConfigButton = nullptr;
+
+    // The game in force: flat buttons of one radio group on the page tabs' row, left of
+    // the Back button, tags 1..6 (Red, Blue, Yellow, Gold, Silver, Crystal); Crystal
+    // pressed at start. Shown while a view that depends on the game is showing.
+    QButtonGroup* GameGroup = nullptr;
+    std::array<QToolButton*, 6> GameBtn{}; // GameRedBtn .. GameCrystalBtn
 
     QTabWidget* Pages = nullptr;
     QWidget* PokemonPage = nullptr;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "data/GameTables.h"
 #include "shell/MainLogic.h"
 
 namespace qw {
@@ -27,6 +28,9 @@ class Navigator {
     // The Items page with the entry whose list text is itemText selected (nothing new
     // selected when there is none).
     virtual void JumpToItem(const std::string& itemText) = 0;
+    // The same with game g made the game in force first (the entry records the game
+    // that was in force).
+    virtual void JumpToItemInGame(Game g, const std::string& itemText) = 0;
     // The Map page on map position pos, with the extension window.
     virtual void JumpToPlace(int pos) = 0;
     // Species s on its location tab, or item on the Items page, with the location at

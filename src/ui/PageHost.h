@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/MainLogic.h"
+#include "ui/widgets/KeyRule.h"
 
 namespace qw {
 
@@ -29,16 +30,12 @@ class PageHost {
     // The program-wide keys; true when the key was one of them.
     virtual bool HandleGlobalKey(QKeyEvent* e) = 0;
     // GenericKeyDown, for the event filter of a control: offers the key to
-    // HandleGlobalKey. A key it handled is given to the control too and accepted there;
-    // the filter then returns true, so the key does not climb to the window's own
-    // handler and act a second time. False for a key it left to the control.
+    // HandleGlobalKey and carries out the key rule (ui/widgets/KeyRule.h). True when
+    // the key is taken, so it does not climb to the window's own handler and act a
+    // second time; false for a key left to the control.
     bool GenericKeyDown(QObject* control, QKeyEvent* e)
     {
-        if (!HandleGlobalKey(e))
-            return false;
-        control->event(e); // the control's own handling, past its event filters
-        e->accept();
-        return true;
+        return KeyDownFilter::Apply(ProgramKeyOutcome(HandleGlobalKey(e), e), control, e);
     }
 
     // The information tab showing; a change of it, and of the Unown tab's visibility,

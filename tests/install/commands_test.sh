@@ -11,7 +11,7 @@ cd "$scratch"
 
 for c in quenwick quenwick-mkdata quenwick-import quenwick-fixture rarpack quenwick-chains; do
   exe=$build/$c
-  [ -x "$exe" ] || { [ "$c" = quenwick-chains ] && continue; fail "$c was not built"; }
+  [ -x "$exe" ] || fail "$c was not built"
   "$exe" --help >out 2>err || fail "$c --help ended with $?"
   grep -q "usage: $c" out || fail "$c --help printed no usage"
   "$exe" --version >out 2>err || fail "$c --version ended with $?"

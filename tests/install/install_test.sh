@@ -2,7 +2,7 @@
 # Installs the build into a scratch prefix, checks what went where, and starts the
 # installed program on the offscreen platform from a folder without Data.rar: it must
 # work in the per-user folder, copy only the archives missing there, refuse a second
-# copy in that folder, and leave Data behind no more than the shut-down allows.
+# copy in that folder, and leave none of its data files in Data after its shut-down.
 set -eu
 build=$1
 scratch=$(mktemp -d)
@@ -66,16 +66,33 @@ cmp -s "$user/CrystalAnim.rar" "$p/share/quenwick/CrystalAnim.rar" || fail "Crys
 [ ! -e "$scratch/elsewhere/Data" ] || fail "Data was made in the start folder"
 [ -f "$user/quenwick.lock" ] || fail "no lock in the working folder"
 
-# A second copy in the same folder stops at its box (the offscreen box waits for OK) and
-# never touches Data.
+# A second copy in the same folder shows its box (the offscreen box waits for OK: the
+# copy is still running once the box is up) and never touches Data; ended by a signal,
+# it ends with the shut-down's status without a Data folder of its own.
 touch "$user/Data/marker"
-env -u XDG_DATA_HOME HOME="$scratch/home" QT_QPA_PLATFORM=offscreen "$p/bin/quenwick" &
+env -u XDG_DATA_HOME HOME="$scratch/home" QT_QPA_PLATFORM=offscreen "$p/bin/quenwick" \
+  2>"$scratch/second.err" &
 second=$!
-sleep 2
+i=0
+while ! grep -q "already running" "$scratch/second.err" 2>/dev/null; do
+  i=$((i + 1))
+  if [ $i -gt 600 ]; then
+    kill -0 "$second" 2>/dev/null || break # ended by itself: its status tells below
+    fail "the second copy neither said it was already running nor ended"
+  fi
+  sleep 0.1
+done
 kill "$second" 2>/dev/null || true
-wait "$second" 2>/dev/null || true
+status=0; wait "$second" || status=$?
+echo "the second copy ended with status $status"
 [ -f "$user/Data/marker" ] || fail "the second copy touched Data"
 kill -0 "$pid" 2>/dev/null || fail "the first copy ended"
+
+# The shut-down (on SIGTERM as on closing the window) removes what it unpacked: none of
+# the data files (Data.rar's, at the top of Data) nor the marker stays. A picture folder
+# that the unpacker was still writing may outlive the deletion pass (it ends after it).
 kill "$pid"; wait "$pid" 2>/dev/null || true
 pid=""
+left=$(find "$user/Data" -mindepth 1 -maxdepth 1 -type f 2>/dev/null || true)
+[ -z "$left" ] || fail "the shut-down left $left in Data"
 echo "installed program works in $user"

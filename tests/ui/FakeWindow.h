@@ -21,8 +21,17 @@ namespace qw::test {
 
 // One jump asked of the navigator: which one and its arguments.
 struct RecordedJump {
-    enum Kind { Species, Move, Item, Place, PokemonLocation, ItemLocation, HeldItem } kind;
-    int number = 0;   // species, move, item or map position
+    enum Kind {
+        Species,
+        Move,
+        Item,
+        ItemInGame,
+        Place,
+        PokemonLocation,
+        ItemLocation,
+        HeldItem
+    } kind;
+    int number = 0;   // species, move, item, game or map position
     std::string text; // item text or place text
     std::optional<InfoTab> tab;
     bool operator==(const RecordedJump&) const = default;
@@ -42,6 +51,10 @@ class RecordingNavigator : public Navigator {
     void JumpToItem(const std::string& itemText) override
     {
         Record({RecordedJump::Item, 0, itemText, {}});
+    }
+    void JumpToItemInGame(Game g, const std::string& itemText) override
+    {
+        Record({RecordedJump::ItemInGame, static_cast<int>(g), itemText, {}});
     }
     void JumpToPlace(int pos) override { Record({RecordedJump::Place, pos, {}, {}}); }
     void JumpToPokemonLocation(int s, const std::string& placeText) override
@@ -89,6 +102,7 @@ class FakeWindow : public PageModel,
     DataStore& MutableStore() { return *store_; }
     VersionsInForce Versions() const override { return versions; }
     bool ForceRefresh() const override { return forceRefresh; }
+    Game GameInForce() const override { return game; }
     void SetVersions(const VersionsInForce& v) override
     {
         versions = v;
@@ -125,6 +139,7 @@ class FakeWindow : public PageModel,
 
     bool forceRefresh = false;
     VersionsInForce versions;
+    Game game = Game::Crystal;
     Page page = Page::Pokemon;
     InfoTab tab = InfoTab::Quenwick;
     bool unownTabVisible = false;

@@ -58,7 +58,12 @@ TEST_F(BreedingTabTest, ControlsHaveTheirNamesAndCaptions)
               "This Pokemon does not breed.");
     EXPECT_EQ(w.view.BreedingTab->findChild<QLabel*>("GenderLbl")->text(), "Gender:");
     EXPECT_EQ(w.view.BreedingTab->findChild<QLabel*>("GenderlessLbl")->text(), "GENDERLESS");
-    EXPECT_EQ(tab.BreedingCompat->geometry(), QRect(56, 32, 129, 200));
+    // Its place, or lower where the caption's descenders need it (the text-fit test);
+    // its bottom stays.
+    EXPECT_EQ(tab.BreedingCompat->x(), 56);
+    EXPECT_GE(tab.BreedingCompat->y(), 32);
+    EXPECT_EQ(tab.BreedingCompat->geometry().bottom(), 231);
+    EXPECT_EQ(tab.BreedingCompat->width(), 129);
     EXPECT_EQ(tab.GenderBox->geometry(), QRect(304, 31, 161, 17));
     EXPECT_EQ(tab.GenderGauge->size(), QSize(159, 15));
 }

@@ -4,7 +4,10 @@
 // inside the refresh's own event processing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -27,6 +30,8 @@
 #include "ui/moves/PokeMovesTab.h"
 #include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/PokemonAssembly.h"
+#include "ui/widgets/GlyphButton.h"
+#include "ui/widgets/ListBox.h"
 
 #include "UiTestApp.h"
 
@@ -520,5 +525,133 @@ TEST_F(HistoryTest, ABreedingPartnerClickInsideARefreshChoosesTheSpeciesLeft)
     EXPECT_EQ(form->SelectedSpecies(), partner);
     EXPECT_EQ(tab.BreedingCompat->SelectedPosition(), expected);
     EXPECT_EQ(BackHint(), "Back to " + Name(s));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, AButtonThatItsOwnClickDisablesLeavesTheFocusAndTheViewAlone)
+{
+    // Text in the quick-search box that leads to another species: were the focus handed
+    // on to the box when the clicked button is disabled, its entering would search it
+    // again and undo the restore.
+    const QString typed = Name(10).left(3);
+    page().PokemonList->setFocus();
+    QTest::keyClicks(page().PokemonList, typed.left(1)); // the list hands the key to the box
+    QTest::keyClicks(page().PokeQSearchBox, typed.mid(1));
+    ASSERT_EQ(page().PokeQSearchBox->text(), typed);
+    ASSERT_EQ(form->SelectedSpecies(), 10);
+    Show(1, InfoTab::Evolution);
+    page().PokemonList->setFocus();
+    QTest::mouseClick(form->pokemon()->evolutions.EvolPokeName, Qt::LeftButton); // 1 -> 2
+    ASSERT_EQ(form->SelectedSpecies(), 2);
+
+    struct Case {
+        GlyphButton* button;
+        int shown;
+    };
+    const Case cases[] = {{form->view.BackButton, 1}, {form->view.ForwardButton, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        ASSERT_TRUE(c.button->isEnabled());
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_FALSE(c.button->isEnabled()); // the end of the history
+        EXPECT_EQ(form->SelectedSpecies(), c.shown);
+        EXPECT_TRUE(page().PokemonList->hasFocus());
+        form->UpdateAll();
+        EXPECT_EQ(form->SelectedSpecies(), c.shown);
+        EXPECT_EQ(form->pokemon()->page.LastView().species, c.shown);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, ARestoreThatSelectsNothingShowsThePagesPlaceholders)
+{
+    // Each case shows an entry, then restores a view whose position the list no longer
+    // has: nothing of the entry shown before may stay on screen.
+    MovesPage* moves = form->moves()->page();
+    struct Case {
+        const char* what;
+        std::function<void()> restore;
+        std::function<void()> expectNothingShown;
+    };
+    const Case cases[] = {
+        {"Pokemon page, a position past the list",
+         [&] {
+             Show(5, InfoTab::Evolution);
+             form->RestoreView({0, kOrderOfficial, kSpeciesCount, 1, 0});
+         },
+         [&] {
+             EXPECT_EQ(form->SelectedSpecies(), 0);
+             EXPECT_EQ(page().PokemonName->text(), "NAME");
+             EXPECT_TRUE(page().PokemonNr->text().isEmpty());
+             EXPECT_TRUE(page().Diz->text().isEmpty());
+             EXPECT_TRUE(page().Line[0]->text().isEmpty());
+             EXPECT_FALSE(page().PokemonImage->isVisible());
+             // The information tabs, which would show the species before, hide.
+             EXPECT_FALSE(form->view.InfoTabs->isVisible());
+             EXPECT_FALSE(form->pokemon()->evolutions.EvolPokeName->isVisible());
+         }},
+        {"Moves page, HM07 in the RBY numbering",
+         [&] {
+             form->ActivatePage(Page::Moves);
+             moves->MoveTmHmSortBtn->click();
+             moves->SelectPosition(kGscTmHmCount);
+             form->UpdateAll();
+             const HistoryEntry hm07 = form->CaptureView();
+             moves->MoveRBYBtn->click();
+             form->RestoreView(hm07);
+         },
+         [&] {
+             EXPECT_EQ(moves->SelectedMove(), 0);
+             EXPECT_TRUE(moves->CurMoveName->text().isEmpty());
+             EXPECT_FALSE(moves->TMHM->isVisible());
+             EXPECT_TRUE(moves->MoveDesc1->text().isEmpty());
+             EXPECT_FALSE(moves->DamageBox.box->isVisible());
+             EXPECT_FALSE(moves->MoveXRef->isVisible());
+             EXPECT_TRUE(moves->MoveXRefLbl->text().isEmpty());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.restore();
+        form->UpdateAll();
+        c.expectNothingShown();
+    }
+    // The next selection shows its entry whole again.
+    form->ActivatePage(Page::Pokemon);
+    form->SelectSpecies(5, true);
+    form->UpdateAll();
+    EXPECT_TRUE(form->view.InfoTabs->isVisible());
+    EXPECT_EQ(page().PokemonName->text(), Name(5));
+    form->ActivatePage(Page::Moves);
+    moves->SelectPosition(1);
+    form->UpdateAll();
+    EXPECT_FALSE(moves->CurMoveName->text().isEmpty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HistoryTest, BackAndForwardKeysMoveNoListLeftWithoutASelection)
+{
+    // After a restore that selected nothing, Alt+Left or Alt+Right in the page's list
+    // walks the history only: the list does not also take the arrow and select its
+    // first row.
+    struct Case {
+        Page page;
+        ListBox* list;
+    };
+    const Case cases[] = {{Page::Moves, form->moves()->page()->MoveList},
+                          {Page::Items, form->itemsPage()->ItemList},
+                          {Page::Map, form->mapPage()->MapPlaces}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        form->ActivatePage(c.page);
+        form->UpdateAll();
+        c.list->SelectPosition(0);
+        c.list->setFocus();
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+            QTest::keyClick(c.list, key, Qt::AltModifier);
+            EXPECT_EQ(c.list->SelectedPosition(), 0);
+            EXPECT_EQ(form->ActivePage(), c.page);
+        }
+    }
     EXPECT_TRUE(boxes.empty());
 }

@@ -40,7 +40,7 @@ class ItemsPageAloneTest : public ::testing::Test {
     void Show(const std::string& name)
     {
         ASSERT_TRUE(items.SelectItemByName(name));
-        items.RefreshItemsPage();
+        items.Refresh();
     }
 
     test::ScopedWorkDir dir;
@@ -78,7 +78,7 @@ TEST_F(ItemsPageAloneTest, APlaceOnTheMapIsAJumpToTheMapPageAndOneOffItNone)
         SCOPED_TRACE(c.location);
         ctx.jumps.clear();
         items.SelectLocationPosition(c.location);
-        items.RefreshItemsPage();
+        items.Refresh();
         QTest::mouseClick(items.ItemLoc, Qt::LeftButton);
         EXPECT_EQ(ctx.jumps, c.jumps);
     }

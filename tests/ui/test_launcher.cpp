@@ -3,12 +3,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include "app/Launcher.h"
+#include "fixtures/TestDir.h"
 #include "ui/Dialogs.h"
 
 namespace fs = std::filesystem;
@@ -110,10 +116,10 @@ TEST_F(Scratch, ASecondCopyInTheSameFolderIsToldTheProgramRuns)
     QApplication app(argc, argv);
     QString path = QString::fromStdString((root_ / "start/quenwick.lock").string());
     QLockFile first(path), second(path);
-    EXPECT_TRUE(TakeFolderLock(first));
-    EXPECT_FALSE(TakeFolderLock(second));
+    EXPECT_EQ(TakeFolderLock(first).state, LockState::Taken);
+    EXPECT_EQ(TakeFolderLock(second).state, LockState::Running);
     first.unlock();
-    EXPECT_TRUE(TakeFolderLock(second));
+    EXPECT_EQ(TakeFolderLock(second).state, LockState::Taken);
 
     std::vector<qw::MessageBoxCall> boxes;
     qw::SetMessageBoxRecorder([&](const qw::MessageBoxCall& c) { boxes.push_back(c); });
@@ -123,4 +129,148 @@ TEST_F(Scratch, ASecondCopyInTheSameFolderIsToldTheProgramRuns)
     EXPECT_EQ(boxes[0].caption, "Quenwick");
     EXPECT_TRUE(boxes[0].text.startsWith("Quenwick is already running in this folder"));
     EXPECT_EQ(boxes[0].icon, qw::BoxIcon::Information);
+}
+
+// Two real processes: while the first runs the second is told so; once the first has
+// died without removing its lock, the next start takes the lock over.
+TEST_F(Scratch, ALockOfAProcessThatDiedIsTakenOver)
+{
+    const QString path = QString::fromStdString((root_ / "start/quenwick.lock").string());
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        QLockFile lock(path);
+        const char taken = TakeFolderLock(lock).state == LockState::Taken ? 'y' : 'n';
+        (void)!::write(ready[1], &taken, 1);
+        char c;
+        (void)!::read(release[0], &c, 1); // until the parent closes its end
+        ::_exit(0);                       // dies holding the lock, as a crash would
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char taken = 0;
+    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 'y');
+    QLockFile second(path);
+    EXPECT_EQ(TakeFolderLock(second).state, LockState::Running);
+    EXPECT_EQ(Read(root_ / "start/quenwick.lock").substr(0, std::to_string(first).size() + 1),
+              std::to_string(first) + "\n");
+
+    ::close(release[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    ::close(ready[0]);
+    EXPECT_EQ(TakeFolderLock(second).state, LockState::Taken);
+    EXPECT_TRUE(second.isLocked());
+    EXPECT_EQ(Read(root_ / "start/quenwick.lock").substr(0, std::to_string(::getpid()).size() + 1),
+              std::to_string(::getpid()) + "\n");
+}
+
+// Lock files left in every other state: one whose owner cannot be running is taken
+// over; one from another computer, or a name that is not a file, is refused with a box
+// that names the file and says when it may be deleted.
+TEST_F(Scratch, LeftLocksAreTakenOverOrNamedInTheBox)
+{
+    const fs::path file = root_ / "start/quenwick.lock";
+    const QString path = QString::fromStdString(file.string());
+    const std::string host = QSysInfo::machineHostName().toStdString();
+    pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string self = std::to_string(::getpid()) + "\n" +
+                             fs::read_symlink("/proc/self/exe").filename().string() + "\n" + host +
+                             "\n";
+
+    std::optional<qw::test::FifoWatchdog> fifo; // nothing may wait on it
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        LockState state;
+        bool asAnotherUser = false; // run where the file cannot be read
+    } cases[] = {
+        {"empty (a crash between making and writing it)", [&] { Write(file, ""); },
+         LockState::Taken},
+        {"garbage", [&] { Write(file, "not a lock\n"); }, LockState::Taken},
+        {"a process of this host that is gone",
+         [&] { Write(file, std::to_string(gone) + "\nquenwick\n" + host + "\n"); },
+         LockState::Taken},
+        {"a number that now belongs to another program",
+         [&] { Write(file, std::to_string(::getpid()) + "\nquenwick\n" + host + "\n"); },
+         LockState::Taken},
+        {"a process of an earlier boot",
+         [&] {
+             Write(file, self + QSysInfo::machineUniqueId().toStdString() + "\nno-such-boot\n");
+         },
+         LockState::Taken},
+        {"unreadable",
+         [&] {
+             Write(file, self); // read, it would name a live owner
+             fs::permissions(file, fs::perms::none);
+             fs::permissions(root_ / "start", fs::perms::all);
+         },
+         LockState::Taken, true},
+        {"another host", [&] { Write(file, "4242\nquenwick\nelsewhere.invalid\n"); },
+         LockState::OtherHost},
+        {"a folder", [&] { fs::create_directory(file); }, LockState::NotAFile},
+        {"a dangling link", [&] { fs::create_symlink("nowhere", file); }, LockState::NotAFile},
+        {"a link to a file",
+         [&] {
+             Write(root_ / "start/other", "");
+             fs::create_symlink("other", file);
+         },
+         LockState::NotAFile},
+        {"a FIFO", [&] { fifo.emplace(file); }, LockState::NotAFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        if (c.asAnotherUser) {
+            // As root every file can be read: the case runs as nobody in a child.
+            auto take = [&] {
+                if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                    return 9;
+                QLockFile lock(path);
+                return static_cast<int>(TakeFolderLock(lock).state);
+            };
+            EXPECT_EQ(qw::test::RunInChild(take, {}), static_cast<int>(c.state));
+        } else {
+            QLockFile lock(path);
+            const LockOutcome outcome = TakeFolderLock(lock);
+            EXPECT_EQ(outcome.state, c.state);
+            EXPECT_EQ(outcome.path, path);
+            if (c.state == LockState::Taken) {
+                EXPECT_TRUE(lock.isLocked());
+                EXPECT_EQ(Read(file).substr(0, std::to_string(::getpid()).size() + 1),
+                          std::to_string(::getpid()) + "\n");
+            }
+            if (c.state == LockState::OtherHost || c.state == LockState::NotAFile) {
+                EXPECT_EQ(outcome.host, c.state == LockState::OtherHost ? "elsewhere.invalid" : "");
+                std::vector<qw::MessageBoxCall> boxes;
+                qw::SetMessageBoxRecorder([&](const qw::MessageBoxCall& b) { boxes.push_back(b); });
+                ShowLockRefused(outcome);
+                qw::SetMessageBoxRecorder({});
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_EQ(boxes[0].caption, "Quenwick");
+                EXPECT_TRUE(boxes[0].text.contains("\n" + path + "\n"))
+                    << boxes[0].text.toStdString();
+                EXPECT_TRUE(boxes[0].text.contains(
+                    "Delete it once no copy of Quenwick runs in this folder"));
+                EXPECT_EQ(boxes[0].text.contains("elsewhere.invalid"),
+                          c.state == LockState::OtherHost);
+            }
+        }
+        if (fifo) {
+            EXPECT_FALSE(fifo->Hung()) << "the lock file was opened and waited on";
+            fifo.reset();
+        }
+        std::error_code ec;
+        fs::remove_all(file, ec);
+        fs::remove(root_ / "start/other", ec);
+    }
 }

@@ -16,6 +16,7 @@
 #include "ui/App.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
+#include "ui/items/ItemsPage.h"
 #include "ui/pokemon/AnimTimer.h"
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonAssembly.h"
@@ -133,11 +134,11 @@ TEST_F(MainFormTest, RefreshCycleAgesTheMessageAndAdvancesTheLogo)
     form->ShowMessageLine(form->MessageLine1(), "&gsearching for &yPIK");
     for (int i = 1; i <= 49; ++i)
         form->UpdateAll();
-    EXPECT_EQ(form->msgLine.MessageLine2, "&gsearching for &yPIK");
+    EXPECT_EQ(form->banner().Line().MessageLine2, "&gsearching for &yPIK");
     form->UpdateAll();
-    EXPECT_EQ(form->msgLine.MessageLine2, kReadyText);
+    EXPECT_EQ(form->banner().Line().MessageLine2, kReadyText);
     EXPECT_EQ(form->logoFrameIndex(), (frame + 50) % 30);
-    EXPECT_EQ(form->view.MsgLineImg->image(), form->msgLine.picture);
+    EXPECT_EQ(form->view.MsgLineImg->image(), form->banner().Line().picture);
 }
 
 TEST_F(MainFormTest, NestedUpdateAllRefreshesOnce)
@@ -226,9 +227,9 @@ TEST_F(MainFormTest, OnCrystalTheAnimationPlaysOnSelectionOnceUnpacked)
 TEST_F(MainFormTest, AHeldItemLinkOpensTheItemsPageOnThatItem)
 {
     Start();
-    ASSERT_EQ(form->ItemList->count(), kItemListCount);
-    EXPECT_EQ(form->ItemList->currentRow(), 0);
-    EXPECT_EQ(form->ItemList->item(0)->text().toStdString(),
+    ASSERT_EQ(form->itemsPage()->ItemList->count(), kItemListCount);
+    EXPECT_EQ(form->itemsPage()->ItemList->currentRow(), 0);
+    EXPECT_EQ(form->itemsPage()->ItemList->item(0)->text().toStdString(),
               form->model().Store().NameOfItem(form->model().Store().ItemAtListPosition(1)));
     // Species 5 of the fixture holds item 6 in its first slot.
     form->SelectSpecies(5, false);
@@ -237,8 +238,8 @@ TEST_F(MainFormTest, AHeldItemLinkOpensTheItemsPageOnThatItem)
     ASSERT_EQ(link->text().toStdString(), form->model().Store().NameOfItem(6));
     QTest::mouseClick(link, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Items);
-    ASSERT_GE(form->ItemList->currentRow(), 0);
-    EXPECT_EQ(form->ItemList->currentItem()->text().toStdString(),
+    ASSERT_GE(form->itemsPage()->ItemList->currentRow(), 0);
+    EXPECT_EQ(form->itemsPage()->ItemList->currentItem()->text().toStdString(),
               form->model().Store().NameOfItem(6));
     EXPECT_TRUE(boxes.empty());
 }

@@ -157,7 +157,7 @@ TEST_F(PokemonPageTest, ControlsHaveTheirNamesPlacesHintsAndCaptions)
         {"PokemonNr", pageSheet, {}, "Official number", nullptr},
         {"EvolNr", pageSheet, {624, 20, 41, 16}, "Evolution number", nullptr},
         {"Diz", pageSheet, {268, 66, 264, 19}, "", nullptr},
-        {"PokemonType", pageSheet, {268, 91, 264, 19}, "", nullptr},
+        {"PokemonType", pageSheet, {}, "", nullptr}, // raised over the tabs: text-fit test
         {"HeightLabel", pageSheet, {}, "", "Height:"},
         {"WeightLabel", pageSheet, {}, "", "Weight:"},
         {"RomTabs", tabSheet, {}, "", nullptr},

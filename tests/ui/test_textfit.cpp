@@ -10,13 +10,17 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QTabBar>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 #include "UiTestApp.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
+#include "shell/MainLogic.h"
 #include "ui/App.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
@@ -24,6 +28,7 @@
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
 #include "ui/dialogs/FilterTypeForm.h"
+#include "ui/map/MapExtForm.h"
 #include "ui/moves/MovesAssembly.h"
 #include "ui/moves/MovesPage.h"
 #include "ui/moves/PokeMovesTab.h"
@@ -224,6 +229,142 @@ TEST_F(TextFitTest, EveryTextOfEveryTabAndDialogFits)
          std::initializer_list<QWidget*>{p.filterForm, w->AboutForm, w->ConfigForm})
         clipped += Report(dialog);
     EXPECT_EQ(clipped, "");
+}
+
+// At every desktop scale a label's lowest ink lies above the controls that start below
+// its top, and a list row's text keeps clear of the row's focus frame (the frame's
+// line, one pixel of the scale, along the row's edges). Controls grow by the scale and
+// fonts are drawn at the scaled pixel size, rounded on their own.
+std::vector<std::string> Crowded(QWidget* root)
+{
+    std::vector<std::string> out;
+    auto scaled = [](int v, double f) { return static_cast<int>(std::lround(v * f)); };
+    for (QLabel* l : root->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(root) || l->text().isEmpty() || !l->pixmap().isNull() ||
+            !l->parentWidget())
+            continue;
+        auto* wrap = dynamic_cast<poketab::WrapLabel*>(l);
+        // The columns the ink covers (a wrapped label: its whole width).
+        int inkLeft = l->x(), inkRight = l->geometry().right();
+        if (!wrap && !l->wordWrap()) {
+            const QFontMetrics fm(l->font());
+            const QString text = QString(l->text()).remove('&');
+            // Leading blanks move the ink (tightBoundingRect leaves them out).
+            const qsizetype blanks =
+                text.size() - QString(text).remove(QRegularExpression("^ +")).size();
+            const QRect ink = fm.tightBoundingRect(text.mid(blanks))
+                                  .translated(fm.horizontalAdvance(text.left(blanks)), 0);
+            const QRect room = l->contentsRect();
+            int x = room.left();
+            if (l->alignment() & Qt::AlignHCenter)
+                x += (room.width() - fm.horizontalAdvance(text)) / 2;
+            else if (l->alignment() & Qt::AlignRight)
+                x += room.width() - fm.horizontalAdvance(text);
+            inkLeft = l->x() + x + ink.left();
+            inkRight = l->x() + x + ink.right();
+        }
+        for (QWidget* below :
+             l->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (below == l || qobject_cast<QLabel*>(below) || !below->isVisibleTo(root) ||
+                below->y() <= l->y() || below->x() > inkRight ||
+                below->geometry().right() < inkLeft)
+                continue;
+            for (const double f : kDesktopScales) {
+                const int ink = wrap ? wrap->LowestInk(f) : LowestInk(l, f);
+                if (ink >= 0 && scaled(l->y(), f) + ink >= scaled(below->y(), f)) {
+                    out.push_back(l->objectName().toStdString() + " over " +
+                                  below->objectName().toStdString() + " at " +
+                                  QString::number(f).toStdString());
+                    break;
+                }
+            }
+        }
+    }
+    for (QListWidget* list : root->findChildren<QListWidget*>()) {
+        if (!list->isVisibleTo(root) || list->inherits("qw::MoveListBox") || list->count() == 0)
+            continue;
+        for (const double f : kDesktopScales) {
+            const QFontMetrics fm(ScaledFont(list->font(), f));
+            bool clear = true;
+            for (int r = 0; r < list->count() && clear; ++r) {
+                const QListWidgetItem* item = list->item(r);
+                const QRect ink = fm.tightBoundingRect(item->text());
+                if (ink.isEmpty())
+                    continue;
+                const QRect cell = list->visualItemRect(item);
+                const int top = scaled(cell.top(), f), height = scaled(cell.height(), f);
+                const int frame = static_cast<int>(std::ceil(f));
+                const auto align = static_cast<Qt::Alignment>(item->textAlignment());
+                int textTop = top + (height - fm.height()) / 2;
+                if (align & Qt::AlignTop)
+                    textTop = top;
+                else if (align & Qt::AlignBottom)
+                    textTop = top + height - fm.height();
+                const int baseline = textTop + fm.ascent();
+                clear = baseline + ink.top() >= top + frame &&
+                        baseline + ink.bottom() <= top + height - 1 - frame;
+            }
+            if (!clear) {
+                out.push_back(list->objectName().toStdString() + " rows at " +
+                              QString::number(f).toStdString());
+                break;
+            }
+        }
+    }
+    // A tab's caption keeps three pixels of the scale from the tab's sides.
+    for (QTabBar* bar : root->findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(root))
+            continue;
+        for (const double f : kDesktopScales) {
+            const QFontMetrics fm(ScaledFont(bar->font(), f));
+            bool clear = true;
+            for (int i = 0; i < bar->count(); ++i) {
+                const int room = scaled(bar->tabRect(i).width(), f);
+                const int text = fm.horizontalAdvance(QString(bar->tabText(i)).remove('&'));
+                clear = clear && (room - text) / 2 >= 3 * static_cast<int>(std::ceil(f));
+            }
+            if (!clear) {
+                out.push_back(bar->objectName().toStdString() + " captions at " +
+                              QString::number(f).toStdString());
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+TEST_F(TextFitTest, LabelsClearTheControlsBelowThemAndRowsTheirFocusFrame)
+{
+    std::vector<std::string> crowded;
+    auto look = [&](QWidget* root) {
+        for (const std::string& c : Crowded(root))
+            if (std::find(crowded.begin(), crowded.end(), c) == crowded.end())
+                crowded.push_back(c);
+    };
+    for (int t = 0; t <= static_cast<int>(InfoTab::Misc); ++t) {
+        form->ActivateInfoTab(static_cast<InfoTab>(t));
+        look(form);
+    }
+    // The breeding list shows for a species that breeds.
+    form->ActivateInfoTab(InfoTab::Breeding);
+    auto* partners = form->findChild<QWidget*>("BreedingCompat");
+    ASSERT_NE(partners, nullptr);
+    for (int s = 1; s <= 30 && !partners->isVisibleTo(form); ++s) {
+        form->SelectSpecies(s, false);
+        form->UpdateAll();
+    }
+    ASSERT_TRUE(partners->isVisibleTo(form));
+    look(form);
+    for (int vk : {kVkF1 + 1, kVkF1 + 2, kVkF1 + 3}) {
+        form->HandleGlobalKeyCode(vk, false);
+        form->UpdateAll();
+        look(form);
+        look(form->mapExtForm());
+    }
+    std::string report;
+    for (const std::string& c : crowded)
+        report += c + "\n";
+    EXPECT_EQ(report, "");
 }
 
 // The encyclopedia lines and the Moves page's descriptions are one text style: the same

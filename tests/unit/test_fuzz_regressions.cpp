@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 #include "RarPack.h"
@@ -26,6 +27,8 @@ TEST(FuzzRegressions, EveryKeptInputPassesItsCheck)
     const char* source = std::getenv("QUENWICK_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     const fs::path kept = fs::path(source) / "tests" / "fixtures" / "fuzz";
+    // A missing folder is a wrong source folder, not a clean record.
+    ASSERT_TRUE(fs::is_directory(kept)) << kept << " is missing";
     int replayed = 0;
     for (const qw::fuzz::Target& target : qw::fuzz::Targets()) {
         std::error_code ec;
@@ -36,6 +39,7 @@ TEST(FuzzRegressions, EveryKeptInputPassesItsCheck)
         }
     }
     RecordProperty("replayed", replayed);
+    std::cout << "replayed " << replayed << " kept inputs from " << kept.string() << "\n";
 }
 
 TEST(FuzzRegressions, ChecksPassOnPlainInputs)

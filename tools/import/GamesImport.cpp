@@ -194,10 +194,11 @@ std::string KindOf(const std::string& name)
         {"MANSION", "A mansion"},  {"ANNE", "A ship"},         {"COTTAGE", "A cottage"},
         {"HQ", "A hideout"},       {"CO.", "An office tower"}, {"PATH", "An underground path"},
         {"ISLANDS", "Islands"},    {"MOON", "A mountain"},     {"TUNNEL", "A cave"}};
-    std::vector<std::string> w = Words(name);
-    for (const auto& [word, kind] : kKinds)
-        if (!w.empty() && w.back() == word)
+    for (const auto& [word, kind] : kKinds) {
+        std::size_t at = name.rfind(word);
+        if (at != std::string::npos && at + std::string(word).size() == name.size())
             return kind;
+    }
     return "A place";
 }
 
@@ -299,8 +300,6 @@ void ResolvePlaces(Gen1World& w, const std::vector<Gen1Map>& maps, const Crystal
                 p.number = shared;
                 p.pos = shared; // Crystal's places 1..95 stand at positions 1..95
             }
-        } else if (shared > kMapPositions) {
-            p.number = shared; // a name Crystal has without a point
         }
         if (p.number == 0) {
             if (nextNumber > kMaxPlaceNumber)
@@ -867,6 +866,35 @@ void ImportOtherGames(const std::string& gamedataDir, const std::string& staging
     for (std::size_t p = 0; p < games.size(); ++p)
         rows.push_back({std::to_string(p + 1), games[p]});
     WriteTsv((staging / "place_games.tsv").string(), {"place", "games"}, rows);
+
+    // place_descriptions.tsv: each game's own description of every place it has, made
+    // from its own records as Crystal's are made from Crystal's.
+    rows.clear();
+    for (int g = 0; g < 5; ++g) {
+        const std::vector<Record>& own = records[kGameNames[g]];
+        PlaceTable described = crystal.places;
+        DescribePlaces(described, crystal.maps, own);
+        std::map<int, std::string> kindOf;
+        for (const Gen1Place& p : world.places)
+            if (p.number > kPlaces)
+                kindOf[p.number] = p.kind;
+        for (std::size_t p = 0; p < games.size(); ++p) {
+            if (games[p][static_cast<std::size_t>(g)] == '-')
+                continue;
+            const int number = static_cast<int>(p) + 1;
+            std::string d;
+            if (number <= kPlaces) {
+                d = described.places.at(p).description;
+            } else {
+                d = kindOf.at(number) + " of Kanto.";
+                std::string found = FoundAtPlace(number, own);
+                if (!found.empty())
+                    d += " " + found + ".";
+            }
+            rows.push_back({kGameNames[g], std::to_string(number), d});
+        }
+    }
+    WriteTsv((staging / "place_descriptions.tsv").string(), {"game", "place", "description"}, rows);
 
     // map_points2.tsv: our positions, each listed after the nearest place of the
     // first generation that stands on one of Crystal's positions.

@@ -13,8 +13,10 @@
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/TextFit.h"
+#include "ui/widgets/UpperCaseValidator.h"
 
 namespace qw {
 
@@ -83,10 +85,11 @@ ItemsPage::ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWi
     ItemQSearchBox->setFont(FixedFont(15, true));
     ItemQSearchBox->setMaxLength(12);
     ItemQSearchBox->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    ItemQSearchBox->setValidator(new UpperCaseValidator(ItemQSearchBox));
 
     ItemList = List(page, "ItemList", QRect(0, 33, 149, 351));
-    for (int k = 1; k <= kItemListCount; ++k)
-        entries_.push_back(ItemListText(ds, k));
+    listGame_ = model_.GameInForce();
+    entries_ = ItemListEntries(ds, listGame_);
     ItemList->SetItems(entries_);
     ItemList->SelectIfListed(1);
 
@@ -124,15 +127,16 @@ ItemsPage::ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWi
             [this] { Guarded([this] { ItemQSearchBoxChange(); }); });
     ItemQSearchBox->installEventFilter(
         new KeyDownFilter(this, [this](QKeyEvent* e) { return ItemQSearchBoxKeyDown(e); }));
-    // The item list: the program-wide keys, then the list has the key too; letters and
-    // digits start a search.
+    // The item list: the program-wide keys (the key rule); letters and digits start a
+    // search.
     ItemList->installEventFilter(new KeyDownFilter(this, [this](QKeyEvent* e) {
-        if (host_.HandleGlobalKey(e))
-            return KeyOutcome::ControlToo;
+        const KeyOutcome outcome = ProgramKeyOutcome(host_.HandleGlobalKey(e), e);
+        if (outcome != KeyOutcome::Pass)
+            return outcome;
         return ItemListKeyPress(e) ? KeyOutcome::Swallow : KeyOutcome::Pass;
     }));
     ItemLocList->installEventFilter(new KeyDownFilter(
-        this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
+        this, [this](QKeyEvent* e) { return ProgramKeyOutcome(host_.HandleGlobalKey(e), e); }));
     connect(ItemMoveName, &ClickLabel::clicked, this,
             [this] { Guarded([this] { ItemMoveNameClick(); }); });
     connect(ItemLoc, &ClickLabel::clicked, this, [this] { Guarded([this] { ItemLocClick(); }); });
@@ -156,9 +160,33 @@ void ItemsPage::SetLocationControlsVisible(bool visible)
         w->setVisible(visible);
 }
 
-void ItemsPage::RefreshItemsPage()
+std::string ItemsPage::ShowListOfGame()
 {
-    const ItemView v = qw::RefreshItemsPage(state_, model_.Store(), SelectedItemPosition());
+    const Game g = model_.GameInForce();
+    if (g == listGame_)
+        return {};
+    const int k = SelectedItemPosition();
+    const std::string item = k >= 1 && k <= static_cast<int>(entries_.size())
+                                 ? entries_[static_cast<std::size_t>(k - 1)]
+                                 : std::string();
+    const int loc = SelectedPosition(ItemLocList);
+    const std::string place =
+        state_.locationsShown && loc >= 1 && loc <= static_cast<int>(locEntries_.size())
+            ? locEntries_[static_cast<std::size_t>(loc - 1)]
+            : std::string();
+    listGame_ = g;
+    entries_ = ItemListEntries(model_.Store(), g);
+    ItemList->SetItems(entries_);
+    const int kept = item.empty() ? 0 : FirstEqual(entries_, item);
+    ItemList->SelectIfListed(kept != 0 ? kept : 1);
+    return place;
+}
+
+void ItemsPage::Refresh()
+{
+    const std::string keptPlace = ShowListOfGame();
+    const ItemView v =
+        qw::RefreshItemsPage(state_, model_.Store(), listGame_, SelectedItemPosition());
     if (!v.changed) {
         ShowItemLocation();
         return;
@@ -172,15 +200,16 @@ void ItemsPage::RefreshItemsPage()
     ItemLocList->SetItems(locEntries_);
     SetLocationControlsVisible(v.locationsVisible);
     if (v.locationsVisible) {
-        ItemLocList->SelectIfListed(1);
+        const int kept = keptPlace.empty() ? 0 : FirstEqual(locEntries_, keptPlace);
+        ItemLocList->SelectIfListed(kept != 0 ? kept : 1);
         ShowItemLocation();
     }
 }
 
 void ItemsPage::ShowItemLocation()
 {
-    const LocationView v =
-        qw::ShowItemLocation(state_, model_.Store(), map_, SelectedPosition(ItemLocList));
+    const LocationView v = qw::ShowItemLocation(state_, model_.Store(), state_.shownGame, map_,
+                                                SelectedPosition(ItemLocList));
     if (!v.changed)
         return;
     ItemLoc->setText(FromAnsi(v.place));
@@ -200,14 +229,6 @@ void ItemsPage::ItemQSearchBoxChange()
     ScopedGuard guard(searchGuard_);
     if (!guard.acquired())
         return;
-    // Upper-case input: the box shows what it searches for.
-    const QString shown = ItemQSearchBox->text();
-    const QString upper = shown.toUpper();
-    if (upper != shown && IsAnsiRepresentable(upper)) {
-        const int caret = ItemQSearchBox->cursorPosition();
-        ItemQSearchBox->setText(upper);
-        ItemQSearchBox->setCursorPosition(caret);
-    }
     const std::string text = ToAnsi(ItemQSearchBox->text());
     const ItemSearchOutcome o = ItemSearchChange(entries_, text, SelectedItemPosition());
     if (o.position != SelectedItemPosition())
@@ -217,10 +238,10 @@ void ItemsPage::ItemQSearchBoxChange()
 
 KeyOutcome ItemsPage::ItemQSearchBoxKeyDown(QKeyEvent* e)
 {
-    // A program-wide key ends the handler, but the box still has it: a blank typed
-    // into the box stays in the search (item names hold blanks).
-    if (host_.HandleGlobalKey(e))
-        return KeyOutcome::ControlToo;
+    // A program-wide key ends the handler, but the box still has it (the key rule): a
+    // blank typed into the box stays in the search (item names hold blanks).
+    if (const KeyOutcome o = ProgramKeyOutcome(host_.HandleGlobalKey(e), e); o != KeyOutcome::Pass)
+        return o;
     const int pos = SelectedItemPosition();
     if (e->key() == Qt::Key_Up) {
         ItemList->setFocus();
@@ -263,8 +284,8 @@ void ItemsPage::ItemMoveNameClick()
 
 void ItemsPage::ItemLocClick()
 {
-    const int pos =
-        LocationMapPos(model_.Store(), state_.ItemLocations, SelectedPosition(ItemLocList));
+    const int pos = LocationMapPos(model_.Store(), state_.shownGame, state_.ItemLocations,
+                                   SelectedPosition(ItemLocList));
     if (pos == 0)
         return;
     nav_.JumpToPlace(pos);
@@ -274,7 +295,8 @@ void ItemsPage::ItemMapMouseDown(QPoint position)
 {
     const auto [x, y] =
         ClickToMapPoint(position.x(), position.y(), ItemMap->width(), ItemMap->height());
-    ItemLocList->SelectIfListed(NearestListEntry(model_.Store(), x, y, locEntries_));
+    ItemLocList->SelectIfListed(
+        NearestListEntry(model_.Store(), state_.shownGame, x, y, locEntries_));
 }
 
 int ItemsPage::SelectedItemPosition() const
@@ -284,11 +306,13 @@ int ItemsPage::SelectedItemPosition() const
 
 void ItemsPage::SelectItemPosition(int k)
 {
+    ShowListOfGame();
     ItemList->SelectIfListed(k);
 }
 
 bool ItemsPage::SelectItemByName(const std::string& name)
 {
+    ShowListOfGame();
     const int k = FirstEqual(entries_, name);
     ItemList->SelectIfListed(k);
     return k != 0;
@@ -313,11 +337,12 @@ bool ItemsPage::SelectLocationByText(const std::string& text)
 
 ItemsViewState ItemsPage::CaptureView() const
 {
-    return {SelectedItemPosition(), SelectedLocationPosition()};
+    return {SelectedItemPosition(), SelectedLocationPosition(), model_.GameInForce()};
 }
 
 void ItemsPage::RestoreView(const ItemsViewState& v)
 {
+    ShowListOfGame();
     ItemList->SelectPosition(v.position);
     host_.SelectAfterRefresh([this, v] { ItemLocList->SelectPosition(v.locationPosition); });
 }

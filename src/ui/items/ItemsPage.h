@@ -6,7 +6,7 @@
 //
 // Wiring by the window:
 //   ItemsPage page(ctx, view.ItemsPage, mapPicture); // fills ItemList, entry 1 selected
-// and runs page.RefreshItemsPage() from UpdateAll while the Items page is active.
+// and runs page.Refresh() from UpdateAll while the Items page is active.
 #include <QImage>
 #include <QObject>
 #include <string>
@@ -28,10 +28,12 @@ class MapImage;
 class ClickLabel;
 
 // What the Items page's view is made of, for the navigation history: the 1-based
-// positions selected in the item list and in the item's location list (0: none).
+// positions selected in the item list and in the item's location list (0: none), and
+// the game in force, in whose item list the position counts.
 struct ItemsViewState {
     int position = 0;
     int locationPosition = 0;
+    Game game = Game::Crystal;
     bool operator==(const ItemsViewState&) const = default;
 };
 
@@ -41,7 +43,7 @@ class ItemsPage : public QObject {
     ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWidget* page,
               const QImage& mapPicture);
 
-    void RefreshItemsPage();
+    void Refresh();
     void ShowItemLocation();
 
     // Handlers.
@@ -53,7 +55,8 @@ class ItemsPage : public QObject {
     void ItemMapMouseDown(QPoint position);
 
     // Selections, readable and settable from code (1-based, 0 = none; setting 0 or a
-    // position past the list leaves it).
+    // position past the list leaves it). Setting an item speaks the game in force: its
+    // list is rebuilt first when it holds another game's items.
     int SelectedItemPosition() const;
     void SelectItemPosition(int k);
     bool SelectItemByName(const std::string& name);
@@ -66,6 +69,8 @@ class ItemsPage : public QObject {
     ItemsViewState CaptureView() const;
     void RestoreView(const ItemsViewState& v);
     const ItemsPageState& State() const { return state_; }
+    // The game whose items the list holds.
+    Game ListGame() const { return listGame_; }
 
     QLineEdit* ItemQSearchBox = nullptr;
     ListBox* ItemList = nullptr;
@@ -86,12 +91,18 @@ class ItemsPage : public QObject {
 
   private:
     void SetLocationControlsVisible(bool visible);
+    // Rebuilds the item list for the game in force when it holds another game's, the
+    // selected item kept by name where the new game has it (else the first entry).
+    // Returns the chosen location's place text of the old list ("" when none or when
+    // the list was the game's already).
+    std::string ShowListOfGame();
 
     const PageModel& model_;
     PageHost& host_;
     Navigator& nav_;
     QImage map_;
     ItemsPageState state_;
+    Game listGame_ = Game::Crystal;
     std::vector<std::string> entries_;    // ItemList texts
     std::vector<std::string> locEntries_; // ItemLocList texts
     bool searchGuard_ = false;

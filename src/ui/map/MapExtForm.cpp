@@ -14,6 +14,7 @@
 #include "ui/Style.h"
 #include "ui/WindowHints.h"
 #include "ui/map/MapImage.h"
+#include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 
 namespace qw {
@@ -79,10 +80,11 @@ TMapExtForm::TMapExtForm(PageHost& host, Navigator& nav, QWidget* mainWindow, QW
             [this] { Guarded([this] { MapPokemonListClick(); }); });
     connect(MapItemList, &QListWidget::itemClicked, this,
             [this] { Guarded([this] { MapItemListClick(); }); });
-    main_->installEventFilter(this); // minimised and restored with the main window
+    // Minimised and restored with the main window, and following its moves.
+    main_->installEventFilter(this);
     for (ListBox* list : {MapPokemonList, MapItemList})
         list->installEventFilter(new KeyDownFilter(
-            this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
+            this, [this](QKeyEvent* e) { return ProgramKeyOutcome(host_.HandleGlobalKey(e), e); }));
 }
 
 void TMapExtForm::SetContents(const PlaceContents& contents)
@@ -180,6 +182,9 @@ void TMapExtForm::changeEvent(QEvent* e)
 
 bool TMapExtForm::eventFilter(QObject* watched, QEvent* e)
 {
+    // The main window moved: this one follows it.
+    if (watched == main_ && e->type() == QEvent::Move && isVisible())
+        Guarded([this] { PlaceBesideMain(); });
     if (watched == main_ && e->type() == QEvent::WindowStateChange && isVisible()) {
         if (main_->isMinimized() && !isMinimized())
             setWindowState(windowState() | Qt::WindowMinimized);

@@ -38,28 +38,4 @@ bool PassPressesToMap::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-KeyOutcome GenericKeyOutcome(bool handledByProgram)
-{
-    return handledByProgram ? KeyOutcome::ControlToo : KeyOutcome::Pass;
-}
-
-bool KeyDownFilter::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress || !keyDown_)
-        return QObject::eventFilter(watched, event);
-    KeyOutcome outcome = KeyOutcome::Pass;
-    Guarded([&] { outcome = keyDown_(static_cast<QKeyEvent*>(event)); });
-    switch (outcome) {
-    case KeyOutcome::Pass:
-        return false;
-    case KeyOutcome::ControlToo:
-        watched->event(event); // the control's own handling, past the filters
-        break;
-    case KeyOutcome::Swallow:
-        break;
-    }
-    event->accept();
-    return true;
-}
-
 } // namespace qw

@@ -38,30 +38,4 @@ class PassPressesToMap : public QObject {
     MapImage* map_;
 };
 
-// What a key handler decided about a key.
-enum class KeyOutcome {
-    Pass,       // the control handles the key as usual
-    Swallow,    // nobody else sees the key
-    ControlToo, // the program handled it and the control has it too, but it goes no
-                // further, so the window does not run a program-wide key again
-};
-
-// Runs keyDown on every key press that reaches a control, before the control does.
-class KeyDownFilter : public QObject {
-  public:
-    KeyDownFilter(QObject* parent, std::function<KeyOutcome(QKeyEvent*)> keyDown)
-        : QObject(parent), keyDown_(std::move(keyDown))
-    {
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    std::function<KeyOutcome(QKeyEvent*)> keyDown_;
-};
-
-// GenericKeyDown: the program-wide keys, and the control handles the key as well.
-KeyOutcome GenericKeyOutcome(bool handledByProgram);
-
 } // namespace qw

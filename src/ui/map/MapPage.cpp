@@ -9,6 +9,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
+#include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/TextFit.h"
 
@@ -43,13 +44,16 @@ MapPage::MapPage(const PageModel& model, PageHost& host, QWidget* page, const QI
     MapPlaces = new ListBox(page, 10);
     MapPlaces->setObjectName("MapPlaces");
     MapPlaces->setFont(FixedFont(10));
+    MapPlaces->SetFitsGlyphs(true);
     MapPlaces->setGeometry(kMapPageWidth + 2, 0, 119, 241);
     MapPlaces->setTextElideMode(Qt::ElideNone);
-    entries_ = MapPlacesEntries(ds);
+    listGame_ = model_.GameInForce();
+    entries_ = MapPlacesEntries(ds, listGame_);
+    positions_ = MapPositionsOfGame(ds, listGame_);
     MapPlaces->SetItems(entries_);
     MapPlaces->SelectPosition(1);
     MapPlaces->installEventFilter(new KeyDownFilter(
-        this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
+        this, [this](QKeyEvent* e) { return ProgramKeyOutcome(host_.HandleGlobalKey(e), e); }));
 
     PlaceName = new QLabel(QStringLiteral("NAME"), page);
     PlaceName->setObjectName("PlaceName");
@@ -72,32 +76,69 @@ void MapPage::SetContentsSink(std::function<void(const PlaceContents&)> sink)
     sink_ = std::move(sink);
 }
 
+void MapPage::ShowListOfGame()
+{
+    const Game g = model_.GameInForce();
+    if (g == listGame_)
+        return;
+    const DataStore& ds = model_.Store();
+    const int pos = SelectedPlace();
+    const int place = pos == 0 ? 0 : GamePlaceAtMapPos(ds, pos);
+    listGame_ = g;
+    entries_ = MapPlacesEntries(ds, g);
+    positions_ = MapPositionsOfGame(ds, g);
+    int kept = 1;
+    for (std::size_t k = 0; k < positions_.size(); ++k)
+        if (place != 0 && GamePlaceAtMapPos(ds, positions_[k]) == place) {
+            kept = static_cast<int>(k) + 1;
+            break;
+        }
+    MapPlaces->SetItems(entries_);
+    MapPlaces->SelectPosition(kept);
+}
+
 int MapPage::SelectedPlace() const
 {
-    return SelectedPosition(MapPlaces);
+    const int k = SelectedPosition(MapPlaces);
+    return k >= 1 && k <= static_cast<int>(positions_.size())
+               ? positions_[static_cast<std::size_t>(k - 1)]
+               : 0;
 }
 
 void MapPage::SelectPlace(int pos)
 {
-    if (pos < 1 || pos > MapPlaces->count())
-        return;
-    MapPlaces->SelectPosition(pos);
+    ShowListOfGame();
+    for (std::size_t k = 0; k < positions_.size(); ++k)
+        if (positions_[k] == pos) {
+            MapPlaces->SelectPosition(static_cast<int>(k) + 1);
+            return;
+        }
+}
+
+MapViewState MapPage::CaptureView() const
+{
+    return {SelectedPosition(MapPlaces), model_.GameInForce()};
 }
 
 void MapPage::RestoreView(const MapViewState& v)
 {
+    ShowListOfGame();
     MapPlaces->SelectPosition(v.position);
 }
 
 std::string MapPage::SelectedPlaceText() const
 {
-    const int pos = SelectedPlace();
-    return pos == 0 ? std::string() : entries_[static_cast<std::size_t>(pos - 1)];
+    const int k = SelectedPosition(MapPlaces);
+    return k >= 1 && k <= static_cast<int>(entries_.size())
+               ? entries_[static_cast<std::size_t>(k - 1)]
+               : std::string();
 }
 
 void MapPage::RefreshMapPage()
 {
-    const MapPageView v = qw::RefreshMapPage(state_, model_.Store(), SelectedPlace(), cursorLayer_);
+    ShowListOfGame();
+    const MapPageView v =
+        qw::RefreshMapPage(state_, model_.Store(), listGame_, SelectedPlace(), cursorLayer_);
     if (!v.changed)
         return;
     CursorImg->setImage(CursorLayerWithTransparency(cursorLayer_));
@@ -112,7 +153,9 @@ void MapPage::MapImgMouseDown(QPoint position)
 {
     const auto [x, y] =
         ClickToMapPoint(position.x(), position.y(), MapImg->width(), MapImg->height());
-    SelectPlace(NearestListEntry(model_.Store(), x, y, entries_));
+    ShowListOfGame();
+    if (const int k = NearestListEntry(model_.Store(), listGame_, x, y, entries_); k != 0)
+        MapPlaces->SelectPosition(k);
     RefreshMapPage();
 }
 

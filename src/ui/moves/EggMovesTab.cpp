@@ -146,12 +146,12 @@ EggMovesTab::EggMovesTab(const PageModel& model, PageHost& host, MovesShared& sh
     BreedingMoves->onKey = [this](QKeyEvent* e) {
         bool swallow = false;
         Guarded([&] { swallow = OnMFListKeyDown(e); });
-        return swallow ? MoveListBox::KeyOutcome::Swallow : MoveListBox::KeyOutcome::Pass;
+        return swallow ? KeyOutcome::Swallow : KeyOutcome::Pass;
     };
     MFChainList->onKey = [this](QKeyEvent* e) {
         bool swallow = false;
         Guarded([&] { swallow = OnMFListKeyDown(e) || OnMFListKeyPress(e); });
-        return swallow ? MoveListBox::KeyOutcome::Swallow : MoveListBox::KeyOutcome::Pass;
+        return swallow ? KeyOutcome::Swallow : KeyOutcome::Pass;
     };
     for (QWidget* w :
          std::initializer_list<QWidget*>{MFSearchTM, MFSearchSketch, PrevChain, NextChain})

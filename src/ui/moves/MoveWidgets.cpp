@@ -76,7 +76,7 @@ void MoveListBox::keyPressEvent(QKeyEvent* e)
     }
     const int before = SelectedPosition();
     QListWidget::keyPressEvent(e);
-    if (outcome == KeyOutcome::Shared)
+    if (outcome == KeyOutcome::ControlToo)
         e->accept();
     if (SelectedPosition() == 0 && before != 0)
         SelectPosition(before); // a key never leaves the list without a selection

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QListWidget>
 
+#include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 #include <QToolButton>
 #include <functional>
@@ -43,11 +44,10 @@ class MoveListBox : public ListBox {
     int RedMark() const { return red_; }
     int BlueMark() const { return blue_; }
 
-    // Hooks. onKey sees every key first: Swallow takes it from the list, Shared lets
-    // the list have it too and then accepts it (so no parent runs it a second time),
-    // Pass leaves it to the list and its parents. keyboardSelectionChanged (the base's)
-    // runs when a key moved the selection.
-    enum class KeyOutcome { Pass, Shared, Swallow };
+    // Hooks. onKey sees every key first: Swallow takes it from the list, ControlToo
+    // lets the list have it too and then accepts it (so no parent runs it a second
+    // time), Pass leaves it to the list and its parents. keyboardSelectionChanged (the
+    // base's) runs when a key moved the selection.
     std::function<KeyOutcome(QKeyEvent*)> onKey;
     // A left click on a row (the row selected first), a double click, a context request
     // (position in the viewport; true when it was taken).

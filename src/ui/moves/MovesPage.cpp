@@ -1,5 +1,7 @@
 #include "ui/moves/MovesPage.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -19,6 +21,7 @@
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/HotTracking.h"
+#include "ui/widgets/TextFit.h"
 #include "ui/widgets/UpperCaseValidator.h"
 
 namespace qw {
@@ -92,15 +95,13 @@ void MovesPage::BuildList(QWidget* page)
     MoveList = new MoveListBox(page, "MoveList", QRect(0, 64, 199, 319));
     MoveList->setFocusPolicy(Qt::StrongFocus);
     MoveList->onKey = [this](QKeyEvent* e) {
-        auto outcome = MoveListBox::KeyOutcome::Pass;
+        auto outcome = KeyOutcome::Pass;
         Guarded([&] {
-            // GenericKeyDown: the program-wide keys first, and the list has the key too;
-            // otherwise a typed letter or digit goes to the search box before the list's
-            // own keyboard search sees it.
-            if (host_.HandleGlobalKey(e))
-                outcome = MoveListBox::KeyOutcome::Shared;
-            else if (MoveListKeyPress(e))
-                outcome = MoveListBox::KeyOutcome::Swallow;
+            // The program-wide keys first (the key rule); otherwise a typed letter or
+            // digit goes to the search box before the list's own keyboard search sees it.
+            outcome = ProgramKeyOutcome(host_.HandleGlobalKey(e), e);
+            if (outcome == KeyOutcome::Pass && MoveListKeyPress(e))
+                outcome = KeyOutcome::Swallow;
         });
         return outcome;
     };
@@ -178,8 +179,6 @@ void MovesPage::BuildCrossRefs(QWidget* page)
     MoveXRefTabs->setDrawBase(false);
     MoveXRefTabs->setFocusPolicy(Qt::NoFocus);
     MoveXRefTabs->setUsesScrollButtons(false);
-    // Three tabs side by side within the control's 138 pixels.
-    MoveXRefTabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; }"));
     InstallHotTracking(MoveXRefTabs);
     {
         const QSignalBlocker block(MoveXRefTabs);
@@ -187,6 +186,17 @@ void MovesPage::BuildCrossRefs(QWidget* page)
         MoveXRefTabs->addTab(QStringLiteral("&TM/HM"));
         MoveXRefTabs->addTab(QStringLiteral("&Breed"));
         MoveXRefTabs->setCurrentIndex(kCrossRefLearn);
+    }
+    // Three tabs side by side within the bar's 134 pixels: the room their captions leave
+    // goes to the captions' sides, so that none touches its tab's border.
+    {
+        const QFontMetrics fm(MoveXRefTabs->font());
+        int captions = 0;
+        for (int i = 0; i < MoveXRefTabs->count(); ++i)
+            captions += fm.horizontalAdvance(MoveXRefTabs->tabText(i).remove(QLatin1Char('&')));
+        const int sides = std::max(3, (134 - captions) / (2 * MoveXRefTabs->count()));
+        MoveXRefTabs->setStyleSheet(
+            QStringLiteral("QTabBar::tab { padding: 2px %1px; }").arg(sides));
     }
     const int barHeight = MoveXRefTabs->sizeHint().height();
     MoveXRefTabs->setGeometry(2, 0, 134, barHeight);
@@ -212,6 +222,15 @@ void MovesPage::BuildCrossRefs(QWidget* page)
     // The list lies over the "Nobody" label: hidden, it lets the label show.
     MoveXRef = new MoveListBox(MoveXRefPages, "MoveXRef", QRect(4, 56, 130, 225));
     MoveXRef->setFocusPolicy(Qt::ClickFocus);
+    // Two lines of the caption, with descenders, above the list at every desktop scale.
+    {
+        auto* caption = static_cast<poketab::WrapLabel*>(MoveXRefLbl);
+        caption->setText(QStringLiteral("gjpqy gjpqy gjpqy"));
+        PlaceBelowInk(
+            caption, [caption](double f) { return caption->LowestInk(f); }, MoveXRef);
+        caption->clear();
+        xrefListTop_ = MoveXRef->y();
+    }
     MoveXRef->viewport()->setCursor(Qt::PointingHandCursor);
     MoveXRef->clicked = [this] {
         Guarded([this] {
@@ -295,8 +314,11 @@ void MovesPage::SetListOrder(int order)
 void MovesPage::RefreshMovesPage()
 {
     const int p = MoveList->SelectedPosition();
-    if (p == 0)
+    if (p == 0) {
+        if (shown_.move != 0)
+            ShowNoMove();
         return;
+    }
     const DataStore& ds = model_.Store();
     const MoveState st = shared_.state();
     const int m = MoveAtListPosition(ds, st, p);
@@ -351,6 +373,26 @@ void MovesPage::RefreshMovesPage()
                         st.LearnsetVersion, m, rows_);
     ShowCrossRefTab();
     MoveRBYBox->setChecked(v.availableInRby);
+}
+
+void MovesPage::ShowNoMove()
+{
+    shown_ = Shown{};
+    CurMoveName->clear();
+    TMHM->clear();
+    TMHM->hide();
+    for (QLabel* l : {MoveDesc1, MoveDesc2, MoveType, MovePP, MoveEffect})
+        l->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             MoveTypeLbl, MoveType, MovePPLbl, MovePP, DamageLbl, DamageBox.box, HitRatioLbl,
+             HitRatioBox.box, EffectChanceLbl, EffectChanceBox.box, MoveEffectLbl, MoveEffect})
+        w->hide();
+    rows_ = CrossRefRows{};
+    MoveXRef->SetItems({});
+    MoveXRef->hide();
+    MoveXRefLbl->clear();
+    MoveXRefNobodyLbl->clear();
+    MoveRBYBox->setChecked(false);
 }
 
 void MovesPage::MoveRBYBoxClick()
@@ -444,7 +486,7 @@ bool MovesPage::eventFilter(QObject* watched, QEvent* e)
 
 MovesViewState MovesPage::CaptureView() const
 {
-    return {ListOrder(), MoveList->SelectedPosition(), CrossRefTab()};
+    return {ListOrder(), MoveList->SelectedPosition(), CrossRefTab(), model_.GameInForce()};
 }
 
 void MovesPage::RestoreView(const MovesViewState& v)
@@ -472,7 +514,7 @@ void MovesPage::ShowCrossRefTab()
         b->setVisible(v.learnsetButtons);
     for (QToolButton* b : {MoveBreedGSBtn, MoveBreedCBtn})
         b->setVisible(v.breedingButtons);
-    MoveXRef->setGeometry(4, 56, 130, v.listHeight);
+    MoveXRef->setGeometry(4, xrefListTop_, 130, v.listHeight - (xrefListTop_ - 56));
 }
 
 void MovesPage::MoveXRefPagesChange()
@@ -501,12 +543,16 @@ namespace qw {
 
 void MovesPage::TMHMClick(const std::string& label)
 {
-    const std::optional<std::string> item = TmHmLabelItem(label);
-    if (!item) {
+    const std::optional<ItemTarget> target =
+        TmHmLabelTarget(model_.Store(), model_.GameInForce(), label);
+    if (!target) {
         ShowMessageBox(QStringLiteral("Error"), QString::fromLatin1(kNoMapDataText), BoxIcon::None);
         return;
     }
-    nav_.JumpToItem(*item);
+    if (target->game == model_.GameInForce())
+        nav_.JumpToItem(target->item);
+    else
+        nav_.JumpToItemInGame(target->game, target->item);
 }
 
 } // namespace qw

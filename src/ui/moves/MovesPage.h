@@ -41,11 +41,13 @@ struct MovesShared {
 };
 
 // What the Moves page's view is made of, for the navigation history: the list order,
-// the 1-based list position selected (0: none) and the cross-reference tab.
+// the 1-based list position selected (0: none), the cross-reference tab and the game in
+// force.
 struct MovesViewState {
     int order = kMoveOrderAlphabetical;
     int position = 0;
     int crossRefTab = kCrossRefLearn;
+    Game game = Game::Crystal;
     bool operator==(const MovesViewState&) const = default;
 };
 
@@ -143,9 +145,12 @@ class MovesPage : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    int xrefListTop_ = 56; // below its caption's two lines at every desktop scale
     void BuildList(QWidget* page);
     void BuildDetails(QWidget* page);
     void BuildCrossRefs(QWidget* page);
+    // What an empty selection shows: no name, values, number or cross references.
+    void ShowNoMove();
 
     const PageModel& model_;
     PageHost& host_;

@@ -9,6 +9,7 @@
 #include "ui/moves/MovesPage.h"
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/widgets/Factory.h"
+#include "ui/widgets/TextFit.h"
 
 namespace qw {
 
@@ -35,6 +36,9 @@ PokeMovesTab::PokeMovesTab(const PageModel& model, QWidget* sheet) : model_(mode
     LearnedMoves = new MoveListBox(sheet, "LearnedMoves", QRect(8, 19, 265, 142));
     LearnableMoves = new MoveListBox(sheet, "LearnableMoves", QRect(328, 19, 199, 214));
     MoveTutor = new MoveListBox(sheet, "MoveTutor", QRect(8, 184, 185, 49));
+    // The caption's last row above the None panel and the tutor list at every scale.
+    RaiseAboveControl(
+        Label13, [this](double f) { return LowestInk(Label13, f); }, NoMoveTutor->y());
     for (MoveListBox* list : {LearnedMoves, LearnableMoves, MoveTutor}) {
         list->setFocusPolicy(Qt::ClickFocus); // no tab stop
         list->viewport()->setCursor(Qt::PointingHandCursor);

@@ -10,6 +10,7 @@
 #include "ui/widgets/Factory.h"
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/TextFit.h"
 
 namespace qw {
 
@@ -38,6 +39,10 @@ BreedingTab::BreedingTab(const PageModel& model, Navigator& nav, QWidget* sheet)
     BreedingCompat->setFont(FixedFont(15, true));
     BreedingCompat->setGeometry(56, 32, 129, 200);
     BreedingCompat->viewport()->setCursor(Qt::PointingHandCursor);
+    // The caption's descenders above the list at every desktop scale.
+    auto* caption = static_cast<WrapLabel*>(BreedingCompatLbl);
+    PlaceBelowInk(
+        caption, [caption](double f) { return caption->LowestInk(f); }, BreedingCompat);
 
     Bevel2 = new QFrame(sheet);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));

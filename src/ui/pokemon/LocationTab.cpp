@@ -11,6 +11,7 @@
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/TextFit.h"
 
@@ -77,7 +78,7 @@ LocationTab::LocationTab(const PageModel& model, PageHost& host, Navigator& nav,
     NoLocLbl->hide();
 
     PokeLocList->installEventFilter(new KeyDownFilter(
-        this, [this](QKeyEvent* e) { return GenericKeyOutcome(host_.HandleGlobalKey(e)); }));
+        this, [this](QKeyEvent* e) { return ProgramKeyOutcome(host_.HandleGlobalKey(e), e); }));
     connect(PokeLoc, &ClickLabel::clicked, this, [this] { Guarded([this] { PokeLocClick(); }); });
     connect(PokeMapImg, &MapImage::pressedAt, this,
             [this](QPoint p) { Guarded([this, p] { PokeMapImgMouseDown(p); }); });
@@ -87,7 +88,22 @@ void LocationTab::Refresh(const PokemonView& view)
 {
     if (view.fullRefresh)
         RefreshLocationTab(view.species);
+    else if (state_.game != model_.GameInForce() && view.species != 0)
+        SwitchGame(view.species);
     else
+        ShowPokemonLocation();
+}
+
+void LocationTab::SwitchGame(int s)
+{
+    // The place chosen stays chosen where the new game has the species there too.
+    const int chosen = SelectedPosition(PokeLocList);
+    const std::string place =
+        state_.locationsShown && chosen >= 1 && chosen <= static_cast<int>(entries_.size())
+            ? entries_[static_cast<std::size_t>(chosen - 1)]
+            : std::string();
+    RefreshLocationTab(s);
+    if (!place.empty() && SelectLocationByText(place))
         ShowPokemonLocation();
 }
 
@@ -98,7 +114,8 @@ void LocationTab::RefreshLocationTab(int s)
     if (s == 0 || s == failedSpecies_)
         return;
     failedSpecies_ = s;
-    const LocationListView v = qw::RefreshLocationTab(state_, model_.Store(), s);
+    const LocationListView v =
+        qw::RefreshLocationTab(state_, model_.Store(), model_.GameInForce(), s);
     entries_ = v.entries;
     PokeLocList->SetItems(entries_);
     for (QWidget* w : std::initializer_list<QWidget*>{PokeLocList, PokeLoc, PokeSubLoc, PokeLocLbl,
@@ -115,8 +132,8 @@ void LocationTab::RefreshLocationTab(int s)
 
 void LocationTab::ShowPokemonLocation()
 {
-    const PokemonLocationView v =
-        qw::ShowPokemonLocation(state_, model_.Store(), map_, SelectedPosition(PokeLocList));
+    const PokemonLocationView v = qw::ShowPokemonLocation(state_, model_.Store(), state_.game, map_,
+                                                          SelectedPosition(PokeLocList));
     if (!v.changed)
         return;
     PokeLoc->setText(FromAnsi(v.place));
@@ -143,8 +160,8 @@ void LocationTab::ShowPokemonLocation()
 
 void LocationTab::PokeLocClick()
 {
-    const int pos =
-        LocationMapPos(model_.Store(), state_.PokemonLocations, SelectedPosition(PokeLocList));
+    const int pos = LocationMapPos(model_.Store(), state_.game, state_.PokemonLocations,
+                                   SelectedPosition(PokeLocList));
     if (pos == 0)
         return;
     nav_.JumpToPlace(pos);
@@ -154,7 +171,7 @@ void LocationTab::PokeMapImgMouseDown(QPoint position)
 {
     const auto [x, y] =
         ClickToMapPoint(position.x(), position.y(), PokeMapImg->width(), PokeMapImg->height());
-    PokeLocList->SelectIfListed(NearestListEntry(model_.Store(), x, y, entries_));
+    PokeLocList->SelectIfListed(NearestListEntry(model_.Store(), state_.game, x, y, entries_));
 }
 
 int LocationTab::SelectedLocationPosition() const

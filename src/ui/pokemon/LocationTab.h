@@ -29,8 +29,10 @@ class LocationTab : public QObject, public InfoTabRefresher {
     LocationTab(const PageModel& model, PageHost& host, Navigator& nav, QWidget* sheet,
                 const QImage& mapPicture, std::vector<QImage> timeImages);
 
-    // RefreshLocationTab on a full refresh; ShowPokemonLocation between changes.
+    // RefreshLocationTab on a full refresh and when the game in force changed;
+    // ShowPokemonLocation between changes.
     void Refresh(const PokemonView& view) override;
+    // RefreshLocationTab in the game in force.
     void RefreshLocationTab(int s);
     void ShowPokemonLocation();
 
@@ -55,6 +57,9 @@ class LocationTab : public QObject, public InfoTabRefresher {
     std::vector<QImage> TimeImages; // the six time-of-day pictures
 
   private:
+    // The list of species s in the new game in force, the chosen place kept.
+    void SwitchGame(int s);
+
     const PageModel& model_;
     PageHost& host_;
     Navigator& nav_;

@@ -5,10 +5,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
 
 #include "data/Text.h"
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/TextFit.h"
 
 namespace qw::poketab {
 
@@ -45,6 +48,21 @@ int WrapLabel::Baseline(int line) const
     // The glyph box centred on each line's pitch.
     const QFontMetrics fm(font());
     return line * pitch_ + (pitch_ + fm.ascent() - fm.descent()) / 2;
+}
+
+int WrapLabel::LowestInk(double scale) const
+{
+    const QFontMetrics fm(ScaledFont(font(), scale));
+    const int pitch = static_cast<int>(std::lround(pitch_ * scale));
+    const QStringList lines = Lines();
+    int lowest = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect ink = fm.tightBoundingRect(lines[i]);
+        if (!ink.isEmpty())
+            lowest = std::max(lowest,
+                              i * pitch + (pitch + fm.ascent() - fm.descent()) / 2 + ink.bottom());
+    }
+    return lowest;
 }
 
 void WrapLabel::paintEvent(QPaintEvent*)

@@ -28,6 +28,9 @@ class WrapLabel : public QLabel {
     // The lines the text wraps into at the label's width, and the baseline of line i.
     QStringList Lines() const;
     int Baseline(int line) const;
+    // The lowest row of ink of its lines at a desktop scale, in device pixels from its
+    // top (-1: no ink).
+    int LowestInk(double scale) const;
 
   protected:
     void paintEvent(QPaintEvent* e) override;

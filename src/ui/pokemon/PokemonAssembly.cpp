@@ -26,7 +26,7 @@ std::vector<bool> TabVisibility(const MultiRowTabWidget* tabs)
 
 PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigator& nav,
                                  const MainFormView& view, const QImage& mapPicture)
-    : host_(host), infoTabs_(view.InfoTabs),
+    : model_(model), host_(host), infoTabs_(view.InfoTabs),
       filterForm(new TFilterTypeForm(model.Store(), view.Pages->window())),
       page(model, host, view.PokemonPage, view.QuenwickTab,
            PokeFilterMenuParts{view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType},
@@ -48,6 +48,7 @@ PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigat
     tabs.misc = &misc;
     tabs.unown = &unown;
     page.SetTabs(tabs);
+    page.SetInfoTabs(view.InfoTabs);
 
     // The page starts the animation on a click on its picture and on a full refresh.
     page.SetAnimation(
@@ -70,6 +71,7 @@ PokemonViewState PokemonAssembly::CaptureView() const
     v.position = page.PokemonList->SelectedPosition();
     v.tab = VisibleTabNumber(TabVisibility(infoTabs_), infoTabs_->currentIndex());
     v.locationPosition = v.tab == kLocationTabNumber ? location.PokeLocList->SelectedPosition() : 0;
+    v.game = model_.GameInForce();
     return v;
 }
 

@@ -28,12 +28,14 @@ class TFilterTypeForm;
 
 // What the Pokemon page's view is made of, for the navigation history: the list order,
 // the 1-based list position selected (0: none), the information tab by its number among
-// the visible tabs (-1: none), and, on the location tab, the location's list position.
+// the visible tabs (-1: none), on the location tab the location's list position, and
+// the game in force, whose locations that list holds.
 struct PokemonViewState {
     int order = kOrderOfficial;
     int position = 0;
     int tab = 0;
     int locationPosition = 0;
+    Game game = Game::Crystal;
     bool operator==(const PokemonViewState&) const = default;
 };
 
@@ -57,6 +59,7 @@ class PokemonAssembly {
     void RestoreView(const PokemonViewState& v);
 
   private:
+    const PageModel& model_;
     PageHost& host_;
     MultiRowTabWidget* infoTabs_;
 

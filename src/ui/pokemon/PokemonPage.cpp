@@ -37,6 +37,7 @@ namespace qw {
 namespace {
 
 constexpr int kLineCharacters = 20; // the longest encyclopedia line
+constexpr int kInfoTabsTop = 109;   // the information tabs' top on the page
 
 // The largest fixed-pitch font whose line fits a label of the given height.
 QFont CellFont(int cellHeight, bool bold = false)
@@ -133,6 +134,11 @@ void PokemonPage::BuildPage(QWidget* page)
     Diz = MakeLabel(page, "Diz", QRect(268, 66, 264, 19), QString(), CellFont(19), Qt::AlignCenter);
     PokemonType = MakeLabel(page, "PokemonType", QRect(268, 91, 264, 19), QString(), CellFont(19),
                             Qt::AlignCenter);
+    // A type's descenders ("Flying/Psychic") above the information tabs at every scale.
+    PokemonType->setText(QStringLiteral("gjpqy"));
+    RaiseAboveControl(
+        PokemonType, [this](double f) { return LowestInk(PokemonType, f); }, kInfoTabsTop);
+    PokemonType->clear();
     HeightLabel =
         MakeLabel(page, "HeightLabel", QRect(136, 46, 60, 16), QString(), SansFont(13, false));
     HeightLabel->setText("Height:");
@@ -535,8 +541,13 @@ void PokemonPage::RefreshPokemonPage()
     v.fullRefresh = s != 0 && NeedsFullRefresh(state_, s, v.forced);
     if (s == kUnownSpecies && tabs_.unown)
         tabs_.unown->Refresh(v);
-    if (s == 0)
-        return; // nothing selected: nothing to show
+    if (s == 0) {
+        if (view_.species != 0)
+            ShowNoSpecies();
+        return;
+    }
+    if (infoTabs_ && infoTabs_->isHidden())
+        infoTabs_->show();
     view_ = v;
     if (v.fullRefresh)
         FullRefresh(v);
@@ -559,6 +570,7 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     const int previous = state_.LastShownSpecies;
     state_.LastShownSpecies = s;
     state_.LastShownEdition = state_.CurrentEdition;
+    fullRefreshFailed_ = true; // until it ends
     if (animation_.stop)
         animation_.stop();
     for (InfoTabRefresher* tab :
@@ -598,8 +610,29 @@ void PokemonPage::FullRefresh(const PokemonView& v)
     ShowFootprint(s);
     if (tabs_.misc)
         tabs_.misc->Refresh(v);
+    fullRefreshFailed_ = false;
     if (animation_.start)
         animation_.start(nullptr);
+}
+
+void PokemonPage::ShowNoSpecies()
+{
+    view_ = PokemonView{};
+    // The next species selected, the same one included, gets a full refresh.
+    state_.LastShownSpecies = 0;
+    if (animation_.stop)
+        animation_.stop();
+    PokemonName->setText(QStringLiteral("NAME"));
+    for (QLabel* l : {PokemonNr, EvolNr, Diz, PokemonType, HeightGB, HeightEu, WeightGB, WeightEu})
+        l->clear();
+    for (QLabel* l : Line)
+        l->clear();
+    PokemonImage->clearImage();
+    PokemonImage->hide();
+    Footprint->clearImage();
+    Footprint->hide();
+    if (infoTabs_)
+        infoTabs_->hide();
 }
 
 void PokemonPage::ShowFootprint(int s)
@@ -622,6 +655,8 @@ void PokemonPage::ShowFootprint(int s)
 
 void PokemonPage::BetweenChanges(const PokemonView& v)
 {
+    if (fullRefreshFailed_)
+        return;
     const int s = v.species;
     // ShowEvolutionEntry and ShowPokemonLocation follow their lists, the battle chart
     // and the catch tab's game lines a version switched elsewhere; the other tabs'

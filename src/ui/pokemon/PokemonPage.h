@@ -77,6 +77,8 @@ class PokemonPage : public QObject {
         std::function<void()> stop;
     };
     void SetAnimation(Animation animation) { animation_ = std::move(animation); }
+    // The information tabs' control, hidden while nothing is selected.
+    void SetInfoTabs(QWidget* infoTabs) { infoTabs_ = infoTabs; }
 
     // ---- What the window forwards
     int SelectedSpecies() const;
@@ -158,6 +160,9 @@ class PokemonPage : public QObject {
     void FullRefresh(const PokemonView& view);
     void BetweenChanges(const PokemonView& view);
     void ShowFootprint(int s);
+    // What an empty selection shows: the header's and the encyclopedia's placeholders,
+    // no picture, no information tabs.
+    void ShowNoSpecies();
 
     const PageModel& model_;
     PageHost& host_;
@@ -168,9 +173,13 @@ class PokemonPage : public QObject {
     PokemonView view_;
     TFilterTypeForm* filterForm_;
     Animation animation_;
+    QWidget* infoTabs_ = nullptr;
     std::function<void()> prevChain_;
     std::function<void()> nextChain_;
-    int unownTabShown_ = -1;   // the visibility last asked of the window, -1 = not yet
+    int unownTabShown_ = -1; // the visibility last asked of the window, -1 = not yet
+    // The last full refresh stopped at an error: the tabs are partly drawn, so the
+    // follow-ups between changes would only raise it again; they wait for the next one.
+    bool fullRefreshFailed_ = false;
     bool enteringBox_ = false; // a handler moves the focus into the box itself
 };
 

@@ -92,17 +92,12 @@ void ListBox::SetItems(const std::vector<std::string>& texts)
     QStringList shown;
     for (const std::string& t : texts)
         shown.push_back(FromAnsi(t));
-    // The entries keep their height where their glyphs fit it, centred or else moved
-    // to the entry's bottom (the font's line box is taller than its glyphs); only when
-    // neither fits do they grow, as far as the glyphs need.
+    // The entries keep their height where their glyphs, centred, keep clear of the
+    // focus frame at every desktop scale; otherwise they grow as far as the glyphs need.
     int height = itemHeight_;
-    Qt::Alignment align = Qt::AlignVCenter;
-    if (itemHeight_ > 0 && fitsGlyphs_ && FittingHeight(font(), shown, itemHeight_) > itemHeight_) {
-        if (FittingHeight(font(), shown, itemHeight_, Qt::AlignBottom) == itemHeight_)
-            align = Qt::AlignBottom;
-        else
-            height = FittingHeight(font(), shown, itemHeight_);
-    }
+    const Qt::Alignment align = Qt::AlignVCenter;
+    if (itemHeight_ > 0 && fitsGlyphs_)
+        height = RowHeightClearOfFocusFrame(font(), shown, itemHeight_);
     for (const QString& t : shown) {
         auto* item = new QListWidgetItem(t, this);
         item->setTextAlignment(Qt::AlignLeft | align);

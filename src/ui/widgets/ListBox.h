@@ -26,7 +26,8 @@ class ListBox : public QListWidget {
     explicit ListBox(QWidget* parent = nullptr, int itemHeight = 0);
     void SetItemHeight(int itemHeight) { itemHeight_ = itemHeight; }
     // Whether SetItems makes the entries higher than itemHeight where the glyphs of
-    // their texts need it (descenders, the tail of a Q).
+    // their texts need it (descenders, the tail of a Q, the focus frame around them at
+    // a desktop scale).
     void SetFitsGlyphs(bool on) { fitsGlyphs_ = on; }
     // Replaces the items without any signal and shows the first one at the top; nothing
     // is selected afterwards.

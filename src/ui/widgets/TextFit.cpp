@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 
 namespace qw {
 namespace {
@@ -122,6 +123,101 @@ void GrowToLineHeight(QLabel* label)
         g.moveTop(g.top() - (need - g.height()) / 2);
     g.setHeight(need);
     label->setGeometry(g);
+}
+
+QFont ScaledFont(const QFont& font, double scale)
+{
+    QFont f = font;
+    if (font.pixelSize() > 0)
+        f.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+    return f;
+}
+
+int LowestInk(const QLabel* label, double scale)
+{
+    const QFont font = ScaledFont(label->font(), scale);
+    const QFontMetrics fm(font);
+    QString text = label->text();
+    text.remove(QLatin1Char('&'));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const int n = static_cast<int>(lines.size());
+    const QRect room = label->contentsRect();
+    const int top = static_cast<int>(std::lround(room.top() * scale));
+    const int height = static_cast<int>(std::lround(room.height() * scale));
+    const int box = fm.height() + (n - 1) * fm.lineSpacing();
+    int first = top + (height - box) / 2;
+    if (label->alignment() & Qt::AlignTop)
+        first = top;
+    else if (label->alignment() & Qt::AlignBottom)
+        first = top + height - box;
+    int lowest = -1;
+    for (int i = 0; i < n; ++i) {
+        const Extent e = GlyphExtent(font, fm, lines[i]);
+        if (e.bottom >= e.top)
+            lowest = std::max(lowest, first + i * fm.lineSpacing() + fm.ascent() + e.bottom);
+    }
+    return lowest;
+}
+
+void PlaceBelowInk(const QWidget* label, const std::function<int(double)>& lowestInk,
+                   QWidget* control)
+{
+    QRect g = control->geometry();
+    const int bottom = g.bottom();
+    for (const double scale : kDesktopScales) {
+        const int ink = lowestInk(scale);
+        if (ink < 0)
+            continue;
+        const auto labelTop = static_cast<int>(std::lround(label->y() * scale));
+        while (std::lround(g.top() * scale) <= labelTop + ink + 1)
+            g.setTop(g.top() + 1);
+    }
+    g.setBottom(bottom);
+    control->setGeometry(g);
+}
+
+void RaiseAboveControl(QWidget* label, const std::function<int(double)>& lowestInk, int controlTop)
+{
+    int top = label->y();
+    for (const double scale : kDesktopScales) {
+        const int ink = lowestInk(scale);
+        if (ink < 0)
+            continue;
+        const auto below = std::lround(controlTop * scale);
+        while (top > 0 && std::lround(top * scale) + ink + 1 >= below)
+            --top;
+    }
+    label->move(label->x(), top);
+}
+
+int RowHeightClearOfFocusFrame(const QFont& font, const QStringList& texts, int height)
+{
+    for (int h = height; h < height + 3 * font.pixelSize(); ++h) {
+        bool clear = true;
+        for (const double scale : kDesktopScales) {
+            const QFont f = ScaledFont(font, scale);
+            const QFontMetrics fm(f);
+            Extent all{0, -1};
+            for (const QString& t : texts) {
+                const Extent e = GlyphExtent(f, fm, t);
+                if (e.bottom < e.top)
+                    continue;
+                all = all.bottom < all.top
+                          ? e
+                          : Extent{std::min(all.top, e.top), std::max(all.bottom, e.bottom)};
+            }
+            if (all.bottom < all.top)
+                continue;
+            const auto rows = static_cast<int>(std::lround(h * scale));
+            const auto frame = static_cast<int>(std::ceil(scale));
+            const int baseline = (rows - fm.height()) / 2 + fm.ascent();
+            if (baseline + all.top < frame || baseline + all.bottom > rows - 1 - frame)
+                clear = false;
+        }
+        if (clear)
+            return h;
+    }
+    return height;
 }
 
 } // namespace qw

@@ -4,8 +4,10 @@
 // text needs.
 #include <QFont>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
+class QWidget;
 
 namespace qw {
 
@@ -26,5 +28,32 @@ void GrowToFit(QLabel* label, const QStringList& texts = {});
 // glyph shows at any desktop scale: the scaled font's metrics are rounded on their own
 // and do not grow exactly with the control.
 void GrowToLineHeight(QLabel* label);
+
+// The desktop scales the layout is made for: controls grow by the factor, while a font's
+// metrics at the scaled pixel size are rounded on their own.
+inline constexpr double kDesktopScales[] = {1.0, 1.5, 2.0};
+
+// The smallest row height from `height` up at which the glyphs of every text, centred in
+// the row, keep clear of the row's focus frame (a line one pixel of the scale wide along
+// its edges) at every desktop scale.
+int RowHeightClearOfFocusFrame(const QFont& font, const QStringList& texts, int height);
+
+// A font as a desktop at scale draws it: its pixel size scaled and rounded.
+QFont ScaledFont(const QFont& font, double scale);
+
+// The lowest row of ink of a label's lines as QLabel draws them (one line, or lines
+// split at line breaks, placed as its alignment says), at a desktop scale: in device
+// pixels from the label's top; -1 when the text has no ink.
+int LowestInk(const QLabel* label, double scale);
+
+// Moves a control's top down, keeping its bottom, until at every desktop scale it lies
+// below the lowest ink of the label (lowestInk(scale): device pixels from the label's
+// top), with a row of device pixels between.
+void PlaceBelowInk(const QWidget* label, const std::function<int(double)>& lowestInk,
+                   QWidget* control);
+// The other way round: moves the label up (not past its parent's top) until its lowest
+// ink lies above a control whose top is at controlTop (in the label's parent) at every
+// desktop scale, the control keeping its place.
+void RaiseAboveControl(QWidget* label, const std::function<int(double)>& lowestInk, int controlTop);
 
 } // namespace qw

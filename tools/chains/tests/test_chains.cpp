@@ -11,10 +11,13 @@
 
 #include "RarPack.h"
 #include "chains/Chains.h"
+#include "data/Load.h"
 #include "datawriter/DataSet.h"
 #include "fixtures/TestDir.h"
 #include "mkdata/MapTables.h"
 #include "mkdata/PokemonTables.h"
+#include "moves/MoveFinder.h"
+#include "moves/Moves.h"
 
 namespace fs = std::filesystem;
 using namespace qw;
@@ -89,6 +92,147 @@ TEST(ChainsGoldenTest, SweepReproducesTheGoldenFiles)
         const std::string golden = ReadFile(fs::path(QUENWICK_CHAINS_GOLDEN_DIR) / c.file);
         ASSERT_FALSE(golden.empty()) << c.file;
         EXPECT_TRUE(o.out == golden) << c.file << " differs from its golden file";
+    }
+}
+
+namespace {
+
+// One golden line read back: target, move and each chain with its start method.
+struct GoldenLine {
+    int target = 0, move = 0;
+    std::vector<std::pair<std::vector<int>, int>> chains;
+};
+
+// Reads {"target":S,"move":M,"chains":[[[c1,...,cL],k],...]}; false when the line is not
+// of that form.
+bool ParseGoldenLine(const std::string& line, GoldenLine& g)
+{
+    int used = 0;
+    if (std::sscanf(line.c_str(), "{\"target\":%d,\"move\":%d,\"chains\":[%n", &g.target, &g.move,
+                    &used) != 2 ||
+        used == 0)
+        return false;
+    std::istringstream in(line.substr(static_cast<std::size_t>(used)));
+    auto expect = [&](char c) { return in.get() == c; };
+    if (in.peek() == ']')
+        return expect(']') && expect('}');
+    for (;;) {
+        if (!expect('[') || !expect('['))
+            return false;
+        std::vector<int> chain;
+        for (;;) {
+            int s = 0;
+            if (!(in >> s))
+                return false;
+            chain.push_back(s);
+            const int c = in.get();
+            if (c == ']')
+                break;
+            if (c != ',')
+                return false;
+        }
+        int method = 0;
+        if (!expect(',') || !(in >> method) || !expect(']'))
+            return false;
+        g.chains.push_back({chain, method});
+        const int c = in.get();
+        if (c == ']')
+            return expect('}');
+        if (c != ',')
+            return false;
+    }
+}
+
+// Why a chain is not a breeding path by the tables, empty when it is one: c1 gets the
+// move by its start method (its level-up learnset, Smeargle's Sketch, or an RBY TM when
+// those are allowed), each species breeds with the next, which has the move as an egg
+// move, no family comes twice, and the last belongs to the target's family.
+std::string ChainFault(const DataStore& ds, const Matrix251& eggMoves, bool rbyTms, int target,
+                       int move, const std::vector<int>& chain, int method)
+{
+    if (chain.empty() || chain.size() > static_cast<std::size_t>(kMaxChainLength))
+        return "length " + std::to_string(chain.size());
+    for (int s : chain)
+        if (s < 1 || s > kSpeciesCount)
+            return "species " + std::to_string(s);
+    const int first = chain.front();
+    if (method == kStartLevelUp) {
+        bool learns = false;
+        for (const LearnPair& p : ds.LearnsetOf(kVersionCrystal, first))
+            learns = learns || p.move == move;
+        if (!learns)
+            return std::to_string(first) + " does not learn the move by level";
+    } else if (method == kStartSketch) {
+        if (first != kSmeargle)
+            return "a Sketch start at " + std::to_string(first);
+    } else if (method == kStartRbyTm) {
+        const int n = TmHmNumberOfMove(ds, move, kTmModeRby);
+        bool taught = false;
+        for (const Byte t : ds.rbyTmHmLists[first].items)
+            taught = taught || (n != 0 && t == n);
+        if (!rbyTms || !taught)
+            return std::to_string(first) + " is not taught the move by an RBY TM";
+    } else {
+        return "start method " + std::to_string(method);
+    }
+    std::vector<int> families;
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+        const int base = BaseForm(ds, chain[k]);
+        for (int f : families)
+            if (f == base)
+                return "the family of " + std::to_string(chain[k]) + " twice";
+        families.push_back(base);
+        if (k + 1 == chain.size())
+            break;
+        const int a = chain[k], b = chain[k + 1];
+        if (ds.brdpoke(a, b) == 0)
+            return std::to_string(a) + " does not breed with " + std::to_string(b);
+        if (eggMoves(b, move) == 0)
+            return std::to_string(b) + " does not have the move as an egg move";
+    }
+    if (families.back() != BaseForm(ds, target))
+        return "the chain ends outside the target's family";
+    return {};
+}
+
+} // namespace
+
+TEST(ChainsGoldenTest, EveryGoldenChainIsABreedingPathByTheTables)
+{
+    // Independent of the finder: the tables read afresh, each chain checked step by step.
+    const fs::path before = fs::current_path();
+    fs::current_path(DefaultData::dir);
+    DataStore ds;
+    LoadDataStore(ds);
+    fs::current_path(before);
+    struct Case {
+        const char* file;
+        const Matrix251* eggMoves;
+        bool rbyTms;
+    };
+    const Case cases[] = {
+        {"sweep_breed_c.jsonl", &ds.brdmvsC, false},
+        {"sweep_breed_c_rbytm.jsonl", &ds.brdmvsC, true},
+        {"sweep_breed_gs.jsonl", &ds.brdmvsGs, false},
+        {"sweep_breed_gs_rbytm.jsonl", &ds.brdmvsGs, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::istringstream lines(ReadFile(fs::path(QUENWICK_CHAINS_GOLDEN_DIR) / c.file));
+        std::string line;
+        int checked = 0;
+        while (std::getline(lines, line)) {
+            GoldenLine g;
+            ASSERT_TRUE(ParseGoldenLine(line, g)) << line;
+            ASSERT_NE((*c.eggMoves)(g.target, g.move), 0) << line; // an egg move of the target
+            for (const auto& [chain, method] : g.chains) {
+                EXPECT_EQ(ChainFault(ds, *c.eggMoves, c.rbyTms, g.target, g.move, chain, method),
+                          "")
+                    << line;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "art/Art.h"
@@ -55,7 +56,7 @@ Kind KindOf(std::string name)
     // The sea routes of both regions.
     if (route == 19 || route == 20 || route == 21 || route == 40 || route == 41)
         return Kind::Water;
-    if (Has(name, "SHIP"))
+    if (Has(name, "SHIP") || Has(name, "S.S."))
         return Kind::Ship;
     if (Has(name, "ISLANDS"))
         return Kind::Islets;
@@ -68,12 +69,13 @@ Kind KindOf(std::string name)
     if (Has(name, "CAVE") || Has(name, "TUNNEL") || Has(name, "PATH") || Has(name, "DEN") ||
         Has(name, "FALLS") || Has(name, "WELL"))
         return Kind::Cave;
-    if (Has(name, "FOREST") || Has(name, "PARK"))
+    if (Has(name, "FOREST") || Has(name, "PARK") || Has(name, "SAFARI"))
         return Kind::Forest;
     if (Has(name, "LAKE"))
         return Kind::Lake;
     if (Has(name, "TOWER") || Has(name, "LIGHTHOUSE") || Has(name, "RUINS") || Has(name, "PLANT") ||
-        Has(name, "UNDERGROUND") || Has(name, "RADIO"))
+        Has(name, "UNDERGROUND") || Has(name, "RADIO") || Has(name, "MANSION") ||
+        Has(name, "CO.") || Has(name, "HQ") || Has(name, "COTTAGE"))
         return Kind::Building;
     return Kind::Route;
 }
@@ -88,6 +90,49 @@ std::vector<Spot> SpotsOf(const DataSet& set)
         const int place = set.maporder[i];
         if (place >= 1 && place <= kPlaceCount)
             s.kind = KindOf(set.places[place].substr(0, 18));
+        spots.push_back(s);
+    }
+    return spots;
+}
+
+// The lines of a text file among the set's further files (places2.txt, ...).
+std::vector<std::string> ExtraLines(const DataSet& set, const char* name)
+{
+    std::vector<std::string> lines;
+    auto it = set.extraFiles.find(name);
+    if (it == set.extraFiles.end())
+        return lines;
+    std::string line;
+    for (unsigned char ch : it->second) {
+        if (ch == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (ch != '\r') {
+            line += static_cast<char>(ch);
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// The map positions after the 95 (maporder2.txt: place, x, y, follows), drawn where the
+// other games' places stand.
+std::vector<Spot> ExtraSpotsOf(const DataSet& set)
+{
+    std::vector<std::string> places = ExtraLines(set, "places2.txt");
+    std::vector<Spot> spots;
+    for (const std::string& line : ExtraLines(set, "maporder2.txt")) {
+        int place = 0;
+        Spot s;
+        if (std::sscanf(line.c_str(), "%d %d %d", &place, &s.x, &s.y) != 3)
+            continue;
+        std::string name;
+        if (place >= 1 && place <= kPlaceCount)
+            name = set.places[place].substr(0, 18);
+        else if (place > kPlaceCount && place - kPlaceCount <= static_cast<int>(places.size()))
+            name = places[static_cast<std::size_t>(place - kPlaceCount - 1)].substr(0, 18);
+        s.kind = KindOf(name);
         spots.push_back(s);
     }
     return spots;
@@ -338,6 +383,9 @@ void DrawFeature(Canvas& c, const Spot& s)
 QImage MapPicture(const DataSet& set)
 {
     const std::vector<Spot> spots = SpotsOf(set);
+    // The other games' places get a little land (or sea, for a ship) of their own and
+    // their feature, but no paths: the routes join the places both generations share.
+    const std::vector<Spot> extra = ExtraSpotsOf(set);
     const auto tree = Tree(spots);
     std::vector<std::pair<const Spot*, const Spot*>> landLinks, seaLinks;
     for (auto [a, b] : tree) {
@@ -366,6 +414,13 @@ QImage MapPicture(const DataSet& set)
                 } else
                     g = std::min(g, d - 4);
             }
+            for (const Spot& s : extra) {
+                double d = Dist(x, y, s.x, s.y);
+                if (s.Land())
+                    f = std::min(f, d - 6);
+                else
+                    g = std::min(g, d - 4);
+            }
             for (auto [p, q] : landLinks)
                 f = std::min(f, SegDist(x, y, *p, *q) - 6.5);
             for (auto [p, q] : seaLinks)
@@ -376,9 +431,10 @@ QImage MapPicture(const DataSet& set)
             depth[static_cast<std::size_t>(y * kW + x)] = f + wobble;
         }
     // Land spots themselves are always land, sea spots always sea.
-    for (const Spot& s : spots)
-        if (s.x >= 0 && s.y >= 0 && s.x < kW && s.y < kH)
-            land[static_cast<std::size_t>(s.y * kW + s.x)] = s.Land();
+    for (const std::vector<Spot>* group : {&spots, &extra})
+        for (const Spot& s : *group)
+            if (s.x >= 0 && s.y >= 0 && s.x < kW && s.y < kH)
+                land[static_cast<std::size_t>(s.y * kW + s.x)] = s.Land();
 
     auto isLand = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < kW && y < kH && land[static_cast<std::size_t>(y * kW + x)];
@@ -438,6 +494,8 @@ QImage MapPicture(const DataSet& set)
     for (const Spot& s : spots)
         if (s.kind != Kind::Route && s.kind != Kind::Water)
             DrawFeature(c, s);
+    for (const Spot& s : extra)
+        DrawFeature(c, s);
     return c.img;
 }
 
