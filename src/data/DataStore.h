@@ -162,6 +162,8 @@ struct GameTables {
     std::vector<ItemDescription> rbyItemInfo; // rbyobjinfo.txt: item k at k - 1
     std::vector<int> rbyItemOrder;            // rbyobjsort.txt
     std::vector<int> gsItemOrder;             // gsobjsort.txt (objnames.txt numbers)
+    // placedesc.txt: for Red .. Silver in turn, one line per place 1..PlaceCount
+    std::vector<std::string> placeDescriptions;
 };
 
 struct DataStore {

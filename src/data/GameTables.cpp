@@ -48,6 +48,21 @@ void ReadPlaceGames(DataStore& ds, const std::string& name)
     ds.games.placeGames = std::move(lines);
 }
 
+// Every game but Crystal has a block of PlaceCount lines, in game order.
+constexpr int kDescribedGames = kGameCount - 1;
+
+void ReadPlaceDescriptions(DataStore& ds, const std::string& name)
+{
+    std::vector<std::string> lines = Lines(name);
+    const std::size_t expected = static_cast<std::size_t>(
+        kDescribedGames * (kPlaceCount + static_cast<int>(ds.games.extraPlaces.size())));
+    if (lines.size() < expected)
+        Fail(kReadBeyondEnd);
+    if (lines.size() > expected)
+        RangeError();
+    ds.games.placeDescriptions = std::move(lines);
+}
+
 void ReadMapOrder2(DataStore& ds, const std::string& name)
 {
     std::vector<ExtraMapPos> out;
@@ -143,6 +158,7 @@ struct OptionalStep {
 const OptionalStep kSteps[] = {
     {"places2.txt", ReadPlaces2},
     {"placegames.txt", ReadPlaceGames},
+    {"placedesc.txt", ReadPlaceDescriptions},
     {"maporder2.txt", ReadMapOrder2},
     {"rbyobjnames.txt", ReadRbyObjNames},
     {"rbyobjinfo.txt", ReadRbyObjInfo},
@@ -301,6 +317,17 @@ std::string GamePlaceTitle(const DataStore& ds, int place)
 std::string GamePlaceDescription(const DataStore& ds, int place)
 {
     const std::string& line = PlaceLine(ds, place);
+    return line.size() > 18 ? line.substr(18) : std::string();
+}
+
+std::string GamePlaceDescription(const DataStore& ds, Game g, int place)
+{
+    CheckRange(place, 1, PlaceCount(ds));
+    if (g == Game::Crystal || ds.games.placeDescriptions.empty() || !HasOwnTables(ds, g) ||
+        !PlaceInGame(ds, place, g))
+        return GamePlaceDescription(ds, place);
+    const std::string& line = ds.games.placeDescriptions[static_cast<std::size_t>(
+        (Index(g) - 1) * PlaceCount(ds) + place - 1)];
     return line.size() > 18 ? line.substr(18) : std::string();
 }
 

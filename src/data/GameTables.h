@@ -15,6 +15,7 @@
 //   places                   PlaceCount, GamePlaceListText / GamePlaceTitle /
 //                            GamePlaceDescription(store, place), place 1..PlaceCount
 //                            (1..103 are places.txt, later ones places2.txt);
+//                            GamePlaceDescription(store, g, place): g's own words;
 //                            PlaceInGame(store, place, g)
 //   the map page's places    MapPositionsOfGame(store, g): the map positions listed
 //                            for g, in list order (Crystal: 1..95); GamePlaceAtMapPos,
@@ -53,9 +54,9 @@ bool IsFirstGeneration(Game g);      // Red, Blue, Yellow
 Game GameFromNumber(int n);          // 1..6, else "Range check error"
 
 // Reads the optional files of the games from the Data folder, each only when it is
-// there: places2.txt, placegames.txt, maporder2.txt, rbyobjnames.txt, rbyobjinfo.txt,
-// rbyobjsort.txt, gsobjsort.txt, mapdata_R.bin, mapdata_B.bin, mapdata_Y.bin,
-// mapdata_G.bin, mapdata_S.bin. A file that is there but broken raises its error as
+// there: places2.txt, placegames.txt, placedesc.txt, maporder2.txt, rbyobjnames.txt,
+// rbyobjinfo.txt, rbyobjsort.txt, gsobjsort.txt, mapdata_R.bin, mapdata_B.bin,
+// mapdata_Y.bin, mapdata_G.bin, mapdata_S.bin. A file that is there but broken raises its error as
 // every data file does. pump runs after each file read.
 void LoadGameTables(DataStore& store, const std::function<void()>& pump = {});
 // The names of those files, in the order they are read.
@@ -79,6 +80,10 @@ int PlaceCount(const DataStore& store); // 103 + the lines of places2.txt
 std::string GamePlaceListText(const DataStore& store, int place);
 std::string GamePlaceTitle(const DataStore& store, int place);
 std::string GamePlaceDescription(const DataStore& store, int place);
+// The description of a place as game g has it, made from g's own records
+// (placedesc.txt); Crystal's, a game without its own tables or without placedesc.txt,
+// and a place g lacks give GamePlaceDescription(store, place).
+std::string GamePlaceDescription(const DataStore& store, Game g, int place);
 // Whether the place exists in game g; without placegames.txt every place of
 // places.txt counts for every game.
 bool PlaceInGame(const DataStore& store, int place, Game g);

@@ -259,7 +259,7 @@ MapPageView RefreshMapPage(MapPageState& state, const DataStore& store, Game g, 
     DrawMapMarker(store, pos, cursorLayer, true, MapMarker::Frame);
     const int place = GamePlaceAtMapPos(store, pos);
     view.placeName = GamePlaceTitle(store, place);
-    view.placeDesc = GamePlaceDescription(store, place);
+    view.placeDesc = GamePlaceDescription(store, g, place);
     view.contents = PlaceContentsOf(store, g, pos);
     return view;
 }

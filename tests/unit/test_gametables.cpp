@@ -167,6 +167,46 @@ TEST_F(GameTablesTest, RoundTripAndWhatRedShows)
     EXPECT_EQ(ItemNameInGame(*ds, Game::Gold, 2), ds->NameOfItem(2));
 }
 
+// Each game's own place descriptions: Red's where Red has its own tables and the place;
+// Crystal's line for Crystal, for a game without its own tables and for a place the
+// game lacks; without placedesc.txt every game shows the shared lines.
+TEST_F(GameTablesTest, EachGameDescribesItsPlacesInItsOwnWords)
+{
+    FillGames();
+    auto without = Load();
+    for (Game g : kAllGames)
+        EXPECT_EQ(GamePlaceDescription(*without, g, 50), without->PlaceDescription(50));
+
+    for (Game g : {Game::Red, Game::Blue, Game::Yellow, Game::Gold, Game::Silver})
+        for (int p = 1; p <= 105; ++p)
+            games.placeDescriptions.push_back(
+                Pad18(p <= 103 ? "PLACE " + std::to_string(p) : "OURS") + GameName(g) + " " +
+                std::to_string(p));
+    games.placeDescriptions[104] = "OURS"; // Red: place 105 without words
+    auto ds = Load();
+    EXPECT_EQ(ds->games.placeDescriptions, games.placeDescriptions);
+    const struct {
+        Game game;
+        int place;
+        std::string shown;
+    } cases[] = {
+        {Game::Red, 50, "Red 50"},
+        {Game::Red, 104, "Red 104"},
+        {Game::Red, 105, ""},
+        {Game::Red, 3, ds->PlaceDescription(3)},    // a Johto place: not Red's
+        {Game::Blue, 50, ds->PlaceDescription(50)}, // no records of its own
+        {Game::Crystal, 50, ds->PlaceDescription(50)},
+        {Game::Crystal, 104, "Trees."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GamePlaceDescription(*ds, c.game, c.place), c.shown)
+            << GameName(c.game) << " " << c.place;
+    EXPECT_THROW(GamePlaceDescription(*ds, Game::Red, 106), QuenwickError);
+
+    games.placeDescriptions.pop_back();
+    EXPECT_FALSE(ValidateGameTables(games).empty());
+}
+
 TEST_F(GameTablesTest, APresentButBrokenFileIsALoadError)
 {
     FillGames();
@@ -181,6 +221,7 @@ TEST_F(GameTablesTest, APresentButBrokenFileIsALoadError)
         {"maporder2.txt", "300 1 1 0\r\n", "Range check error"},
         {"rbyobjnames.txt", "ONE\r\nTWO\r\n", "Read beyond end of file"},
         {"rbyobjsort.txt", "0\r\n", "Range check error"},
+        {"placedesc.txt", "PLACE 001\r\n", "Read beyond end of file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

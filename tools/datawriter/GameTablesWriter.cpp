@@ -6,6 +6,8 @@ namespace {
 
 using Out = std::vector<unsigned char>;
 
+constexpr int kOtherGameCount = kGameCount - 1; // Red .. Silver
+
 void PutLine(Out& out, const std::string& line)
 {
     out.insert(out.end(), line.begin(), line.end());
@@ -83,6 +85,8 @@ std::map<std::string, std::vector<unsigned char>> SerializeGameTables(const Game
         files["gsobjsort.txt"] = Numbers(set.gsItemOrder);
     for (const auto& [game, table] : set.records)
         files[std::string("mapdata_") + GameLetter(game) + ".bin"] = Records(table);
+    if (!set.placeDescriptions.empty())
+        files["placedesc.txt"] = Lines(set.placeDescriptions);
     return files;
 }
 
@@ -102,6 +106,13 @@ std::vector<std::string> ValidateGameTables(const GameTablesSet& set)
     for (const std::string& p : set.extraPlaces)
         if (p.size() < 18 || p.find_first_not_of(' ') >= 18)
             problem("places2.txt: a place without an 18-character name: " + p);
+    if (!set.placeDescriptions.empty() &&
+        static_cast<int>(set.placeDescriptions.size()) != kOtherGameCount * places)
+        problem("placedesc.txt: " + std::to_string(set.placeDescriptions.size()) +
+                " lines for five games of " + std::to_string(places) + " places");
+    for (const std::string& l : set.placeDescriptions)
+        if (l.empty() || l.find_first_not_of(' ') >= 18)
+            problem("placedesc.txt: a line without a place name: " + l);
     if (!set.placeGames.empty() && static_cast<int>(set.placeGames.size()) != places)
         problem("placegames.txt: " + std::to_string(set.placeGames.size()) + " lines for " +
                 std::to_string(places) + " places");

@@ -21,6 +21,8 @@ struct GameTablesSet {
     std::vector<ObjInfoEntry> rbyItemInfo;   // rbyobjinfo.txt: 83 entries, or none
     std::vector<int> rbyItemOrder;           // rbyobjsort.txt
     std::vector<int> gsItemOrder;            // gsobjsort.txt
+    // placedesc.txt: a line per place for each of Red .. Silver in turn, or none
+    std::vector<std::string> placeDescriptions;
 };
 
 // The bytes of each file the set holds (a table left empty writes no file), by name.

@@ -867,6 +867,35 @@ void ImportOtherGames(const std::string& gamedataDir, const std::string& staging
         rows.push_back({std::to_string(p + 1), games[p]});
     WriteTsv((staging / "place_games.tsv").string(), {"place", "games"}, rows);
 
+    // place_descriptions.tsv: each game's own description of every place it has, made
+    // from its own records as Crystal's are made from Crystal's.
+    rows.clear();
+    for (int g = 0; g < 5; ++g) {
+        const std::vector<Record>& own = records[kGameNames[g]];
+        PlaceTable described = crystal.places;
+        DescribePlaces(described, crystal.maps, own);
+        std::map<int, std::string> kindOf;
+        for (const Gen1Place& p : world.places)
+            if (p.number > kPlaces)
+                kindOf[p.number] = p.kind;
+        for (std::size_t p = 0; p < games.size(); ++p) {
+            if (games[p][static_cast<std::size_t>(g)] == '-')
+                continue;
+            const int number = static_cast<int>(p) + 1;
+            std::string d;
+            if (number <= kPlaces) {
+                d = described.places.at(p).description;
+            } else {
+                d = kindOf.at(number) + " of Kanto.";
+                std::string found = FoundAtPlace(number, own);
+                if (!found.empty())
+                    d += " " + found + ".";
+            }
+            rows.push_back({kGameNames[g], std::to_string(number), d});
+        }
+    }
+    WriteTsv((staging / "place_descriptions.tsv").string(), {"game", "place", "description"}, rows);
+
     // map_points2.tsv: our positions, each listed after the nearest place of the
     // first generation that stands on one of Crystal's positions.
     rows.clear();

@@ -39,7 +39,8 @@ bool InTownRegion(const std::vector<SharedTown>& towns, int cellX, int cellY, in
 } // namespace maps
 
 // Imports the other five games into the staging folder: places2.tsv, place_games.tsv,
-// map_points2.tsv, mapdata_games.tsv, rby_items.tsv and gs_item_order.tsv.
+// place_descriptions.tsv, map_points2.tsv, mapdata_games.tsv, rby_items.tsv and
+// gs_item_order.tsv.
 void ImportOtherGames(const std::string& gamedataDir, const std::string& stagingDir);
 
 } // namespace qw::import

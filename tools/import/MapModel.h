@@ -226,5 +226,8 @@ RecordCounts CountRecords(const std::vector<Record>& records);
 
 // Place descriptions of our own words from the facts of each place.
 void DescribePlaces(PlaceTable& table, const MapIndex& maps, const std::vector<Record>& records);
+// What the records of a place hold, as the descriptions say it: "9 kinds of Pokemon
+// (grass, trees) and 1 item to find"; empty for a place without records.
+std::string FoundAtPlace(int place, const std::vector<Record>& records);
 
 } // namespace qw::import::maps

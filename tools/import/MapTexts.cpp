@@ -144,6 +144,51 @@ void NameEachMapOneWay(std::vector<Record>& records)
         }
 }
 
+std::string FoundAtPlace(int place, const std::vector<Record>& records)
+{
+    std::set<int> species;
+    int items = 0;
+    // How the Pokemon of the place are met, in a fixed order.
+    static const char* const kWays[] = {"grass", "on foot", "water", "trees",
+                                        "rocks", "events",  "trade"};
+    bool ways[7] = {};
+    for (const Record& r : records) {
+        if (r.place != place)
+            continue;
+        if (r.item) {
+            ++items;
+            continue;
+        }
+        species.insert(r.species);
+        const std::string& sub = r.subLocation;
+        if (r.method == 1)
+            ways[sub.size() >= 5 && sub.compare(sub.size() - 5, 5, "Grass") == 0 ? 0 : 1] = true;
+        else if (r.method == 2 || r.method == 3)
+            ways[2] = true;
+        else if (r.code == 11)
+            ways[3] = true;
+        else if (r.code == 10)
+            ways[4] = true;
+        else if (r.code == 9)
+            ways[6] = true;
+        else
+            ways[5] = true;
+    }
+    int kinds = static_cast<int>(species.size());
+    std::string how;
+    for (int w = 0; w < 7; ++w)
+        if (ways[w])
+            how += (how.empty() ? "" : ", ") + std::string(kWays[w]);
+    std::string found;
+    if (kinds > 0)
+        found = Plural(kinds, "kind", "kinds") + " of Pokemon (" + how + ")";
+    if (items > 0)
+        found += (found.empty() ? "" : " and ") + Plural(items, "item", "items");
+    if (!found.empty())
+        found += " to find";
+    return found;
+}
+
 void DescribePlaces(PlaceTable& table, const MapIndex& maps, const std::vector<Record>& records)
 {
     (void)maps;
@@ -162,47 +207,7 @@ void DescribePlaces(PlaceTable& table, const MapIndex& maps, const std::vector<R
         {"MANSION", "mansion"}, {"CO.", "office"},
         {"ZONE", "park"}};
     for (Place& p : table.places) {
-        std::set<int> species;
-        int items = 0;
-        // How the Pokemon of the place are met, in a fixed order.
-        static const char* const kWays[] = {"grass", "on foot", "water", "trees",
-                                            "rocks", "events",  "trade"};
-        bool ways[7] = {};
-        for (const Record& r : records) {
-            if (r.place != p.number)
-                continue;
-            if (r.item) {
-                ++items;
-                continue;
-            }
-            species.insert(r.species);
-            const std::string& sub = r.subLocation;
-            if (r.method == 1)
-                ways[sub.size() >= 5 && sub.compare(sub.size() - 5, 5, "Grass") == 0 ? 0 : 1] =
-                    true;
-            else if (r.method == 2 || r.method == 3)
-                ways[2] = true;
-            else if (r.code == 11)
-                ways[3] = true;
-            else if (r.code == 10)
-                ways[4] = true;
-            else if (r.code == 9)
-                ways[6] = true;
-            else
-                ways[5] = true;
-        }
-        int kinds = static_cast<int>(species.size());
-        std::string how;
-        for (int w = 0; w < 7; ++w)
-            if (ways[w])
-                how += (how.empty() ? "" : ", ") + std::string(kWays[w]);
-        std::string found;
-        if (kinds > 0)
-            found = Plural(kinds, "kind", "kinds") + " of Pokemon (" + how + ")";
-        if (items > 0)
-            found += (found.empty() ? "" : " and ") + Plural(items, "item", "items");
-        if (!found.empty())
-            found += " to find";
+        std::string found = FoundAtPlace(p.number, records);
 
         std::string text;
         if (p.key == "Roaming") {

@@ -1,5 +1,6 @@
 #include "mkdata/GameTables.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -152,6 +153,43 @@ void FillGameTables(const std::string& datasetDir, GameTablesSet& games)
             md.Fail(r, "kind must be pokemon or item");
         }
     }
+
+    // Each game's own place descriptions: one block of lines per game, Red .. Silver,
+    // each a line per place in the layout of places.txt (the name alone for a place the
+    // game lacks).
+    std::vector<std::string> names;
+    DatasetTable crystalPlaces = ReadDataset(datasetDir, "places.tsv");
+    for (std::size_t r = 0; r < crystalPlaces.Rows(); ++r)
+        names.push_back(ToCp1252(crystalPlaces.Text(r, "name"), Where(crystalPlaces, r)));
+    if (static_cast<int>(names.size()) != kPlaceCount)
+        throw std::runtime_error("dataset/places.tsv: expected 103 places");
+    for (const std::string& l : games.extraPlaces)
+        names.push_back(l.substr(0, 18));
+    std::map<Game, std::map<int, std::string>> described;
+    DatasetTable pd = ReadDataset(datasetDir, "place_descriptions.tsv");
+    for (std::size_t r = 0; r < pd.Rows(); ++r) {
+        const std::string& gameName = pd.Text(r, "game");
+        const auto* g = std::find_if(std::begin(kGames), std::end(kGames),
+                                     [&](const auto& k) { return gameName == k.first; });
+        if (g == std::end(kGames))
+            pd.Fail(r, "unknown game " + gameName);
+        int place = pd.Number(r, "place", 1, placeCount);
+        const std::string& letters = games.placeGames.at(static_cast<std::size_t>(place - 1));
+        if (letters[static_cast<std::size_t>(static_cast<int>(g->second) - 1)] == '-')
+            pd.Fail(r, "the place does not exist in " + gameName);
+        if (!described[g->second]
+                 .emplace(place, ToCp1252(pd.Text(r, "description"), Where(pd, r)))
+                 .second)
+            pd.Fail(r, "a place twice for " + gameName);
+    }
+    for (const auto& [gameName, game] : kGames)
+        for (int p = 1; p <= placeCount; ++p) {
+            const std::string& name = names[static_cast<std::size_t>(p - 1)];
+            auto it = described[game].find(p);
+            games.placeDescriptions.push_back(
+                it == described[game].end() ? name : Pad18(name) + it->second);
+        }
+
     std::vector<std::string> problems = ValidateGameTables(games);
     if (!problems.empty())
         throw std::runtime_error(problems.front());

@@ -80,7 +80,8 @@ TMapExtForm::TMapExtForm(PageHost& host, Navigator& nav, QWidget* mainWindow, QW
             [this] { Guarded([this] { MapPokemonListClick(); }); });
     connect(MapItemList, &QListWidget::itemClicked, this,
             [this] { Guarded([this] { MapItemListClick(); }); });
-    main_->installEventFilter(this); // minimised and restored with the main window
+    // Minimised and restored with the main window, and following its moves.
+    main_->installEventFilter(this);
     for (ListBox* list : {MapPokemonList, MapItemList})
         list->installEventFilter(new KeyDownFilter(
             this, [this](QKeyEvent* e) { return ProgramKeyOutcome(host_.HandleGlobalKey(e), e); }));
@@ -184,6 +185,9 @@ void TMapExtForm::changeEvent(QEvent* e)
 
 bool TMapExtForm::eventFilter(QObject* watched, QEvent* e)
 {
+    // The main window moved: this one follows it.
+    if (watched == main_ && e->type() == QEvent::Move && isVisible())
+        Guarded([this] { PlaceBesideMain(); });
     if (watched == main_ && e->type() == QEvent::WindowStateChange && isVisible()) {
         if (main_->isMinimized() && !isMinimized())
             setWindowState(windowState() | Qt::WindowMinimized);

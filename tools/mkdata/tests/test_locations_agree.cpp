@@ -3,7 +3,8 @@
 // contradict each other. A place the lines name is on the tab; lines that say the
 // species is not met in the wild stand beside a tab without a wild encounter; a tab
 // with one stands beside lines that name one of its places (or say it roams). Spot
-// checks of PIKACHU's tab in each game follow.
+// checks of PIKACHU's tab in each game follow, then each game's place descriptions
+// against its own records.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "data/Load.h"
 #include "datawriter/DataSet.h"
 #include "datawriter/GameTablesWriter.h"
+#include "map/Map.h"
 #include "map/PokeMap.h"
 #include "mkdata/GameTables.h"
 #include "mkdata/MapTables.h"
@@ -291,4 +294,117 @@ TEST_F(DefaultData, TheFirstGenerationsRecordsKnowNoClockNorTreesNorRocks)
         }
         EXPECT_GT(pokemon, 200) << GameName(g);
     }
+}
+
+namespace {
+
+// What a place's description must say of a game's records there, derived from the
+// loaded records: the kinds of Pokemon, how they are met and the items.
+struct AtPlace {
+    std::set<int> species;
+    std::set<std::string> ways;
+    int items = 0;
+};
+
+AtPlace RecordsAt(const DataStore& ds, Game g, int place)
+{
+    AtPlace a;
+    const MapDataTable& records = GameRecords(ds, g);
+    for (int r = 1; r <= kMapDataCount; ++r) {
+        const MapDataRecord& m = records[r];
+        if (m.place != place)
+            continue;
+        if (m.kind == kMapKindItem) {
+            ++a.items;
+            continue;
+        }
+        if (m.kind != kMapKindPokemon)
+            continue;
+        a.species.insert(m.object);
+        const std::string& sub = m.subLocation;
+        auto endsWith = [&](const std::string& e) {
+            return sub.size() >= e.size() && sub.compare(sub.size() - e.size(), e.size(), e) == 0;
+        };
+        if (m.encounter == 11)
+            a.ways.insert("trees");
+        else if (m.encounter == 10)
+            a.ways.insert("rocks");
+        else if (m.encounter == 9)
+            a.ways.insert("trade");
+        else if (m.encounter >= 8)
+            a.ways.insert("events");
+        else if (endsWith("Grass"))
+            a.ways.insert("grass");
+        else if (endsWith("Surfing") || endsWith(" Rod"))
+            a.ways.insert("water");
+        else
+            a.ways.insert("on foot");
+    }
+    return a;
+}
+
+// The same read back from a description: "9 kinds of Pokemon (water, events) and 1 item
+// to find."
+AtPlace Described(const std::string& text, int& kinds)
+{
+    AtPlace a;
+    kinds = 0;
+    std::smatch m;
+    if (std::regex_search(text, m, std::regex(R"((\d+) kinds? of Pokemon \(([^)]*)\))"))) {
+        kinds = std::stoi(m[1]);
+        std::string ways = m[2];
+        for (std::size_t at = 0; at <= ways.size();) {
+            std::size_t comma = ways.find(", ", at);
+            a.ways.insert(ways.substr(at, comma == std::string::npos ? comma : comma - at));
+            at = comma == std::string::npos ? ways.size() + 1 : comma + 2;
+        }
+    }
+    if (std::regex_search(text, m, std::regex(R"((\d+) items? to find)")))
+        a.items = std::stoi(m[1]);
+    return a;
+}
+
+} // namespace
+
+// Every game describes each of its places by its own records, and Crystal's
+// descriptions are the lines of places.txt as they always were.
+TEST_F(DefaultData, EveryGamesPlaceDescriptionsCountItsOwnRecords)
+{
+    ASSERT_FALSE(ds().games.placeDescriptions.empty());
+    int differ = 0, checked = 0;
+    for (Game g : kAllGames)
+        for (int p = 1; p <= PlaceCount(ds()); ++p) {
+            if (!PlaceInGame(ds(), p, g))
+                continue;
+            const std::string text = GamePlaceDescription(ds(), g, p);
+            SCOPED_TRACE(GameName(g) + " " + GamePlaceTitle(ds(), p) + ": " + text);
+            EXPECT_FALSE(text.empty());
+            const AtPlace want = RecordsAt(ds(), g, p);
+            int kinds = 0;
+            const AtPlace shown = Described(text, kinds);
+            EXPECT_EQ(kinds, static_cast<int>(want.species.size()));
+            EXPECT_EQ(shown.ways, want.ways);
+            EXPECT_EQ(shown.items, want.items);
+            ++checked;
+            if (g == Game::Crystal)
+                EXPECT_EQ(text, GamePlaceDescription(ds(), p));
+            else
+                differ += text != GamePlaceDescription(ds(), p);
+        }
+    for (int p = 1; p <= kPlaceCount; ++p)
+        EXPECT_EQ(GamePlaceDescription(ds(), Game::Crystal, p), ds().PlaceDescription(p));
+    EXPECT_GT(checked, 400);
+    EXPECT_GT(differ, 100);
+
+    // The Map page shows the game's own: Pallet Town in Red and in Crystal.
+    const int pallet = PlaceByNameInGame(ds(), Game::Red, "PALLET TOWN       ");
+    ASSERT_GT(pallet, 0);
+    QImage layer = MakeCursorLayer(QImage(kMapWidth, kMapHeight, QImage::Format_RGB32));
+    for (Game g : {Game::Red, Game::Crystal}) {
+        MapPageState state;
+        MapPageView v = RefreshMapPage(state, ds(), g, MapPosOfPlaceInGame(ds(), g, pallet), layer);
+        EXPECT_EQ(v.placeDesc, GamePlaceDescription(ds(), g, pallet)) << GameName(g);
+    }
+    EXPECT_NE(GamePlaceDescription(ds(), Game::Red, pallet),
+              GamePlaceDescription(ds(), Game::Crystal, pallet));
 }
