@@ -146,12 +146,15 @@ void TMapExtForm::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (!e->spontaneous()) {
-        // Before the window is mapped: a caption and a border, no buttons. It stands for
-        // the whole program's group rather than for the main window alone, so that a
-        // window manager that minimises a window with everything it stands for (the
-        // window it is transient for) can minimise it alone, which changeEvent undoes.
+        // Before the window is mapped: a caption and a border, no buttons (a toolbar's
+        // type for the window managers that draw buttons whatever the Motif hints say).
+        // It stands for the whole program's group rather than for the main window alone,
+        // so that a window manager that minimises a window with everything it stands for
+        // (the window it is transient for) can minimise it alone, which changeEvent
+        // undoes.
         if (QWindow* handle = windowHandle())
             handle->setTransientParent(nullptr);
+        SetToolbarWindowType(this);
         SetMotifHints(this, CaptionAndBorderOnly());
     }
     // A restore of the minimized main window shows this window again on its own: only
