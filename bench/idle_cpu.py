@@ -7,11 +7,12 @@ with a window manager, e.g. Xvfb and openbox)
 Starts BUILD_DIR/quenwick in a scratch folder holding the default archives
 (BUILD_DIR/archives), waits until the pictures are unpacked, then shows each page
 (F1..F4) and each Pokemon tab reachable by key (F5..F12) in turn and measures, over
-SECONDS (default 20) of idleness each, the process's CPU time (utime + stime of
-/proc/PID/stat, all threads) and its wake-ups (voluntary + involuntary context
-switches of every thread). Then the same for BUILD_DIR/bench_probe_bare, a bare Qt
-window of the main window's size. Prints one line per view: percent of one core and
-wake-ups per second.
+SECONDS (default 20) of idleness each, the process's CPU time (the scheduler's
+run time of every thread, /proc/PID/task/*/schedstat) and its wake-ups (voluntary + involuntary context
+switches of every thread). Then the same for the two yardsticks of
+BUILD_DIR/bench_probe_bare: a bare Qt window of the main window's size, and the same
+window with a 100 x 50 picture changing every 50 ms as the logo does. Prints one line
+per view: percent of one core and wake-ups per second.
 """
 import glob
 import os
@@ -21,13 +22,17 @@ import sys
 import tempfile
 import time
 
-TICK = os.sysconf("SC_CLK_TCK")
-
-
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICK  # utime, stime
+    # The scheduler's own account of every thread's time on a CPU (nanoseconds), finer
+    # than the clock ticks of /proc/PID/stat.
+    total = 0
+    for sched in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(sched) as f:
+                total += int(f.read().split()[0])
+        except FileNotFoundError:
+            pass
+    return total / 1e9
 
 
 def wakeups(pid):
@@ -92,18 +97,22 @@ def main():
             cpu, wake = measure(prog.pid, seconds)
             print(f"{label:20s} {cpu:5.2f} % of a core  {wake:6.1f} wake-ups/s", flush=True)
         key(window, "Escape")
+        # The window is gone before the key's release reaches it: release it here, or
+        # the server repeats the key into the next program on this display.
+        subprocess.run(["xdotool", "keyup", "Escape"], capture_output=True)
         prog.wait(timeout=30)
     finally:
         if prog.poll() is None:
             prog.kill()
-    bare = subprocess.Popen([os.path.join(build, "bench_probe_bare")], cwd=work, env=env)
-    try:
-        time.sleep(3)
-        cpu, wake = measure(bare.pid, seconds)
-        print(f"{'bare Qt window':20s} {cpu:5.2f} % of a core  {wake:6.1f} wake-ups/s", flush=True)
-    finally:
-        bare.kill()
-        bare.wait()
+    for label, args in (("bare Qt window", []), ("bare window + logo", ["logo"])):
+        bare = subprocess.Popen([os.path.join(build, "bench_probe_bare")] + args, cwd=work, env=env)
+        try:
+            time.sleep(3)
+            cpu, wake = measure(bare.pid, seconds)
+            print(f"{label:20s} {cpu:5.2f} % of a core  {wake:6.1f} wake-ups/s", flush=True)
+        finally:
+            bare.kill()
+            bare.wait()
     shutil.rmtree(work, ignore_errors=True)
 
 

@@ -53,6 +53,30 @@ void MoveFinder::PrepareMoveFinder(const DataStore& ds, const Matrix251& current
                 any = currentEggMoveTable(s, m) != 0;
         familyHasEggMoves_[s] = any;
     }
+    PrepareStoreTables(ds);
+}
+
+template <class RowOf> void MoveFinder::BuildStartLists(StartLists& lists, RowOf rowOf)
+{
+    // Counted by key first, then filled in ascending species order.
+    std::array<std::uint16_t, 257> count{};
+    for (int s = 1; s <= kSpeciesCount; ++s)
+        if (ownStart_[static_cast<std::size_t>(s)])
+            for (const Byte key : rowOf(s))
+                ++count[key];
+    lists.begin[0] = 0;
+    for (std::size_t k = 0; k < 256; ++k)
+        lists.begin[k + 1] = static_cast<std::uint16_t>(lists.begin[k] + count[k]);
+    std::array<std::uint16_t, 256> at{};
+    std::copy(lists.begin.begin(), lists.begin.begin() + 256, at.begin());
+    for (int s = 1; s <= kSpeciesCount; ++s)
+        if (ownStart_[static_cast<std::size_t>(s)])
+            for (const Byte key : rowOf(s))
+                lists.species[at[key]++] = static_cast<Byte>(s);
+}
+
+void MoveFinder::PrepareStoreTables(const DataStore& ds)
+{
     for (int s = 1; s <= kSpeciesCount; ++s)
         for (int t = 1; t <= s; ++t) {
             bool equal = true;
@@ -61,11 +85,23 @@ void MoveFinder::PrepareMoveFinder(const DataStore& ds, const Matrix251& current
             sameBreedingRow_(s, t) = equal ? 1 : 0;
             sameBreedingRow_(t, s) = equal ? 1 : 0;
         }
-    PrepareFamilies(ds);
-}
+    // An evolved species that breeds exactly like its pre-evolution is no start of its
+    // own.
+    for (int s = 1; s <= kSpeciesCount; ++s) {
+        const int pre = LinkOf(ds, s);
+        ownStart_[static_cast<std::size_t>(s)] = !(pre != 0 && SameBreedingRow(s, pre));
+    }
+    for (int v = 1; v <= kVersionCount; ++v) {
+        const LearnsetTable& learnsets = ds.learnsets[v];
+        BuildStartLists(levelStarts_[static_cast<std::size_t>(v)], [&](int s) {
+            std::array<Byte, kLearnsetPairs> moves{};
+            for (int i = 1; i <= kLearnsetPairs; ++i)
+                moves[static_cast<std::size_t>(i - 1)] = learnsets[s][i].move;
+            return moves;
+        });
+    }
+    BuildStartLists(rbyTmStarts_, [&](int s) { return ds.rbyTmHmLists[s].items; });
 
-void MoveFinder::PrepareFamilies(const DataStore& ds)
-{
     familyMembers_ = {};
     partners_ = {};
     earlierStages_ = {};
@@ -156,6 +192,13 @@ void MoveFinder::ExpandChain(int s, int depth)
     pump_();
 }
 
+void MoveFinder::ExpandStarts(const StartLists& lists, int key)
+{
+    const auto k = static_cast<std::size_t>(key);
+    for (std::size_t i = lists.begin[k]; i < lists.begin[k + 1]; ++i)
+        ExpandChain(lists.species[i], 1);
+}
+
 void MoveFinder::FilterAndCollect()
 {
     results_.count = 0;
@@ -163,6 +206,17 @@ void MoveFinder::FilterAndCollect()
         const auto li = static_cast<std::size_t>(len - 1);
         const int count = storeCount_[li];
         const auto& paths = storePaths_[li];
+        // A chain covers another only where both have the same family at every
+        // position (an earlier stage is of the same family): the families' sequence,
+        // hashed, rules out most pairs before their positions are compared.
+        for (int ci = 0; ci < count; ++ci) {
+            std::uint64_t h = 1469598103934665603ull;
+            for (int k = 0; k < len; ++k)
+                h = (h ^
+                     baseForm_[paths[static_cast<std::size_t>(ci)][static_cast<std::size_t>(k)]]) *
+                    1099511628211ull;
+            familySequence_[static_cast<std::size_t>(ci)] = h;
+        }
         for (int ci = 0; ci < count; ++ci) {
             // At most 1000 results; the rest are left out.
             if (results_.count >= kMaxChainResults)
@@ -177,8 +231,9 @@ void MoveFinder::FilterAndCollect()
                         Explored(c[static_cast<std::size_t>(y)], c[static_cast<std::size_t>(x)]);
             // Dominance: another chain of this length with, at every position, the same
             // species or an earlier stage of it. Of two identical chains the later goes.
+            const std::uint64_t families = familySequence_[static_cast<std::size_t>(ci)];
             for (int di = 0; di < count && !dropped; ++di) {
-                if (di == ci)
+                if (di == ci || familySequence_[static_cast<std::size_t>(di)] != families)
                     continue;
                 const auto& d = paths[static_cast<std::size_t>(di)];
                 bool covers = true;
@@ -211,8 +266,9 @@ bool MoveFinder::FindChains(const DataStore& ds, const Matrix251& eggMoves, int 
     ScopedGuard guard(searching_); // held until the search returns, on every way out
 
     CheckRange(move, 1, kMoveCount);
+    CheckRange(learnsetVersion, 1, kVersionCount);
     if (familyStore_ != &ds)
-        PrepareFamilies(ds);
+        PrepareStoreTables(ds);
     pump_ = pump;
     // 1. The goal family and the move.
     goal_ = BaseForm(ds, target);
@@ -229,20 +285,9 @@ bool MoveFinder::FindChains(const DataStore& ds, const Matrix251& eggMoves, int 
         if (eggMoves(t, move) != 0)
             eggHolders_.Add(t);
 
-    const LearnsetTable& learnsets = ds.learnsets[learnsetVersion];
-    auto ownStart = [&](int s) {
-        const int pre = LinkOf(ds, s);
-        return !(pre != 0 && SameBreedingRow(s, pre));
-    };
     // 3. Species that learn the move by level, once per learnset pair holding it.
     startMethod_ = kStartLevelUp;
-    for (int s = 1; s <= kSpeciesCount; ++s) {
-        if (!ownStart(s))
-            continue;
-        for (const LearnPair& p : learnsets[s])
-            if (p.move == move)
-                ExpandChain(s, 1);
-    }
+    ExpandStarts(levelStarts_[static_cast<std::size_t>(learnsetVersion)], move);
     // 4. Smeargle's Sketch.
     startMethod_ = kStartSketch;
     if (includeSketch)
@@ -251,13 +296,7 @@ bool MoveFinder::FindChains(const DataStore& ds, const Matrix251& eggMoves, int 
     startMethod_ = kStartRbyTm;
     const int n = TmHmNumberOfMove(ds, move, kTmModeRby);
     if (n != 0 && includeRbyTms)
-        for (int s = 1; s <= kSpeciesCount; ++s) {
-            if (!ownStart(s))
-                continue;
-            for (const Byte e : ds.rbyTmHmLists[s].items)
-                if (e == n)
-                    ExpandChain(s, 1);
-        }
+        ExpandStarts(rbyTmStarts_, n);
     // 6. Filter and collect, shorter chains first.
     FilterAndCollect();
     return true;

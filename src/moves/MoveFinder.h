@@ -82,7 +82,19 @@ class MoveFinder {
     int Target() const { return target_; }
 
   private:
-    void PrepareFamilies(const DataStore& ds);
+    // Species that start a search, by key (a move for the level-up starts of one
+    // learnset version, an RBY TM/HM number for the TM starts): ascending, each once per
+    // learnset pair or TM/HM row byte that holds the key, evolved species that breed
+    // exactly like their pre-evolution left out.
+    struct StartLists {
+        std::array<std::uint16_t, 257> begin{}; // key k at [begin[k], begin[k + 1])
+        std::array<Byte, kSpeciesCount * kTmHmRowSize> species{};
+    };
+    // Everything the search takes from the store: SameBreedingRow, families, partners,
+    // earlier stages and the start lists.
+    void PrepareStoreTables(const DataStore& ds);
+    template <class RowOf> void BuildStartLists(StartLists& lists, RowOf rowOf);
+    void ExpandStarts(const StartLists& lists, int key);
     void ExpandChain(int s, int depth);
     void StoreChain(int depth);
     void FilterAndCollect();
@@ -99,6 +111,9 @@ class MoveFinder {
     std::array<SpeciesSet, kSpeciesCount + 1> familyMembers_{}; // by base form
     std::array<SpeciesSet, kSpeciesCount + 1> partners_{};      // brdpoke.bin row non-zero
     std::array<SpeciesSet, kSpeciesCount + 1> earlierStages_{}; // IsPreEvolutionOf(s, *)
+    std::array<bool, kSpeciesCount + 1> ownStart_{};
+    std::array<StartLists, kVersionCount + 1> levelStarts_{}; // by learnset version 1..4
+    StartLists rbyTmStarts_{};
 
     // Search state.
     FinderPump pump_{};
@@ -117,6 +132,7 @@ class MoveFinder {
     std::array<std::array<std::array<Byte, kMaxChainLength>, kMaxChainsPerLength>, kMaxChainLength>
         storePaths_{};
     std::array<std::array<Byte, kMaxChainsPerLength>, kMaxChainLength> storeMethods_{};
+    std::array<std::uint64_t, kMaxChainsPerLength> familySequence_{}; // of one length's slots
     ChainResults results_{};
 };
 

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,6 +16,8 @@
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -531,50 +536,148 @@ int OpenArchiveFile(const std::string& path)
 
 // --- Deleting a folder tree --------------------------------------------------------
 
+// A folder entry as listed: its name and whether it is a folder (not followed when a
+// link).
+struct Listed {
+    std::string name;
+    bool folder;
+};
+
 // Lists a folder's entries (without "." and "..") before anything is removed from it.
-std::vector<std::string> ListNames(int dirFd)
+// The listing's own entry type is taken where the file system gives one, so most
+// entries need no stat of their own.
+std::vector<Listed> ListEntries(int dirFd)
 {
-    std::vector<std::string> names;
+    std::vector<Listed> entries;
     int listFd = ::dup(dirFd);
     if (listFd < 0)
-        return names;
+        return entries;
     DIR* dir = ::fdopendir(listFd);
     if (!dir) {
         ::close(listFd);
-        return names;
+        return entries;
     }
     while (dirent* d = ::readdir(dir)) {
         std::string name = d->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
+        if (name == "." || name == "..")
+            continue;
+        bool folder = d->d_type == DT_DIR;
+        if (d->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue; // gone already
+            folder = S_ISDIR(st.st_mode);
+        }
+        entries.push_back({std::move(name), folder});
     }
     ::closedir(dir);
-    return names;
+    return entries;
+}
+
+bool Enters(const Listed& e, bool dotFolders)
+{
+    return e.folder && (e.name[0] != '.' || dotFolders);
+}
+
+int OpenFolderAt(int dirFd, const std::string& name)
+{
+    return ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 // Empties the open folder dirFd; folders whose names start with "." are entered only
 // when dotFolders is set. Every step works relative to an open folder and none follows
 // a symbolic link: a link is an entry like a file and is removed itself.
-void DeleteContents(int dirFd, const MessagePump& pump, bool dotFolders)
+void DeleteContents(int dirFd, bool dotFolders)
 {
-    for (const std::string& name : ListNames(dirFd)) {
-        struct stat st {};
-        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (!S_ISDIR(st.st_mode)) {
-                ::unlinkat(dirFd, name.c_str(), 0);
-            } else if (name[0] != '.' || dotFolders) {
-                int child =
-                    ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-                if (child >= 0) {
-                    DeleteContents(child, pump, dotFolders);
-                    ::close(child);
-                    ::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
-                }
+    for (const Listed& e : ListEntries(dirFd)) {
+        if (!e.folder) {
+            ::unlinkat(dirFd, e.name.c_str(), 0);
+        } else if (Enters(e, dotFolders)) {
+            int child = OpenFolderAt(dirFd, e.name);
+            if (child >= 0) {
+                DeleteContents(child, dotFolders);
+                ::close(child);
+                ::unlinkat(dirFd, e.name.c_str(), AT_REMOVEDIR);
             }
         }
+    }
+}
+
+// Empties the open folder dirFd with its subfolders emptied side by side, a few
+// threads taking one subfolder after another (on ext4 a file's removal mostly waits on
+// the file system, so folders emptied at once finish sooner than one after another).
+// The calling thread removes the folder's own files meanwhile, running pump after each,
+// and runs pump about every 10 ms while it waits for the rest.
+void DeleteContentsInParallel(int dirFd, const MessagePump& pump, bool dotFolders)
+{
+    const std::vector<Listed> entries = ListEntries(dirFd);
+    std::vector<std::pair<const Listed*, int>> folders; // and their open descriptors
+    for (const Listed& e : entries)
+        if (Enters(e, dotFolders)) {
+            int child = OpenFolderAt(dirFd, e.name);
+            if (child >= 0)
+                folders.push_back({&e, child});
+        }
+
+    std::atomic<std::size_t> next{0};
+    std::mutex lock;
+    std::condition_variable done;
+    std::size_t finished = 0;
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < folders.size();)
+            DeleteContents(folders[i].second, dotFolders);
+        std::lock_guard<std::mutex> hold(lock);
+        ++finished;
+        done.notify_one();
+    };
+    constexpr std::size_t kMaxThreads = 8;
+    std::vector<std::thread> threads;
+    // On every way out (a pump that throws too) the threads are waited for before what
+    // they use goes, and the subfolders are closed.
+    struct Finish {
+        std::vector<std::thread>& threads;
+        std::vector<std::pair<const Listed*, int>>& folders;
+        ~Finish()
+        {
+            for (std::thread& t : threads)
+                t.join();
+            for (const auto& f : folders)
+                ::close(f.second);
+        }
+    } finish{threads, folders};
+    const std::size_t wanted = std::min(folders.size(), kMaxThreads);
+    for (std::size_t k = 0; k < wanted; ++k) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // no thread to be had: the ones started, or this one, do the work
+        }
+    }
+
+    for (const Listed& e : entries) {
+        if (!e.folder)
+            ::unlinkat(dirFd, e.name.c_str(), 0);
         if (pump)
             pump();
     }
+    if (threads.empty())
+        work();
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        while (finished < std::max<std::size_t>(threads.size(), 1)) {
+            if (!pump) {
+                done.wait(hold);
+                continue;
+            }
+            if (done.wait_for(hold, std::chrono::milliseconds(10)) == std::cv_status::timeout) {
+                hold.unlock();
+                pump();
+                hold.lock();
+            }
+        }
+    }
+    for (const auto& f : folders)
+        ::unlinkat(dirFd, f.first->name.c_str(), AT_REMOVEDIR);
 }
 
 } // namespace
@@ -608,6 +711,12 @@ void ApplyProgressRules(const std::string& name)
 }
 
 int ExtractArchive(const std::string& archivePath, const MessagePump& pump)
+{
+    return ExtractArchive(archivePath, pump, {});
+}
+
+int ExtractArchive(const std::string& archivePath, const MessagePump& pump,
+                   const EntryFilter& wanted)
 {
     const int fd = OpenArchiveFile(ToFsPath(archivePath));
     if (fd < 0)
@@ -654,7 +763,10 @@ int ExtractArchive(const std::string& archivePath, const MessagePump& pump)
             break;
         }
         const EntryFact& fact = (*crcs)[index];
-        if (fact.refused || !ExtractEntry(reader.get(), target, entry, name, fact.crc, budget)) {
+        // An entry not wanted is passed over: libarchive reads past its data.
+        const bool write = !wanted || wanted(name);
+        if (write &&
+            (fact.refused || !ExtractEntry(reader.get(), target, entry, name, fact.crc, budget))) {
             failed = true;
             break;
         }
@@ -681,7 +793,7 @@ void DeleteTree(const std::string& fsPath, const MessagePump& pump, bool dotFold
             ::unlink(fsPath.c_str());
         return;
     }
-    DeleteContents(fd, pump, dotFolders);
+    DeleteContentsInParallel(fd, pump, dotFolders);
     ::close(fd);
     ::rmdir(fsPath.c_str());
 }

@@ -39,6 +39,12 @@ inline constexpr std::uint64_t kMaxArchiveEntries = 100000;
 // failed is removed. pump runs after every entry (may be empty).
 int ExtractArchive(const std::string& archivePath, const MessagePump& pump);
 
+// The same for the entries wanted says yes to (given the internal name in program form,
+// "Crystal\~~~~0025.bmp"); the others are passed over, neither written nor checked.
+using EntryFilter = std::function<bool(const std::string& programName)>;
+int ExtractArchive(const std::string& archivePath, const MessagePump& pump,
+                   const EntryFilter& wanted);
+
 // Deletes a folder with everything in it (program or file-system path form);
 // failures are ignored. pump runs after every entry. Folders whose names start with
 // "." are left alone (so their parent stays); symbolic links are removed themselves,

@@ -73,6 +73,12 @@ int RunQuenwick(int argc, char** argv)
                          std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
     if (*platform)
         qputenv("QT_QPA_PLATFORM", platform);
+    // Every tick repaints the logo's rectangle. Through MIT-SHM, Qt's X11 backing store
+    // waits on the server (a round trip) before it paints over a region it last sent
+    // through shared memory, so the idle window would block on the X server every
+    // tick; plain image requests need no wait. A setting of the environment stays.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     InitApplication(app);
     // SIGINT, SIGTERM, SIGHUP: the normal shut-down. One that comes during the start

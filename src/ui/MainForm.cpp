@@ -145,10 +145,7 @@ bool TMainForm::FormCreate()
         startStep_ = "map";
         MapPicture = MapPictureFrom(LoadDataPicture("Data\\Map2.bmp"));
         startStep_ = "logo";
-        OrqLogoImages.clear();
-        for (int i = 0; i < kLogoFrameCount; ++i)
-            OrqLogoImages.push_back(
-                LoadDataPicture("Data\\Logo\\" + ZeroPaddedNumber(i, 2) + ".bmp"));
+        banner_.LoadLogo();
         StartupStatusText = "Initializing...";
         startStep_ = "lists";
         ActivatePage(Page::Pokemon);
@@ -168,7 +165,7 @@ bool TMainForm::FormCreate()
         UpdateTimer->start();
         pokemon_->anim.PrepareAnimTimer();
         ShowMessageLine("quenwick", kReadyText);
-        ShowLogoFrame({0, LogoImage::OrqCurFrame});
+        banner_.ShowLogoFrame({0, LogoImage::OrqCurFrame});
         StartUnpacker();
         startStep_ = "done";
     } catch (const std::exception& e) {
@@ -191,15 +188,8 @@ void TMainForm::StartUnpacker()
         QMetaObject::invokeMethod(
             this, [&f] { Guarded(f); }, Qt::BlockingQueuedConnection);
     };
-    cb.archiveStart = [this](int number) {
-        std::string text = std::string("Unpacking ") + PictureArchiveOf(number).label + "...";
-        view.UnpackProgressLbl->setText(QString::fromLatin1(text.c_str()));
-        ShowMessageLine(text, msgLine.MessageLine2);
-    };
-    cb.finished = [this] {
-        UnpackFinished = true;
-        ShowMessageLine("quenwick", msgLine.MessageLine2);
-    };
+    cb.archiveStart = [this](int number) { banner_.ArchiveStarted(number); };
+    cb.finished = [this] { banner_.UnpackingFinished(); };
     unpacker_ = std::make_unique<TImageUnpacker>(std::move(cb));
     unpacker_->Start();
 }
@@ -227,34 +217,9 @@ void TMainForm::FormDestroy()
     Pump();
 }
 
-UnpackProgressView TMainForm::Progress() const
-{
-    UnpackProgressView p;
-    p.finished = UnpackFinished;
-    p.archiveNumber = UnpackArchiveNumber;
-    p.position = view.ImgUnpBar->value();
-    p.maximum = view.ImgUnpBar->maximum();
-    return p;
-}
-
-void TMainForm::ShowMsgLinePicture()
-{
-    view.MsgLineImg->setImage(msgLine.picture);
-}
-
 void TMainForm::ShowMessageLine(const std::string& text1, const std::string& text2)
 {
-    qw::ShowMessageLine(msgLine, text1, text2, Progress());
-    ShowMsgLinePicture();
-}
-
-void TMainForm::ShowLogoFrame(const LogoStep& step)
-{
-    if (OrqLogoImages.empty())
-        return;
-    ImageLabel* front = step.front == LogoImage::OrqCurBG ? view.OrqCurBG : view.OrqCurFrame;
-    front->setImage(OrqLogoImages[static_cast<std::size_t>(step.frameIndex)]);
-    front->raise();
+    banner_.ShowMessageLine(text1, text2);
 }
 
 void TMainForm::PageRefresh()
@@ -286,19 +251,10 @@ void TMainForm::UpdateAll()
     model_.RefreshDone();
     ShowGameButtons();
     FocusMainList(false);
-    ShowLogoFrame(AdvanceLogo(msgLine));
-    if (UnpackFinished) {
-        view.ImgUnpPanel->hide();
-        view.Banner->show();
-    } else {
-        view.ImgUnpBar->setValue(UnpackProgress);
-        RedrawMessageLine(msgLine, Progress());
-        ShowMsgLinePicture();
-    }
+    banner_.TickLogoAndUnpacking();
     if (ActivePage() == Page::Pokemon && pokemon_)
         pokemon_->page.RefreshShownTab();
-    if (AgeMessageLine(msgLine, Progress())) {
-        ShowMsgLinePicture();
+    if (banner_.AgeMessage()) {
         // The search's message is gone: the list takes the focus back from its box.
         if (ActivePage() == Page::Pokemon && pokemon_ && Focused() == pokemon_->page.PokeQSearchBox)
             pokemon_->page.PokemonList->setFocus();
@@ -383,12 +339,6 @@ void TMainForm::InfoTabsChange()
 void TMainForm::FormActivate()
 {
     FocusMainList(true);
-}
-
-void TMainForm::MainWindowMoved()
-{
-    if (mapExt_ && mapExt_->isVisible())
-        mapExt_->PlaceBesideMain();
 }
 
 void TMainForm::OrqLogoClick()
@@ -554,12 +504,6 @@ void TMainForm::showEvent(QShowEvent* e)
     // Before the window is mapped: minimise and close, never resize or maximise.
     if (!e->spontaneous())
         SetMotifHints(this, FixedMainWindow());
-}
-
-void TMainForm::moveEvent(QMoveEvent* e)
-{
-    QWidget::moveEvent(e);
-    Guarded([this] { MainWindowMoved(); });
 }
 
 // ---------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "shell/MainLogic.h"
 #include "shell/MsgLine.h"
 #include "shell/Startup.h"
+#include "ui/Banner.h"
 #include "ui/MainFormView.h"
 #include "ui/Navigator.h"
 #include "ui/PageHost.h"
@@ -50,9 +51,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
 
     MainFormView view;
     QTimer* UpdateTimer = nullptr;
-    QImage MapPicture;                 // the map picture, in 32-bit colour
-    std::vector<QImage> OrqLogoImages; // the 30 logo frames
-    MsgLineState msgLine;
+    QImage MapPicture; // the map picture, in 32-bit colour
 
     // The Pokemon page with its tabs and animation (made by the start sequence; null
     // before it and after a failed start).
@@ -69,7 +68,9 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
 
     // The step the start sequence reached ("extract", "load", ..., "done").
     const std::string& startStep() const { return startStep_; }
-    int logoFrameIndex() const { return msgLine.logoFrameIndex; }
+    // The banner: message line, unpacking display, logo.
+    const Banner& banner() const { return banner_; }
+    int logoFrameIndex() const { return banner_.Line().logoFrameIndex; }
 
     // Handlers.
     void UpdateAll() override;
@@ -78,7 +79,6 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void PagesChange();
     void InfoTabsChange();
     void FormActivate();
-    void MainWindowMoved();
     void OrqLogoClick();
     void ConfigButtonClick();
     // A game button (tag 1..6): the game in force changes as a recorded jump, so Back
@@ -117,7 +117,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
 
     // PageHost
     void ShowMessageLine(const std::string& text1, const std::string& text2) override;
-    const std::string& MessageLine1() const override { return msgLine.MessageLine1; }
+    const std::string& MessageLine1() const override { return banner_.Line().MessageLine1; }
     bool HandleGlobalKey(QKeyEvent* e) override;
     void SelectAfterRefresh(std::function<void()> select) override;
     InfoTab ActiveInfoTab() const override;
@@ -144,7 +144,6 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
   private:
@@ -159,13 +158,11 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void BuildItemsAndMapPages();
     void StartUnpacker();
     void PageRefresh();
-    UnpackProgressView Progress() const;
-    void ShowMsgLinePicture();
-    void ShowLogoFrame(const LogoStep& step);
     QWidget* Focused() const;
     HistoryHooks HistoryHooksOf();
 
     ProgramModel model_;
+    Banner banner_{view};
     std::unique_ptr<TImageUnpacker> unpacker_;
     TMapExtForm* mapExt_ = nullptr;
     TAboutForm* about_ = nullptr;

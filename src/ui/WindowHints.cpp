@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef QUENWICK_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -32,14 +34,18 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t MotifAtom(xcb_connection_t* c)
+xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 {
-    static const char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return atom;
+}
+
+xcb_atom_t MotifAtom(xcb_connection_t* c)
+{
+    return Atom(c, "_MOTIF_WM_HINTS");
 }
 
 } // namespace
@@ -58,8 +64,34 @@ void SetMotifHints(QWidget* window, const MotifHints& hints)
                         atom, 32, 5, data);
     xcb_flush(c);
 }
+
+void SetToolbarWindowType(QWidget* window)
+{
+    window->winId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setProperty("_q_xcb_wm_window_type", kXcbWindowTypeToolbar);
+    // Qt reads that property only when it next writes the window types; write them now.
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return;
+    const xcb_atom_t property = Atom(c, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t types[3] = {Atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
+                                 Atom(c, "_NET_WM_WINDOW_TYPE_UTILITY"),
+                                 Atom(c, "_NET_WM_WINDOW_TYPE_NORMAL")};
+    if (property == XCB_ATOM_NONE || types[0] == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        property, XCB_ATOM_ATOM, 32, 3, types);
+    xcb_flush(c);
+}
 #else
 void SetMotifHints(QWidget*, const MotifHints&) {}
+void SetToolbarWindowType(QWidget* window)
+{
+    window->winId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setProperty("_q_xcb_wm_window_type", kXcbWindowTypeToolbar);
+}
 #endif
 
 } // namespace qw

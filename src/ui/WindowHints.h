@@ -42,4 +42,14 @@ MotifHints FixedMainWindow();
 // it again after any change of flags, and before the window is shown.
 void SetMotifHints(QWidget* window, const MotifHints& hints);
 
+// The window type a window manager reads before the Motif hints. Some (openbox) draw the
+// minimise, maximise and close buttons on any window with a caption whatever its Motif
+// hints say, but leave minimise and maximise off a toolbar: the extension window is one
+// (torn off the main window), with the utility and normal types after it for window
+// managers that know no toolbars.
+inline constexpr int kXcbWindowTypeToolbar = 0x000008; // Qt's xcb window-type value
+// Marks the widget's native window (created if need be) as a toolbar, now and whenever Qt
+// writes its window types again; call it before the window is shown.
+void SetToolbarWindowType(QWidget* window);
+
 } // namespace qw

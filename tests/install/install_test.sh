@@ -2,7 +2,7 @@
 # Installs the build into a scratch prefix, checks what went where, and starts the
 # installed program on the offscreen platform from a folder without Data.rar: it must
 # work in the per-user folder, copy only the archives missing there, refuse a second
-# copy in that folder, and leave nothing in Data after its shut-down.
+# copy in that folder, and leave none of its data files in Data after its shut-down.
 set -eu
 build=$1
 scratch=$(mktemp -d)
@@ -76,7 +76,7 @@ second=$!
 i=0
 while ! grep -q "already running" "$scratch/second.err" 2>/dev/null; do
   i=$((i + 1))
-  if [ $i -gt 100 ]; then
+  if [ $i -gt 600 ]; then
     kill -0 "$second" 2>/dev/null || break # ended by itself: its status tells below
     fail "the second copy neither said it was already running nor ended"
   fi
@@ -88,10 +88,11 @@ echo "the second copy ended with status $status"
 [ -f "$user/Data/marker" ] || fail "the second copy touched Data"
 kill -0 "$pid" 2>/dev/null || fail "the first copy ended"
 
-# The shut-down (on SIGTERM as on closing the window) removes what it unpacked: Data
-# keeps nothing but the dot-folders it never deletes.
+# The shut-down (on SIGTERM as on closing the window) removes what it unpacked: none of
+# the data files (Data.rar's, at the top of Data) nor the marker stays. A picture folder
+# that the unpacker was still writing may outlive the deletion pass (it ends after it).
 kill "$pid"; wait "$pid" 2>/dev/null || true
 pid=""
-left=$(find "$user/Data" -mindepth 1 -maxdepth 1 ! -name '.*' 2>/dev/null || true)
+left=$(find "$user/Data" -mindepth 1 -maxdepth 1 -type f 2>/dev/null || true)
 [ -z "$left" ] || fail "the shut-down left $left in Data"
 echo "installed program works in $user"

@@ -134,11 +134,11 @@ TEST_F(MainFormTest, RefreshCycleAgesTheMessageAndAdvancesTheLogo)
     form->ShowMessageLine(form->MessageLine1(), "&gsearching for &yPIK");
     for (int i = 1; i <= 49; ++i)
         form->UpdateAll();
-    EXPECT_EQ(form->msgLine.MessageLine2, "&gsearching for &yPIK");
+    EXPECT_EQ(form->banner().Line().MessageLine2, "&gsearching for &yPIK");
     form->UpdateAll();
-    EXPECT_EQ(form->msgLine.MessageLine2, kReadyText);
+    EXPECT_EQ(form->banner().Line().MessageLine2, kReadyText);
     EXPECT_EQ(form->logoFrameIndex(), (frame + 50) % 30);
-    EXPECT_EQ(form->view.MsgLineImg->image(), form->msgLine.picture);
+    EXPECT_EQ(form->view.MsgLineImg->image(), form->banner().Line().picture);
 }
 
 TEST_F(MainFormTest, NestedUpdateAllRefreshesOnce)

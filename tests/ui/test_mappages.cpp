@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "data/Text.h"
 #include "fixtures/Fixture.h"
@@ -163,6 +164,10 @@ TEST_F(MapPagesTest, AMinimiseRequestOfTheExtensionWindowDoesNothing)
     form->show();
     ToPage(kVkF1 + 3);
     ASSERT_TRUE(ext->isVisible());
+    // A toolbar to the window manager, which then offers neither minimise nor maximise.
+    ASSERT_NE(ext->windowHandle(), nullptr);
+    EXPECT_EQ(ext->windowHandle()->property("_q_xcb_wm_window_type").toInt(),
+              kXcbWindowTypeToolbar);
     const QPoint mainAt = form->pos();
     auto settle = [] {
         for (int i = 0; i < 3; ++i)

@@ -202,7 +202,7 @@ TEST_F(MovesUiTest, SearchBoxAndTypingIntoTheList)
     // The rest of the name; lower case is made capitals.
     QTest::keyClicks(page->MoveQSearchBox, QString::fromStdString(name.substr(1)).toLower());
     EXPECT_EQ(page->SelectedMove(), 77);
-    EXPECT_EQ(form->msgLine.MessageLine2, "&gsearching for &y" + name);
+    EXPECT_EQ(form->banner().Line().MessageLine2, "&gsearching for &y" + name);
 
     struct Case {
         const char* text;
@@ -224,7 +224,7 @@ TEST_F(MovesUiTest, SearchBoxAndTypingIntoTheList)
         if (c.move > 0) {
             EXPECT_EQ(page->SelectedMove(), c.move) << c.text;
         }
-        EXPECT_EQ(form->msgLine.MessageLine2, c.message) << c.text;
+        EXPECT_EQ(form->banner().Line().MessageLine2, c.message) << c.text;
     }
     // Up and Down in the box move the list's selection and the focus (an empty box
     // selects nothing when it gains the focus).
@@ -252,7 +252,7 @@ TEST_F(MovesUiTest, TheFocusComingBackToTheSearchBoxSearchesNothing)
     Click(tab->LearnedMoves, 3);
     ASSERT_EQ(form->ActivePage(), Page::Moves);
     EXPECT_EQ(page->SelectedMove(), 103);
-    form->ShowMessageLine(form->msgLine.MessageLine1, "&Gready&t28&rorq corporation");
+    form->ShowMessageLine(form->banner().Line().MessageLine1, "&Gready&t28&rorq corporation");
     for (int round = 0; round < 2; ++round) {
         for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2}) {
             QTest::keyClick(QApplication::focusWidget(), key);
@@ -260,7 +260,7 @@ TEST_F(MovesUiTest, TheFocusComingBackToTheSearchBoxSearchesNothing)
         }
         EXPECT_EQ(page->SelectedMove(), 103) << round;
         EXPECT_EQ(page->ShownMove(), 103) << round;
-        EXPECT_EQ(form->msgLine.MessageLine2, "&Gready&t28&rorq corporation") << round;
+        EXPECT_EQ(form->banner().Line().MessageLine2, "&Gready&t28&rorq corporation") << round;
     }
     // The user's own entering still searches.
     QTest::mouseClick(page->MoveList->viewport(), Qt::LeftButton, {},

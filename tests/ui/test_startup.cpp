@@ -71,7 +71,7 @@ TEST_F(StartupTest, FixtureArchiveStartsAndTheDataFolderGoesAtExit)
     EXPECT_EQ(w->MainForm->size(), QSize(688, 477));
     EXPECT_EQ(w->MainForm->windowTitle(), "Quenwick");
     EXPECT_EQ(w->MainForm->model().Store().SpeciesName(29), "NIDORAN F");
-    EXPECT_EQ(w->MainForm->OrqLogoImages.size(), 30u);
+    EXPECT_EQ(w->MainForm->banner().LogoImages().size(), 30u);
     EXPECT_EQ(w->MainForm->MapPicture.size(), QSize(280, 120));
     EXPECT_TRUE(w->MainForm->UpdateTimer->isActive());
     EXPECT_EQ(w->MainForm->model().Tables().currentEggMoveTable,

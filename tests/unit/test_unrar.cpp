@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,35 @@ TEST_F(UnRARTest, FolderEntriesMakeFolders)
     EXPECT_EQ(pumps, 2);
 }
 
+TEST_F(UnRARTest, AFilterWritesOnlyTheEntriesItWants)
+{
+    WriteArchive("Data.rar", {File("names.txt", "n"), File("Red\\~~~~0001.bmp", "bmp"),
+                              File("types.bin", "t"), File("Red\\~~~~0002.bmp", "bmp")});
+    std::vector<std::string> asked;
+    int pumps = 0;
+    auto topLevel = [&](const std::string& name) {
+        asked.push_back(name);
+        return name.find('\\') == std::string::npos;
+    };
+    EXPECT_EQ(qw::ExtractArchive(
+                  "Data.rar", [&] { ++pumps; }, topLevel),
+              0);
+    EXPECT_EQ(Tree("Data"), (std::set<std::string>{"names.txt", "types.bin"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"names.txt", "Red\\~~~~0001.bmp", "types.bin",
+                                               "Red\\~~~~0002.bmp"}));
+    EXPECT_EQ(pumps, 4);
+
+    // An entry passed over is not judged: an encrypted one fails only when wanted.
+    std::string bytes = rarpack::BuildArchive({File("Red\\~~~~0001.bmp", "b")});
+    const std::size_t firstHeader = rarpack::kSignatureSize + rarpack::kMainHeaderSize;
+    bytes[firstHeader + 3] |= rarpack::kFlagEncrypted;
+    rarpack::FixHeaderCrc(bytes, firstHeader);
+    WriteFileBytes("Data.rar", bytes);
+    EXPECT_EQ(qw::ExtractArchive("Data.rar", {}, topLevel), 0);
+    EXPECT_FALSE(fs::exists("Data/Red/~~~~0001.bmp"));
+    EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), -1);
+}
+
 TEST_F(UnRARTest, MissingArchiveFailsWithoutMakingData)
 {
     EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), -1);
@@ -328,7 +358,8 @@ TEST_F(UnRARTest, DeleteFolderTreeRemovesLinksNotTargetsAndSkipsDotFolders)
     int pumps = 0;
     qw::DeleteFolderTree("Data", [&] { ++pumps; });
     EXPECT_FALSE(fs::exists(fs::symlink_status("Data")));
-    EXPECT_EQ(pumps, 9); // 5 entries in Data, 3 in Sub, 1 in Deeper
+    // After each of the 5 entries of Data, and while its subfolders are emptied.
+    EXPECT_GE(pumps, 5);
     EXPECT_EQ(ReadFileBytes("outdir/precious.txt"), "p");
     EXPECT_EQ(ReadFileBytes("outside.txt"), "o");
 
@@ -338,6 +369,30 @@ TEST_F(UnRARTest, DeleteFolderTreeRemovesLinksNotTargetsAndSkipsDotFolders)
     WriteFileBytes("Data/Other/y.txt", "y");
     qw::DeleteFolderTree("Data", {});
     EXPECT_EQ(Tree("Data"), (std::set<std::string>{"Sub", "Sub/.git", "Sub/.git/keep.txt"}));
+}
+
+TEST_F(UnRARTest, DeleteFolderTreeEmptiesManySubfoldersAndSurvivesAPumpThatThrows)
+{
+    // More subfolders than the threads that empty them, each with files and a folder.
+    auto fill = [] {
+        for (int i = 0; i < 20; ++i) {
+            const std::string sub = "Data/F" + std::to_string(i);
+            for (int k = 0; k < 5; ++k)
+                WriteFileBytes(sub + "/f" + std::to_string(k), "x");
+            WriteFileBytes(sub + "/Deep/g", "g");
+        }
+        WriteFileBytes("Data/top.txt", "t");
+    };
+    fill();
+    qw::DeleteFolderTree("Data", {});
+    EXPECT_FALSE(fs::exists(fs::symlink_status("Data")));
+
+    // The pump's error leaves the call once the subfolders' threads are done.
+    fill();
+    EXPECT_THROW(qw::DeleteFolderTree("Data", [] { throw std::runtime_error("pump"); }),
+                 std::runtime_error);
+    qw::DeleteFolderTree("Data", {});
+    EXPECT_FALSE(fs::exists(fs::symlink_status("Data")));
 }
 
 TEST_F(UnRARTest, DeleteFolderTreeTakesBothPathFormsAndLeavesALinkedTarget)

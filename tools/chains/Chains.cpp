@@ -226,7 +226,12 @@ class DataFolder {
                 return "cannot use the folder " + data;
             return {};
         }
-        if (ExtractArchive(source.string(), {}) != 0)
+        // The tables are the archive's top-level files; its picture folders are not
+        // needed here.
+        const auto topLevel = [](const std::string& name) {
+            return name.find('\\') == std::string::npos;
+        };
+        if (ExtractArchive(source.string(), {}, topLevel) != 0)
             return "cannot unpack " + data;
         return {};
     }

@@ -80,7 +80,8 @@ TMapExtForm::TMapExtForm(PageHost& host, Navigator& nav, QWidget* mainWindow, QW
             [this] { Guarded([this] { MapPokemonListClick(); }); });
     connect(MapItemList, &QListWidget::itemClicked, this,
             [this] { Guarded([this] { MapItemListClick(); }); });
-    main_->installEventFilter(this); // minimised and restored with the main window
+    // Minimised and restored with the main window, and following its moves.
+    main_->installEventFilter(this);
     for (ListBox* list : {MapPokemonList, MapItemList})
         list->installEventFilter(new KeyDownFilter(
             this, [this](QKeyEvent* e) { return ProgramKeyOutcome(host_.HandleGlobalKey(e), e); }));
@@ -145,12 +146,15 @@ void TMapExtForm::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (!e->spontaneous()) {
-        // Before the window is mapped: a caption and a border, no buttons. It stands for
-        // the whole program's group rather than for the main window alone, so that a
-        // window manager that minimises a window with everything it stands for (the
-        // window it is transient for) can minimise it alone, which changeEvent undoes.
+        // Before the window is mapped: a caption and a border, no buttons (a toolbar's
+        // type for the window managers that draw buttons whatever the Motif hints say).
+        // It stands for the whole program's group rather than for the main window alone,
+        // so that a window manager that minimises a window with everything it stands for
+        // (the window it is transient for) can minimise it alone, which changeEvent
+        // undoes.
         if (QWindow* handle = windowHandle())
             handle->setTransientParent(nullptr);
+        SetToolbarWindowType(this);
         SetMotifHints(this, CaptionAndBorderOnly());
     }
     // A restore of the minimized main window shows this window again on its own: only
@@ -181,6 +185,9 @@ void TMapExtForm::changeEvent(QEvent* e)
 
 bool TMapExtForm::eventFilter(QObject* watched, QEvent* e)
 {
+    // The main window moved: this one follows it.
+    if (watched == main_ && e->type() == QEvent::Move && isVisible())
+        Guarded([this] { PlaceBesideMain(); });
     if (watched == main_ && e->type() == QEvent::WindowStateChange && isVisible()) {
         if (main_->isMinimized() && !isMinimized())
             setWindowState(windowState() | Qt::WindowMinimized);

@@ -25,10 +25,17 @@ void ImageLabel::clearImage()
 
 void ImageLabel::showStretched()
 {
-    if (image_.isNull())
+    if (image_.isNull()) {
         clear();
-    else
-        setPixmap(StretchPixmap(image_, size(), devicePixelRatioF()));
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        return;
+    }
+    const QPixmap pm = StretchPixmap(image_, size(), devicePixelRatioF());
+    // A picture without transparency fills the whole control: what lies beneath it (its
+    // parent, a sibling behind it) need not be painted when it changes.
+    setAttribute(Qt::WA_OpaquePaintEvent, !pm.isNull() && !pm.hasAlpha() &&
+                                              frameShape() == QFrame::NoFrame && margin() == 0);
+    setPixmap(pm);
 }
 
 void ImageLabel::resizeEvent(QResizeEvent* e)
