@@ -124,7 +124,9 @@ void BM_LaunchAndExit(benchmark::State& state)
     qw::test::ScopedWorkDir dir;
     for (const char* name : {"Data.rar", "RomImages.rar", "CrystalAnim.rar"})
         fs::copy_file(fs::path(QUENWICK_ARCHIVE_DIR) / name, name);
-    const std::string program = QUENWICK_BENCH_BIN_DIR "/bench_probe_quenwick";
+    // Another build's probe (to set one build beside another) through the environment.
+    const char* other = std::getenv("QUENWICK_BENCH_PROBE");
+    const std::string program = other ? other : QUENWICK_BENCH_BIN_DIR "/bench_probe_quenwick";
     const std::string bare = QUENWICK_BENCH_BIN_DIR "/bench_probe_bare";
 
     std::vector<double> launch, exit, bareLaunch, bareExit, cpu, bareCpu;

@@ -117,6 +117,14 @@ struct MoveFigures {
     bool operator==(const MoveFigures&) const = default;
 };
 
+// Our words for a first-generation move where the second generation's would be wrong
+// there (its type or effect differs); desc1 is empty for every other move.
+struct RbyMoveText {
+    std::string desc1, desc2; // at most 20 characters each
+    std::string effect;       // the effect sentence, empty for a plain attack
+    bool operator==(const RbyMoveText&) const = default;
+};
+
 inline constexpr int kTypeCount = 17;
 // A type chart: the effect of each attacking type on each defending type, in tenths
 // (0 no effect, 5 not very effective, 10 normal, 20 super effective), and which entries
@@ -217,6 +225,8 @@ struct DataStore {
     // without their files still loads, and what they feed is not shown.
     bool hasRbyMoveFigures = false;
     Table1<MoveFigures, kMoveCount> rbyMoveFigures; // all 0 for moves RBY lacks
+    bool hasRbyMoveTexts = false;
+    Table1<RbyMoveText, kMoveCount> rbyMoveTexts;
     bool hasTypeCharts = false;
     Table1<TypeChart, 2> typeCharts; // [generation]
     bool hasRbySpecies = false;

@@ -385,6 +385,20 @@ void ReadRbyMoveFigures(DataStore& ds, const char* file, const LoadPump&)
     ds.hasRbyMoveFigures = true;
 }
 
+// Three lines per move: the two description lines and the effect sentence of the
+// first generation's move, the first line empty where the second's texts hold.
+void ReadRbyMoveTexts(DataStore& ds, const char* file, const LoadPump&)
+{
+    Bytes data = ReadAll(file, kTextFileLimit);
+    TextLines f(data);
+    for (RbyMoveText& t : ds.rbyMoveTexts.items) {
+        t.desc1 = f.Next().substr(0, 20);
+        t.desc2 = f.Next().substr(0, 20);
+        t.effect = f.Next();
+    }
+    ds.hasRbyMoveTexts = true;
+}
+
 // The first generation's chart, the second's, then the second's Foresight flags.
 void ReadTypeCharts(DataStore& ds, const char* file, const LoadPump&)
 {
@@ -411,6 +425,7 @@ void ReadRbySpecies(DataStore& ds, const char* file, const LoadPump&)
 
 const LoadStep kOptionalFiles[] = {
     {"rbymvfig.bin", ReadRbyMoveFigures},
+    {"rbymvtxt.txt", ReadRbyMoveTexts},
     {"typechrt.bin", ReadTypeCharts},
     {"rbypoke.bin", ReadRbySpecies},
 };

@@ -148,8 +148,10 @@ ItemView RefreshItemsPage(ItemsPageState& state, const DataStore& store, Game g,
         if (const int n = TmHmOfItemInGame(store, g, item); n != 0) {
             state.ItemMove = MoveOfTmHm(store, n, kTmModeRby);
             const MoveRecord& move = store.Move(state.ItemMove);
-            view.desc1 = move.desc1;
-            view.desc2 = move.desc2;
+            // The move's words as the first generation has it.
+            const MovePageView words = DescribeMove(store, state.ItemMove, kVersionRedBlue);
+            view.desc1 = words.desc1;
+            view.desc2 = words.desc2;
             view.moveNameVisible = true;
             view.moveName = move.name;
         } else if (item <= kRbyDescribedItemCount) {

@@ -155,18 +155,37 @@ MoveListFill FillMoveList(const DataStore& ds, const MoveState& st, int sel)
     return out;
 }
 
+namespace {
+
+bool FirstGeneration(int learnsetVersion)
+{
+    return learnsetVersion == kVersionRedBlue || learnsetVersion == kVersionYellow;
+}
+
+// Our first-generation words for the move, or null where the second's hold.
+const RbyMoveText* RbyTextOf(const DataStore& ds, int move, int learnsetVersion)
+{
+    if (!FirstGeneration(learnsetVersion) || !ds.hasRbyMoveTexts)
+        return nullptr;
+    const RbyMoveText& t = ds.rbyMoveTexts[move];
+    return t.desc1.empty() ? nullptr : &t;
+}
+
+} // namespace
+
 MoveFigures FiguresOfMove(const DataStore& ds, int move, int learnsetVersion)
 {
     const MoveRecord& r = ds.Move(move);
     MoveFigures f{r.type, r.power, r.accuracy, r.pp, r.effectChance};
-    const bool firstGeneration =
-        learnsetVersion == kVersionRedBlue || learnsetVersion == kVersionYellow;
-    if (!firstGeneration || !ds.hasRbyMoveFigures)
+    if (!FirstGeneration(learnsetVersion) || !ds.hasRbyMoveFigures)
         return f;
     const MoveFigures& g = ds.rbyMoveFigures[move];
     if (g == MoveFigures{})
         return f; // no first-generation row
-    const Byte chance = g.effectChance != 0 ? g.effectChance : f.effectChance;
+    Byte chance = g.effectChance != 0 ? g.effectChance : f.effectChance;
+    // A move the first generation makes a plain attack has no side effect to chance.
+    if (const RbyMoveText* t = RbyTextOf(ds, move, learnsetVersion); t && t->effect.empty())
+        chance = 0;
     f = g;
     f.effectChance = chance;
     return f;
@@ -180,8 +199,9 @@ MovePageView DescribeMove(const DataStore& ds, int move, int learnsetVersion)
     v.name = rec.name;
     v.tmHmLabel = TmHmLabelText(ds, move);
     // The labels show text as it stands ("&" included): no mnemonics on them.
-    v.desc1 = rec.desc1;
-    v.desc2 = rec.desc2;
+    const RbyMoveText* own = RbyTextOf(ds, move, learnsetVersion);
+    v.desc1 = own ? own->desc1 : rec.desc1;
+    v.desc2 = own ? own->desc2 : rec.desc2;
     v.typeVisible = r.type != 0;
     if (v.typeVisible)
         v.typeName = TypeName(r.type);
@@ -191,7 +211,7 @@ MovePageView DescribeMove(const DataStore& ds, int move, int learnsetVersion)
     v.accuracy = {r.accuracy != 0, std::to_string(r.accuracy - 1) + ".6%", r.accuracy / 100.0};
     v.effectChance = {r.effectChance != 0, std::to_string(r.effectChance) + "%",
                       r.effectChance / 100.0};
-    v.effect = ds.moveEffectText[move];
+    v.effect = own ? own->effect : ds.moveEffectText[move];
     v.effectVisible = !v.effect.empty();
     v.availableInRby = ds.rbymoves[move] != 0;
     return v;

@@ -39,11 +39,23 @@ Out SerializeRbySpecies(const BattleTables& t)
     return out;
 }
 
+Out SerializeRbyMoveTexts(const BattleTables& t)
+{
+    Out out;
+    for (const RbyMoveText& m : t.rbyMoveTexts)
+        for (const std::string* line : {&m.desc1, &m.desc2, &m.effect}) {
+            out.insert(out.end(), line->begin(), line->end());
+            out.insert(out.end(), {'\r', '\n'});
+        }
+    return out;
+}
+
 void AddBattleFiles(DataSet& set, const BattleTables& t)
 {
     set.extraFiles["rbymvfig.bin"] = SerializeRbyMoveFigures(t);
     set.extraFiles["typechrt.bin"] = SerializeTypeCharts(t);
     set.extraFiles["rbypoke.bin"] = SerializeRbySpecies(t);
+    set.extraFiles["rbymvtxt.txt"] = SerializeRbyMoveTexts(t);
 }
 
 } // namespace qw

@@ -24,7 +24,8 @@ const char* const kKeptFiles[] = {"README.md",
                                   "handwritten_rby.tsv",
                                   "handwritten_items.tsv",
                                   "handwritten_held.tsv",
-                                  "handwritten_items_rby.tsv"};
+                                  "handwritten_items_rby.tsv",
+                                  "handwritten_moves_rby.tsv"};
 
 } // namespace
 

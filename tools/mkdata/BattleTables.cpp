@@ -33,6 +33,33 @@ void FillBattleTables(const std::string& datasetDir, const DataSet& set, BattleT
                              : static_cast<Byte>(moves.Number(r, "effect_chance", 0, 100));
     }
 
+    // Our first-generation words for the moves whose second-generation texts would be
+    // wrong there.
+    const mkdata::DatasetTable texts = ReadDataset(datasetDir, "handwritten_moves_rby.tsv");
+    t.rbyMoveTexts = {};
+    for (std::size_t r = 0; r < texts.Rows(); ++r) {
+        const std::string name = mkdata::ToCp1252(texts.Text(r, "move"), texts.Name());
+        int m = 0;
+        for (int k = 1; k <= kMoveCount && m == 0; ++k)
+            if (set.moves[k].name == name)
+                m = k;
+        if (m == 0 || t.rbyMoveFigures[m] == MoveFigures{})
+            texts.Fail(r, "no first-generation move " + name);
+        RbyMoveText& x = t.rbyMoveTexts[m];
+        if (!x.desc1.empty())
+            texts.Fail(r, "second row for the move");
+        const std::string where = texts.Name() + ":" + std::to_string(texts.Line(r));
+        x.desc1 = mkdata::ToCp1252(texts.Text(r, "desc1"), where);
+        x.desc2 = mkdata::ToCp1252(texts.Text(r, "desc2"), where);
+        x.effect = mkdata::ToCp1252(texts.Text(r, "effect_text"), where);
+        if (x.desc1.empty())
+            texts.Fail(r, "desc1 is empty");
+        mkdata::CheckLength(where + ": desc1", x.desc1, 20);
+        mkdata::CheckLength(where + ": desc2", x.desc2, 20);
+        if (texts.Text(r, "source").empty())
+            texts.Fail(r, "no source");
+    }
+
     const mkdata::DatasetTable species = ReadDataset(datasetDir, "rby_pokemon.tsv");
     mkdata::RequireSpeciesRows(species, kRbySpeciesCount);
     for (std::size_t r = 0; r < species.Rows(); ++r) {

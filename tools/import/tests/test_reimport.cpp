@@ -59,8 +59,9 @@ class ScratchDir {
 void CopyInputs(const fs::path& to)
 {
     fs::create_directories(to);
-    for (const char* kept : {"handwritten.tsv", "handwritten_rby.tsv", "handwritten_items.tsv",
-                             "handwritten_held.tsv", "handwritten_items_rby.tsv", "README.md"})
+    for (const char* kept :
+         {"handwritten.tsv", "handwritten_rby.tsv", "handwritten_items.tsv", "handwritten_held.tsv",
+          "handwritten_items_rby.tsv", "handwritten_moves_rby.tsv", "README.md"})
         if (fs::exists(fs::path(QUENWICK_DATASET_DIR) / kept))
             fs::copy_file(fs::path(QUENWICK_DATASET_DIR) / kept, to / kept);
 }

@@ -4,6 +4,7 @@
 // parse of their own: the type charts for every species, the first generation's moves.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -130,29 +131,35 @@ TEST(BattleTables, RoundTripThroughTheLoadAndOptionalWithout)
 {
     const Loaded& l = Real();
     const DataStore& ds = *l.store;
-    ASSERT_TRUE(ds.hasRbyMoveFigures && ds.hasTypeCharts && ds.hasRbySpecies);
+    ASSERT_TRUE(ds.hasRbyMoveFigures && ds.hasTypeCharts && ds.hasRbySpecies && ds.hasRbyMoveTexts);
     EXPECT_EQ(ds.rbyMoveFigures, l.battle->rbyMoveFigures);
+    EXPECT_EQ(ds.rbyMoveTexts, l.battle->rbyMoveTexts);
     EXPECT_EQ(ds.typeCharts, l.battle->typeCharts);
     EXPECT_EQ(ds.rbySpecies, l.battle->rbySpecies);
     EXPECT_EQ(l.set->extraFiles.at("rbymvfig.bin").size(), 251u * 5);
     EXPECT_EQ(l.set->extraFiles.at("typechrt.bin").size(), 3u * 17 * 17);
     EXPECT_EQ(l.set->extraFiles.at("rbypoke.bin").size(), 151u * 4);
 
-    // Without the three files the archive loads, and their figures stay hidden.
+    // Without the four files the archive loads, and their figures stay hidden.
     DataSet without = *l.set;
-    for (const char* f : {"rbymvfig.bin", "typechrt.bin", "rbypoke.bin"})
+    for (const char* f : {"rbymvfig.bin", "typechrt.bin", "rbypoke.bin", "rbymvtxt.txt"})
         without.extraFiles.erase(f);
     auto bare = std::make_unique<DataStore>();
     ASSERT_NO_THROW(WriteAndLoad(without, *bare));
-    EXPECT_FALSE(bare->hasRbyMoveFigures || bare->hasTypeCharts || bare->hasRbySpecies);
+    EXPECT_FALSE(bare->hasRbyMoveFigures || bare->hasTypeCharts || bare->hasRbySpecies ||
+                 bare->hasRbyMoveTexts);
+    EXPECT_EQ(DescribeMove(*bare, 16, kVersionRedBlue).desc1, bare->Move(16).desc1); // GUST
     EXPECT_FALSE(DescribeBattleChart(*bare, 65, kVersionCrystal).available);
     EXPECT_EQ(DescribeMove(*bare, 44, kVersionRedBlue).typeName, "Dark");
 
     // A short file is a broken archive like any other.
-    DataSet shortFile = *l.set;
-    shortFile.extraFiles["typechrt.bin"].pop_back();
-    auto broken = std::make_unique<DataStore>();
-    EXPECT_THROW(WriteAndLoad(shortFile, *broken), QuenwickError);
+    for (const char* f : {"typechrt.bin", "rbymvtxt.txt"}) {
+        DataSet shortFile = *l.set;
+        std::vector<unsigned char>& bytes = shortFile.extraFiles[f];
+        bytes.resize(bytes.size() - 4);
+        auto broken = std::make_unique<DataStore>();
+        EXPECT_THROW(WriteAndLoad(shortFile, *broken), QuenwickError) << f;
+    }
 }
 
 TEST(BattleTables, EverySpeciesMatchesBothChartFiles)
@@ -300,7 +307,12 @@ TEST(BattleTables, FirstGenerationMovesShowTheirListing)
         }
         EXPECT_EQ(rb.power.text, y.power.text);
         EXPECT_EQ(rb.typeName, y.typeName);
-        EXPECT_EQ(rb.effectChance.text, c.effectChance.text);
+        // A move without an effect in the first generation shows no chance of one.
+        if (effect == "NO_ADDITIONAL_EFFECT") {
+            EXPECT_FALSE(rb.effectChance.visible);
+        } else {
+            EXPECT_EQ(rb.effectChance.text, c.effectChance.text);
+        }
     }
     EXPECT_EQ(m, 165);
     // A move the first generation lacks keeps its own figures.
@@ -352,4 +364,72 @@ TEST(BattleTables, TheMovesThatDifferInTheFirstGeneration)
         EXPECT_EQ(rb.pp, listed->pp);
     }
     EXPECT_EQ(differing, 13);
+}
+
+// Where the first generation's type or effect would make the second generation's words
+// wrong, the Red/Blue and Yellow views show our first-generation words: they name no
+// type but the one shown, and say nothing of weather, Minimize or Rollout, none of which
+// the first generation has. Every other move keeps its words in every view.
+TEST(BattleTables, FirstGenerationMoveTextsAgreeWithTheShownFigures)
+{
+    const DataStore& ds = *Real().store;
+    auto namesOtherType = [](const std::string& text, const std::string& shown) {
+        for (int t = 1; t <= kTypeCount; ++t) {
+            const std::string& name = TypeName(t);
+            if (name == shown)
+                continue;
+            for (std::size_t at = text.find(name); at != std::string::npos;
+                 at = text.find(name, at + 1)) {
+                const std::size_t end = at + name.size();
+                const bool whole =
+                    (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) &&
+                    (end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end])));
+                if (whole)
+                    return name;
+            }
+        }
+        return std::string();
+    };
+    int changed = 0;
+    for (int m = 1; m <= 165; ++m)
+        for (int version : {kVersionRedBlue, kVersionYellow}) {
+            const MovePageView v = DescribeMove(ds, m, version);
+            const MovePageView c = DescribeMove(ds, m, kVersionCrystal);
+            const std::string text = v.desc1 + " " + v.desc2 + " " + v.effect;
+            SCOPED_TRACE(v.name + ": " + text);
+            const bool own = !ds.rbyMoveTexts[m].desc1.empty();
+            if (own) {
+                ++changed;
+                EXPECT_NE(text, c.desc1 + " " + c.desc2 + " " + c.effect);
+                EXPECT_EQ(namesOtherType(text, v.typeName), "");
+                for (const char* gone : {" rain", "sunshine", "Minimize", "Rollout", "special "})
+                    EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+                if (v.effect.empty()) {
+                    EXPECT_FALSE(v.effectChance.visible);
+                }
+            } else {
+                EXPECT_EQ(v.desc1, c.desc1);
+                EXPECT_EQ(v.desc2, c.desc2);
+                EXPECT_EQ(v.effect, c.effect);
+            }
+        }
+    EXPECT_EQ(changed, 2 * 14);
+
+    // Plain attacks in the first generation name its type.
+    const struct {
+        const char* name;
+        const char* desc1;
+    } cases[] = {
+        {"KARATE CHOP", "A Normal attack of"},
+        {"GUST", "A Normal attack of"},
+        {"ROCK SLIDE", "A Rock attack of"},
+    };
+    for (const auto& x : cases) {
+        int m = 1;
+        while (m < 165 && ds.Move(m).name != x.name)
+            ++m;
+        EXPECT_EQ(DescribeMove(ds, m, kVersionRedBlue).desc1, x.desc1) << x.name;
+        EXPECT_EQ(DescribeMove(ds, m, kVersionRedBlue).typeName,
+                  std::string(x.desc1).substr(2, std::string(x.desc1).find(' ', 2) - 2));
+    }
 }

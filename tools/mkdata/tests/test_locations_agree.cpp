@@ -22,10 +22,13 @@
 #include "datawriter/DataSet.h"
 #include "datawriter/GameTablesWriter.h"
 #include "map/Map.h"
+#include "map/Obj.h"
 #include "map/PokeMap.h"
+#include "mkdata/BattleTables.h"
 #include "mkdata/GameTables.h"
 #include "mkdata/MapTables.h"
 #include "mkdata/PokemonTables.h"
+#include "moves/Moves.h"
 
 namespace fs = std::filesystem;
 using namespace qw;
@@ -46,6 +49,9 @@ class DefaultData : public ::testing::Test {
         GameTablesSet games;
         FillGameTables(QUENWICK_DATASET_DIR, games);
         AddGameTables(*set, games);
+        auto battle = std::make_unique<BattleTables>();
+        FillBattleTables(QUENWICK_DATASET_DIR, *set, *battle);
+        AddBattleFiles(*set, *battle);
         WriteDataFolder(*set, (dir_ / "Data").string());
         const fs::path old = fs::current_path();
         fs::current_path(dir_);
@@ -407,4 +413,26 @@ TEST_F(DefaultData, EveryGamesPlaceDescriptionsCountItsOwnRecords)
     }
     EXPECT_NE(GamePlaceDescription(ds(), Game::Red, pallet),
               GamePlaceDescription(ds(), Game::Crystal, pallet));
+}
+
+// A first-generation TM's item page describes its move as the first generation has it.
+TEST_F(DefaultData, AFirstGenerationTmDescribesItsMoveAsThatGenerationHasIt)
+{
+    ASSERT_TRUE(ds().hasRbyMoveTexts);
+    const std::vector<int> list = ItemListOfGame(ds(), Game::Red);
+    int checked = 0;
+    for (std::size_t pos = 1; pos <= list.size(); ++pos) {
+        const int item = list[pos - 1];
+        const int n = TmHmOfItemInGame(ds(), Game::Red, item);
+        if (n == 0)
+            continue;
+        ItemsPageState state;
+        const ItemView v = RefreshItemsPage(state, ds(), Game::Red, static_cast<int>(pos));
+        const MovePageView words = DescribeMove(ds(), state.ItemMove, kVersionRedBlue);
+        SCOPED_TRACE(ItemNameInGame(ds(), Game::Red, item) + " " + v.moveName);
+        EXPECT_EQ(v.desc1, words.desc1);
+        EXPECT_EQ(v.desc2, words.desc2);
+        checked += !ds().rbyMoveTexts[state.ItemMove].desc1.empty();
+    }
+    EXPECT_GE(checked, 5); // EARTHQUAKE, THUNDER, PSYCHIC, SOLARBEAM, SKULL BASH, ...
 }
