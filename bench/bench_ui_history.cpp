@@ -24,7 +24,7 @@ struct Program {
         qw::test::WriteFixturePictureArchives(".", 251);
         windows = qw::StartProgram();
         qw::bench::WaitForUnpack();
-        windows->MainForm->UpdateTimer->stop();
+        windows->MainForm->updateTimer()->stop();
     }
 };
 

@@ -47,7 +47,7 @@ struct Program {
         qw::bench::WaitForUnpack();
         QTest::qWait(100);
         rssAfterStart = ResidentKb();
-        windows->MainForm->UpdateTimer->stop();
+        windows->MainForm->updateTimer()->stop();
         // Let the message line return to the ready text, as when the user is idle.
         for (int i = 0; i < 60; ++i)
             windows->MainForm->UpdateAll();

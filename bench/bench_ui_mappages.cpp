@@ -41,7 +41,7 @@ struct Program {
         test::WriteFixtureArchive(*set);
         windows = StartProgram();
         form = windows->MainForm.get();
-        form->UpdateTimer->stop();
+        form->updateTimer()->stop();
     }
 };
 

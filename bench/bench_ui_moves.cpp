@@ -29,7 +29,7 @@ struct Program {
         windows = qw::StartProgram();
         form = windows->MainForm.get();
         moves = form->moves();
-        form->UpdateTimer->stop();
+        form->updateTimer()->stop();
         QTest::qWait(50);
         // Let the message line return to the ready text, as when the user is idle.
         for (int i = 0; i < 60; ++i)

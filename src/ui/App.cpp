@@ -40,7 +40,7 @@ std::unique_ptr<AppWindows> StartProgram()
                      [] { QCoreApplication::exit(0); });
     w->started = w->MainForm->FormCreate();
     w->MapExtForm = std::make_unique<TMapExtForm>(*w->MainForm, *w->MainForm, w->MainForm.get(),
-                                                  w->MainForm->view.Pages);
+                                                  w->MainForm->view().Pages);
     w->AboutForm = new TAboutForm(w->MainForm.get());
     w->ConfigForm = new TConfigForm(w->MainForm.get());
     w->MainForm->SetOtherWindows(w->MapExtForm.get(), w->AboutForm, w->ConfigForm);

@@ -64,11 +64,11 @@ TMainForm::TMainForm()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() -
              QPoint(kMainClientSize.width() / 2, kMainClientSize.height() / 2));
-    BuildMainFormView(this, view);
+    BuildMainFormView(this, view_);
 
-    UpdateTimer = new QTimer(this);
-    UpdateTimer->setObjectName("UpdateTimer");
-    UpdateTimer->setInterval(50);
+    updateTimer_ = new QTimer(this);
+    updateTimer_->setObjectName("UpdateTimer");
+    updateTimer_->setInterval(50);
 
     ConnectHandlers();
 }
@@ -108,24 +108,24 @@ LocationTab* TMainForm::locationTab() const
 
 void TMainForm::ConnectHandlers()
 {
-    connect(UpdateTimer, &QTimer::timeout, this, [this] { Guarded([this] { UpdateAll(); }); });
-    connect(view.Pages, &QTabWidget::currentChanged, this, [this] {
+    connect(updateTimer_, &QTimer::timeout, this, [this] { Guarded([this] { UpdateAll(); }); });
+    connect(view_.Pages, &QTabWidget::currentChanged, this, [this] {
         if (!pageFromCode_)
             Guarded([this] { PagesChange(); });
     });
-    connect(view.InfoTabs, &MultiRowTabWidget::currentChanged, this, [this] {
+    connect(view_.InfoTabs, &MultiRowTabWidget::currentChanged, this, [this] {
         if (!pageFromCode_)
             Guarded([this] { InfoTabsChange(); });
     });
-    for (ImageLabel* logo : {view.OrqCurFrame, view.OrqCurBG})
+    for (ImageLabel* logo : {view_.OrqCurFrame, view_.OrqCurBG})
         connect(logo, &ImageLabel::clicked, this, [this] { Guarded([this] { OrqLogoClick(); }); });
-    connect(view.ConfigButton, &QToolButton::clicked, this,
+    connect(view_.ConfigButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { ConfigButtonClick(); }); });
-    connect(view.GameGroup, &QButtonGroup::idClicked, this,
+    connect(view_.GameGroup, &QButtonGroup::idClicked, this,
             [this](int tag) { Guarded([this, tag] { GameBtnClick(tag); }); });
-    connect(view.BackButton, &QToolButton::clicked, this,
+    connect(view_.BackButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { HistoryBack(); }); });
-    connect(view.ForwardButton, &QToolButton::clicked, this,
+    connect(view_.ForwardButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { HistoryForward(); }); });
 }
 
@@ -143,26 +143,26 @@ bool TMainForm::FormCreate()
         StartupStatusText = "Loading data...";
         LoadDataStore(model_.LoadableStore(), Pump);
         startStep_ = "map";
-        MapPicture = MapPictureFrom(LoadDataPicture("Data\\Map2.bmp"));
+        mapPicture_ = MapPictureFrom(LoadDataPicture("Data\\Map2.bmp"));
         startStep_ = "logo";
         banner_.LoadLogo();
         StartupStatusText = "Initializing...";
         startStep_ = "lists";
         ActivatePage(Page::Pokemon);
         ActivateInfoTab(InfoTab::Quenwick);
-        pokemon_ = std::make_unique<PokemonAssembly>(model_, *this, *this, view, MapPicture);
-        moves_ = std::make_unique<MovesAssembly>(model_, model_, *this, *this, view);
+        pokemon_ = std::make_unique<PokemonAssembly>(model_, *this, *this, view_, mapPicture_);
+        moves_ = std::make_unique<MovesAssembly>(model_, model_, *this, *this, view_);
         moves_->RegisterTabs(pokemon_->page);
         moves_->FillMoveListAtStart();
         BuildItemsAndMapPages();
         // A game without tables of its own cannot be chosen.
         for (Game g : kAllGames)
-            view.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setEnabled(
+            view_.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setEnabled(
                 HasOwnTables(model_.Store(), g));
         ShowGameButtons();
         moves_->PrepareMoveFinder(); // FamilyHasEggMoves reads the Crystal working copy
         startStep_ = "timers";
-        UpdateTimer->start();
+        updateTimer_->start();
         pokemon_->anim.PrepareAnimTimer();
         ShowMessageLine("quenwick", kReadyText);
         banner_.ShowLogoFrame({0, LogoImage::OrqCurFrame});
@@ -200,7 +200,7 @@ void TMainForm::FormDestroy()
         return;
     destroyed_ = true;
     CancelExtraction = true;
-    UpdateTimer->stop();
+    updateTimer_->stop();
     if (pokemon_)
         pokemon_->anim.StopAnimTimer();
     TLoadingForm splash;
@@ -287,8 +287,8 @@ bool TMainForm::HandleGlobalKey(QKeyEvent* e)
 
 bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
 {
-    KeyDecision d = DecideGlobalKey(vk, alt, ActivePage(), view.BackButton->isEnabled(),
-                                    view.ForwardButton->isEnabled());
+    KeyDecision d = DecideGlobalKey(vk, alt, ActivePage(), view_.BackButton->isEnabled(),
+                                    view_.ForwardButton->isEnabled());
     switch (d.action) {
     case KeyAction::StartAnimation:
         StartSpriteAnimation();
@@ -297,10 +297,10 @@ bool TMainForm::HandleGlobalKeyCode(int vk, bool alt)
         close();
         break;
     case KeyAction::Back:
-        view.BackButton->click();
+        view_.BackButton->click();
         break;
     case KeyAction::Forward:
-        view.ForwardButton->click();
+        view_.ForwardButton->click();
         break;
     case KeyAction::ActivatePage:
         ActivatePage(d.page);
@@ -366,7 +366,7 @@ void TMainForm::GameBtnClick(int tag)
 void TMainForm::SetGameInForce(Game g)
 {
     model_.SetGame(g);
-    view.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setChecked(true);
+    view_.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setChecked(true);
 }
 
 void TMainForm::ShowGameButtons()
@@ -374,7 +374,7 @@ void TMainForm::ShowGameButtons()
     const Page page = ActivePage();
     const bool shown = page == Page::Items || page == Page::Map ||
                        (page == Page::Pokemon && ActiveInfoTab() == InfoTab::Location);
-    for (QToolButton* b : view.GameBtn)
+    for (QToolButton* b : view_.GameBtn)
         if (b->isVisibleTo(this) != shown)
             b->setVisible(shown);
 }
@@ -397,14 +397,14 @@ int TMainForm::CurrentEdition() const
 
 Page TMainForm::ActivePage() const
 {
-    return static_cast<Page>(view.Pages->currentIndex());
+    return static_cast<Page>(view_.Pages->currentIndex());
 }
 
 void TMainForm::ActivatePage(Page page)
 {
     {
         ScopedGuard fromCode(pageFromCode_);
-        view.Pages->setCurrentIndex(static_cast<int>(page));
+        view_.Pages->setCurrentIndex(static_cast<int>(page));
     }
     ShowMapExtensionWithMapPage();
 }
@@ -433,14 +433,14 @@ void TMainForm::ShowMapExtensionWithMapPage()
 
 InfoTab TMainForm::ActiveInfoTab() const
 {
-    return static_cast<InfoTab>(view.InfoTabs->currentIndex());
+    return static_cast<InfoTab>(view_.InfoTabs->currentIndex());
 }
 
 void TMainForm::ActivateInfoTab(InfoTab tab)
 {
     {
         ScopedGuard fromCode(pageFromCode_);
-        view.InfoTabs->setCurrentIndex(static_cast<int>(tab));
+        view_.InfoTabs->setCurrentIndex(static_cast<int>(tab));
     }
     ShowGameButtons();
 }
@@ -448,15 +448,15 @@ void TMainForm::ActivateInfoTab(InfoTab tab)
 void TMainForm::SetUnownTabVisible(bool visible)
 {
     ScopedGuard fromCode(pageFromCode_);
-    view.InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), visible);
+    view_.InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), visible);
 }
 
 // The Items page (its list filled, first entry selected) and the Map page (its place
 // list filled, first entry selected).
 void TMainForm::BuildItemsAndMapPages()
 {
-    itemsPage_ = std::make_unique<ItemsPage>(model_, *this, *this, view.ItemsPage, MapPicture);
-    mapPage_ = std::make_unique<MapPage>(model_, *this, view.MapPage, MapPicture);
+    itemsPage_ = std::make_unique<ItemsPage>(model_, *this, *this, view_.ItemsPage, mapPicture_);
+    mapPage_ = std::make_unique<MapPage>(model_, *this, view_.MapPage, mapPicture_);
 }
 
 void TMainForm::StartSpriteAnimation()

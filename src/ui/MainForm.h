@@ -49,9 +49,11 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     // The other windows, created after this one.
     void SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TConfigForm* config);
 
-    MainFormView view;
-    QTimer* UpdateTimer = nullptr;
-    QImage MapPicture; // the map picture, in 32-bit colour
+    // The window's controls, the refresh tick (every 50 ms while the program runs) and
+    // the map picture in 32-bit colour.
+    const MainFormView& view() const { return view_; }
+    QTimer* updateTimer() const { return updateTimer_; }
+    const QImage& mapPicture() const { return mapPicture_; }
 
     // The Pokemon page with its tabs and animation (made by the start sequence; null
     // before it and after a failed start).
@@ -161,8 +163,11 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     QWidget* Focused() const;
     HistoryHooks HistoryHooksOf();
 
+    MainFormView view_;
+    QTimer* updateTimer_ = nullptr;
+    QImage mapPicture_;
     ProgramModel model_;
-    Banner banner_{view};
+    Banner banner_{view_};
     std::unique_ptr<TImageUnpacker> unpacker_;
     TMapExtForm* mapExt_ = nullptr;
     TAboutForm* about_ = nullptr;

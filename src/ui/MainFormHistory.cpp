@@ -160,22 +160,22 @@ void TMainForm::UpdateHistoryButtons()
     // A click focuses the button. One that is about to be disabled gives the focus to
     // the page's list first: Qt would hand it on to the next tab stop, the Pokemon
     // quick-search box, whose entering searches its text again and undoes the restore.
-    for (GlyphButton* b : {view.BackButton, view.ForwardButton}) {
-        const bool enabled = b == view.BackButton ? history_.CanGoBack() : history_.CanGoForward();
+    for (GlyphButton* b : {view_.BackButton, view_.ForwardButton}) {
+        const bool enabled = b == view_.BackButton ? history_.CanGoBack() : history_.CanGoForward();
         if (!enabled && b->hasFocus())
             if (QWidget* list = MainListOf(ActivePage()))
                 list->setFocus(Qt::OtherFocusReason);
     }
-    view.BackButton->setEnabled(history_.CanGoBack());
-    view.BackButton->setToolTip(history_.CanGoBack()
-                                    ? QStringLiteral("Back to ") +
-                                          FromAnsi(HistoryLabelOf(history_.BackTarget()))
-                                    : QString());
-    view.ForwardButton->setEnabled(history_.CanGoForward());
-    view.ForwardButton->setToolTip(history_.CanGoForward()
-                                       ? QStringLiteral("Forward to ") +
-                                             FromAnsi(HistoryLabelOf(history_.ForwardTarget()))
-                                       : QString());
+    view_.BackButton->setEnabled(history_.CanGoBack());
+    view_.BackButton->setToolTip(history_.CanGoBack()
+                                     ? QStringLiteral("Back to ") +
+                                           FromAnsi(HistoryLabelOf(history_.BackTarget()))
+                                     : QString());
+    view_.ForwardButton->setEnabled(history_.CanGoForward());
+    view_.ForwardButton->setToolTip(history_.CanGoForward()
+                                        ? QStringLiteral("Forward to ") +
+                                              FromAnsi(HistoryLabelOf(history_.ForwardTarget()))
+                                        : QString());
 }
 
 } // namespace qw

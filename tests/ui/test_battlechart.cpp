@@ -61,7 +61,7 @@ class BattleChartUiTest : public ::testing::Test {
         w = StartProgram();
         ASSERT_TRUE(w->started);
         form = w->MainForm.get();
-        form->UpdateTimer->stop();
+        form->updateTimer()->stop();
         chart = &form->pokemon()->battleChart;
         catchTab = &form->pokemon()->catchRatio;
         movesTab = form->moves()->movesTab();

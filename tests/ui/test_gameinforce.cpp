@@ -77,7 +77,7 @@ class GameInForceTest : public ::testing::Test {
         w = StartProgram();
         ASSERT_TRUE(w->started);
         form = w->MainForm.get();
-        form->UpdateTimer->stop();
+        form->updateTimer()->stop();
         loc = form->locationTab();
         items = form->itemsPage();
         map = form->mapPage();
@@ -86,7 +86,7 @@ class GameInForceTest : public ::testing::Test {
     }
     QToolButton* Button(Game g) const
     {
-        return form->view.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)];
+        return form->view().GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)];
     }
     // A click on a game button, as the user makes it.
     void Click(Game g)
@@ -121,20 +121,20 @@ TEST_F(GameInForceTest, OneRowOfGameButtonsShowsWithTheViewsThatDependOnTheGame)
     const char* const names[] = {"Red", "Blue", "Yellow", "Gold", "Silver", "Crystal"};
     int lastRight = 0;
     for (int i = 1; i <= kGameCount; ++i) {
-        QToolButton* b = form->view.GameBtn[static_cast<std::size_t>(i - 1)];
+        QToolButton* b = form->view().GameBtn[static_cast<std::size_t>(i - 1)];
         SCOPED_TRACE(names[i - 1]);
         EXPECT_EQ(b->text().toStdString(), names[i - 1]);
         EXPECT_EQ(b->objectName().toStdString(), std::string("Game") + names[i - 1] + "Btn");
         EXPECT_EQ(b->toolTip().toStdString(), std::string("Show ") + names[i - 1] + " locations");
         EXPECT_EQ(b->isChecked(), i == kGameCount);
         EXPECT_TRUE(b->isEnabled());
-        EXPECT_EQ(form->view.GameGroup->id(b), i);
+        EXPECT_EQ(form->view().GameGroup->id(b), i);
         // Left to right, each wide enough for its caption, all left of Back.
         EXPECT_GE(b->x(), lastRight);
         lastRight = b->geometry().right() + 1;
         EXPECT_GE(b->width(), QFontMetrics(b->font()).horizontalAdvance(b->text()) + 4);
     }
-    EXPECT_LE(lastRight, form->view.BackButton->x());
+    EXPECT_LE(lastRight, form->view().BackButton->x());
     EXPECT_EQ(form->GameInForce(), Game::Crystal);
 
     struct Case {
@@ -154,13 +154,13 @@ TEST_F(GameInForceTest, OneRowOfGameButtonsShowsWithTheViewsThatDependOnTheGame)
             << static_cast<int>(c.page) << " " << static_cast<int>(c.tab);
         // The tabs of the page row stay clear of the buttons.
         if (c.shown) {
-            EXPECT_LT(form->view.Pages->tabBar()->geometry().right(), Button(Game::Red)->x());
+            EXPECT_LT(form->view().Pages->tabBar()->geometry().right(), Button(Game::Red)->x());
         }
     }
     // A page chosen by the user shows or hides them at once, before the next tick.
-    form->view.Pages->setCurrentIndex(static_cast<int>(Page::Moves));
+    form->view().Pages->setCurrentIndex(static_cast<int>(Page::Moves));
     EXPECT_FALSE(Button(Game::Red)->isVisibleTo(form));
-    form->view.Pages->setCurrentIndex(static_cast<int>(Page::Items));
+    form->view().Pages->setCurrentIndex(static_cast<int>(Page::Items));
     EXPECT_TRUE(Button(Game::Red)->isVisibleTo(form));
 }
 
@@ -176,7 +176,7 @@ TEST_F(GameInForceTest, WithoutTheirTablesTheOtherGamesCannotBeChosen)
     form->UpdateAll();
     EXPECT_EQ(form->GameInForce(), Game::Crystal);
     EXPECT_EQ(Texts(loc->PokeLocList), crystal);
-    EXPECT_FALSE(form->view.BackButton->isEnabled());
+    EXPECT_FALSE(form->view().BackButton->isEnabled());
 }
 
 TEST_F(GameInForceTest, TheLocationTabShowsTheGameInForceAndKeepsThePlaceChosen)
@@ -247,8 +247,8 @@ TEST_F(GameInForceTest, BackAfterASwitchReturnsToTheOtherGameAndForwardComesBack
     ShowPikachusLocations();
     const std::vector<std::string> crystal = Texts(loc->PokeLocList);
     Click(Game::Red);
-    EXPECT_TRUE(form->view.BackButton->isEnabled());
-    EXPECT_EQ(form->view.BackButton->toolTip().toStdString(),
+    EXPECT_TRUE(form->view().BackButton->isEnabled());
+    EXPECT_EQ(form->view().BackButton->toolTip().toStdString(),
               "Back to " + form->model().Store().SpeciesName(25));
     // Clicking the game in force again records nothing.
     Click(Game::Red);
@@ -273,7 +273,7 @@ TEST_F(GameInForceTest, BackAfterASwitchReturnsToTheOtherGameAndForwardComesBack
     EXPECT_EQ(e.Game, static_cast<int>(Game::Red));
     EXPECT_EQ(e.Page, static_cast<int>(Page::Items));
     EXPECT_EQ(e.Index, 0);
-    EXPECT_EQ(form->view.BackButton->toolTip().toStdString(), "Back to HELIX FOSSIL");
+    EXPECT_EQ(form->view().BackButton->toolTip().toStdString(), "Back to HELIX FOSSIL");
     form->HistoryBack();
     EXPECT_EQ(form->GameInForce(), Game::Red);
     EXPECT_EQ(ToAnsi(items->ItemName->text()), "HELIX FOSSIL");
@@ -328,7 +328,7 @@ TEST_F(GameInForceTest, TheMapPageAndItsExtensionWindowListTheGamesPlacesAndFind
     // The hint names the place as Red's list counts it.
     form->HistoryBack();
     Click(Game::Crystal);
-    EXPECT_EQ(form->view.BackButton->toolTip().toStdString(), "Back to RED FOREST");
+    EXPECT_EQ(form->view().BackButton->toolTip().toStdString(), "Back to RED FOREST");
     EXPECT_EQ(map->SelectedPlace(), 1);
     EXPECT_EQ(Texts(map->MapPlaces).size(), 95u);
     EXPECT_TRUE(boxes.empty());

@@ -50,7 +50,7 @@ class HistoryTest : public ::testing::Test {
         w = StartProgram();
         ASSERT_TRUE(w->started);
         form = w->MainForm.get();
-        form->UpdateTimer->stop(); // the tests tick themselves
+        form->updateTimer()->stop(); // the tests tick themselves
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
@@ -70,8 +70,8 @@ class HistoryTest : public ::testing::Test {
         form->ActivateInfoTab(t);
         form->UpdateAll();
     }
-    QString BackHint() const { return form->view.BackButton->toolTip(); }
-    QString ForwardHint() const { return form->view.ForwardButton->toolTip(); }
+    QString BackHint() const { return form->view().BackButton->toolTip(); }
+    QString ForwardHint() const { return form->view().ForwardButton->toolTip(); }
     void AltKey(Qt::Key key) { QTest::keyClick(page().PokemonList, key, Qt::AltModifier); }
 
     test::ScopedWorkDir dir;
@@ -84,8 +84,8 @@ class HistoryTest : public ::testing::Test {
 
 TEST_F(HistoryTest, EvolutionJumpsWalkBackAndForwardWithHintsNamingTheTarget)
 {
-    GlyphButton* back = form->view.BackButton;
-    GlyphButton* forward = form->view.ForwardButton;
+    GlyphButton* back = form->view().BackButton;
+    GlyphButton* forward = form->view().ForwardButton;
     EXPECT_FALSE(back->isEnabled());
     EXPECT_FALSE(forward->isEnabled());
     EXPECT_TRUE(BackHint().isEmpty());
@@ -193,13 +193,13 @@ TEST_F(HistoryTest, BackDuringARefreshSelectsTheTabOnceTheRefreshHasShownThePoke
     Show(201, InfoTab::Unown);
     form->HistoryPush();
     Show(5, InfoTab::Stats);
-    ASSERT_FALSE(form->view.InfoTabs->isTabVisible(static_cast<int>(InfoTab::Unown)));
+    ASSERT_FALSE(form->view().InfoTabs->isTabVisible(static_cast<int>(InfoTab::Unown)));
 
     QApplication::postEvent(page().PokemonList,
                             new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier));
     form->UpdateAll();
     EXPECT_EQ(form->SelectedSpecies(), 201);
-    EXPECT_TRUE(form->view.InfoTabs->isTabVisible(static_cast<int>(InfoTab::Unown)));
+    EXPECT_TRUE(form->view().InfoTabs->isTabVisible(static_cast<int>(InfoTab::Unown)));
     EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Unown);
     EXPECT_EQ(ForwardHint(), "Forward to " + Name(5));
 
@@ -219,7 +219,7 @@ TEST_F(HistoryTest, TheHeldItemLinkAndTheQuickSearchRecordNothing)
     form->ActivatePage(Page::Pokemon);
     QTest::keyClicks(page().PokemonList, "MON");
     form->UpdateAll();
-    EXPECT_FALSE(form->view.BackButton->isEnabled());
+    EXPECT_FALSE(form->view().BackButton->isEnabled());
     EXPECT_EQ(form->History().HistoryLast, 0);
 }
 
@@ -257,18 +257,18 @@ TEST_F(HistoryTest, TheMapPagesJumpsComeBackWithTheirPlaceAndLocationChosen)
     EXPECT_EQ(BackHint(), "Back to " + itemName);
 
     // Back through all three, each on its page with both of its lists as they were.
-    QTest::mouseClick(form->view.BackButton, Qt::LeftButton);
+    QTest::mouseClick(form->view().BackButton, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Items);
     EXPECT_FALSE(ext->isVisible());
     EXPECT_EQ(items->ItemList->currentRow(), itemRow);
     EXPECT_EQ(items->ItemLocList->currentRow(), locRow);
     EXPECT_EQ(ForwardHint(), "Forward to " + place(ds.MapPosOfPlace(34)));
-    QTest::mouseClick(form->view.BackButton, Qt::LeftButton);
+    QTest::mouseClick(form->view().BackButton, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Map);
     EXPECT_TRUE(ext->isVisible());
     EXPECT_EQ(map->SelectedPlace(), ds.MapPosOfPlace(34));
     EXPECT_EQ(ForwardHint(), "Forward to " + itemName);
-    QTest::mouseClick(form->view.BackButton, Qt::LeftButton);
+    QTest::mouseClick(form->view().BackButton, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Pokemon);
     EXPECT_EQ(form->SelectedSpecies(), 1);
     EXPECT_EQ(form->ActiveInfoTab(), InfoTab::Location);
@@ -277,7 +277,7 @@ TEST_F(HistoryTest, TheMapPagesJumpsComeBackWithTheirPlaceAndLocationChosen)
     EXPECT_EQ(loc->PokeLoc->text().toStdString(), ds.PlaceListText(21));
 
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(form->view.ForwardButton, Qt::LeftButton);
+        QTest::mouseClick(form->view().ForwardButton, Qt::LeftButton);
     EXPECT_EQ(form->ActivePage(), Page::Map);
     EXPECT_EQ(map->SelectedPlace(), ds.MapPosOfPlace(34));
     EXPECT_TRUE(boxes.empty());
@@ -297,7 +297,7 @@ TEST_F(HistoryTest, AMapClickAndTheOtherPagesSearchBoxesRecordNothing)
     QTest::keyClick(form, Qt::Key_F2);
     QTest::keyClicks(form->moves()->page()->MoveQSearchBox, "SU");
     form->UpdateAll();
-    EXPECT_FALSE(form->view.BackButton->isEnabled());
+    EXPECT_FALSE(form->view().BackButton->isEnabled());
     EXPECT_EQ(form->History().HistoryLast, 0);
     EXPECT_TRUE(boxes.empty());
 }
@@ -548,7 +548,7 @@ TEST_F(HistoryTest, AButtonThatItsOwnClickDisablesLeavesTheFocusAndTheViewAlone)
         GlyphButton* button;
         int shown;
     };
-    const Case cases[] = {{form->view.BackButton, 1}, {form->view.ForwardButton, 2}};
+    const Case cases[] = {{form->view().BackButton, 1}, {form->view().ForwardButton, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button->objectName().toStdString());
         ASSERT_TRUE(c.button->isEnabled());
@@ -587,7 +587,7 @@ TEST_F(HistoryTest, ARestoreThatSelectsNothingShowsThePagesPlaceholders)
              EXPECT_TRUE(page().Line[0]->text().isEmpty());
              EXPECT_FALSE(page().PokemonImage->isVisible());
              // The information tabs, which would show the species before, hide.
-             EXPECT_FALSE(form->view.InfoTabs->isVisible());
+             EXPECT_FALSE(form->view().InfoTabs->isVisible());
              EXPECT_FALSE(form->pokemon()->evolutions.EvolPokeName->isVisible());
          }},
         {"Moves page, HM07 in the RBY numbering",
@@ -620,7 +620,7 @@ TEST_F(HistoryTest, ARestoreThatSelectsNothingShowsThePagesPlaceholders)
     form->ActivatePage(Page::Pokemon);
     form->SelectSpecies(5, true);
     form->UpdateAll();
-    EXPECT_TRUE(form->view.InfoTabs->isVisible());
+    EXPECT_TRUE(form->view().InfoTabs->isVisible());
     EXPECT_EQ(page().PokemonName->text(), Name(5));
     form->ActivatePage(Page::Moves);
     moves->SelectPosition(1);

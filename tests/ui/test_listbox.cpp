@@ -158,7 +158,7 @@ TEST_F(ListsOfTheProgram, OnlyTheLeftButtonSelects)
     auto w = StartProgram();
     ASSERT_TRUE(w->started);
     TMainForm* form = w->MainForm.get();
-    form->UpdateTimer->stop();
+    form->updateTimer()->stop();
     form->show();
     form->UpdateAll();
     QWidget* ext = form->mapExtForm();
@@ -192,7 +192,7 @@ TEST_F(ListsOfTheProgram, OnlyTheLeftButtonSelects)
             for (const Press& p : presses) {
                 const int species = form->SelectedSpecies();
                 const Page page = form->ActivePage();
-                const bool back = form->view.BackButton->isEnabled();
+                const bool back = form->view().BackButton->isEnabled();
                 if (p.doubleClick)
                     QTest::mouseDClick(list->viewport(), p.button, {}, at);
                 else
@@ -203,7 +203,7 @@ TEST_F(ListsOfTheProgram, OnlyTheLeftButtonSelects)
                 EXPECT_EQ(list->SelectedPosition(), selected) << trace;
                 EXPECT_EQ(form->SelectedSpecies(), species) << trace;
                 EXPECT_EQ(form->ActivePage(), page) << trace;
-                EXPECT_EQ(form->view.BackButton->isEnabled(), back) << trace;
+                EXPECT_EQ(form->view().BackButton->isEnabled(), back) << trace;
             }
         }
     };

@@ -128,7 +128,7 @@ TEST_F(MainFormTest, EscEndsTheProgramAndTheDataFolderGoes)
 TEST_F(MainFormTest, RefreshCycleAgesTheMessageAndAdvancesTheLogo)
 {
     Start();
-    form->UpdateTimer->stop();
+    form->updateTimer()->stop();
     WaitUnpacked();
     int frame = form->logoFrameIndex();
     form->ShowMessageLine(form->MessageLine1(), "&gsearching for &yPIK");
@@ -138,13 +138,13 @@ TEST_F(MainFormTest, RefreshCycleAgesTheMessageAndAdvancesTheLogo)
     form->UpdateAll();
     EXPECT_EQ(form->banner().Line().MessageLine2, kReadyText);
     EXPECT_EQ(form->logoFrameIndex(), (frame + 50) % 30);
-    EXPECT_EQ(form->view.MsgLineImg->image(), form->banner().Line().picture);
+    EXPECT_EQ(form->view().MsgLineImg->image(), form->banner().Line().picture);
 }
 
 TEST_F(MainFormTest, NestedUpdateAllRefreshesOnce)
 {
     Start();
-    form->UpdateTimer->stop();
+    form->updateTimer()->stop();
     int frame = form->logoFrameIndex();
     // A nested call made while the outer one processes events returns at once.
     QTimer::singleShot(0, form, [this] { form->UpdateAll(); });
@@ -157,7 +157,7 @@ TEST_F(MainFormTest, NestedUpdateAllRefreshesOnce)
 TEST_F(MainFormTest, LogoClickOpensTheAboutBox)
 {
     Start();
-    QTest::mouseClick(form->view.OrqCurFrame, Qt::LeftButton);
+    QTest::mouseClick(form->view().OrqCurFrame, Qt::LeftButton);
     ASSERT_EQ(modals.size(), 1u);
     EXPECT_EQ(modals[0], "AboutForm");
 }
@@ -169,13 +169,13 @@ TEST_F(MainFormTest, PictureArchivesAreUnpackedWithProgressAndNamedOnTheBanner)
     QTest::qWait(60);
     // The label follows each archive's start; the banner names the program again at
     // the end.
-    EXPECT_EQ(form->view.UnpackProgressLbl->text(), "Unpacking animations...");
+    EXPECT_EQ(form->view().UnpackProgressLbl->text(), "Unpacking animations...");
     EXPECT_EQ(form->MessageLine1(), "quenwick");
     EXPECT_EQ(UnpackArchiveNumber, 2);
     EXPECT_TRUE(fs::exists("Data/Crystal/~~~~0012.bmp"));
     EXPECT_TRUE(fs::exists("Data/Anim/012-02.bmp"));
-    EXPECT_FALSE(form->view.ImgUnpPanel->isVisible());
-    EXPECT_TRUE(form->view.Banner->isVisible());
+    EXPECT_FALSE(form->view().ImgUnpPanel->isVisible());
+    EXPECT_TRUE(form->view().Banner->isVisible());
 }
 
 TEST_F(MainFormTest, ClosingWhileUnpackingSkipsTheSecondArchive)
@@ -288,7 +288,7 @@ TEST_F(MainFormTest, AFailedRefreshShowsOneBoxAndTheWindowGoesOn)
 TEST_F(MainFormTest, ProgramWideKeysActOnceFromTheSearchBoxTheListAndTheEdits)
 {
     ASSERT_NO_FATAL_FAILURE(StartActive());
-    form->UpdateTimer->stop();
+    form->updateTimer()->stop();
     form->UpdateAll();
     PokemonAssembly& p = *form->pokemon();
     struct Target {
@@ -326,8 +326,8 @@ TEST_F(MainFormTest, ProgramWideKeysActOnceFromTheSearchBoxTheListAndTheEdits)
     } window;
     form->installEventFilter(&window);
     int back = 0, forward = 0;
-    QObject::connect(form->view.BackButton, &QToolButton::clicked, [&] { ++back; });
-    QObject::connect(form->view.ForwardButton, &QToolButton::clicked, [&] { ++forward; });
+    QObject::connect(form->view().BackButton, &QToolButton::clicked, [&] { ++back; });
+    QObject::connect(form->view().ForwardButton, &QToolButton::clicked, [&] { ++forward; });
     for (const Target& t : targets)
         for (const Key& k : keys) {
             form->ActivatePage(Page::Pokemon);
@@ -335,8 +335,8 @@ TEST_F(MainFormTest, ProgramWideKeysActOnceFromTheSearchBoxTheListAndTheEdits)
             if (t.tab == InfoTab::Stats) // the level shows with the calculator
                 QTest::mouseClick(p.stats.StatsPages, Qt::LeftButton, {},
                                   p.stats.StatsPages->tabRect(2).center());
-            form->view.BackButton->setEnabled(true);
-            form->view.ForwardButton->setEnabled(true);
+            form->view().BackButton->setEnabled(true);
+            form->view().ForwardButton->setEnabled(true);
             t.widget->setFocus();
             ASSERT_TRUE(t.widget->hasFocus()) << t.name;
             back = forward = 0;
@@ -374,15 +374,16 @@ TEST_F(MainFormTest, AltLettersPickTheInformationTabs)
 TEST_F(MainFormTest, TabKeyFollowsTheLayout)
 {
     ASSERT_NO_FATAL_FAILURE(StartActive());
-    form->UpdateTimer->stop();
+    form->updateTimer()->stop();
     form->SelectSpecies(1, false);
     form->UpdateAll();
     PokemonAssembly& p = *form->pokemon();
-    const std::pair<InfoTab, QWidget*> sheets[] = {{InfoTab::Evolution, form->view.EvolutionTab},
-                                                   {InfoTab::Stats, form->view.StatsTab},
-                                                   {InfoTab::Breeding, form->view.BreedingTab},
-                                                   {InfoTab::CatchRatio, form->view.CatchRatioTab},
-                                                   {InfoTab::Misc, form->view.MiscTab}};
+    const std::pair<InfoTab, QWidget*> sheets[] = {
+        {InfoTab::Evolution, form->view().EvolutionTab},
+        {InfoTab::Stats, form->view().StatsTab},
+        {InfoTab::Breeding, form->view().BreedingTab},
+        {InfoTab::CatchRatio, form->view().CatchRatioTab},
+        {InfoTab::Misc, form->view().MiscTab}};
     for (auto [tab, sheet] : sheets) {
         form->ActivateInfoTab(tab);
         if (tab == InfoTab::Stats) // the calculator's controls too
@@ -422,7 +423,7 @@ TEST_F(MainFormTest, TabKeyFollowsTheLayout)
 TEST_F(MainFormTest, LettersTypedIntoTheListBuildOneSearchAcrossTicks)
 {
     ASSERT_NO_FATAL_FAILURE(StartActive());
-    form->UpdateTimer->stop();
+    form->updateTimer()->stop();
     form->UpdateAll();
     PokemonAssembly& p = *form->pokemon();
     p.page.PokemonList->setFocus();

@@ -72,8 +72,8 @@ TEST_F(StartupTest, FixtureArchiveStartsAndTheDataFolderGoesAtExit)
     EXPECT_EQ(w->MainForm->windowTitle(), "Quenwick");
     EXPECT_EQ(w->MainForm->model().Store().SpeciesName(29), "NIDORAN F");
     EXPECT_EQ(w->MainForm->banner().LogoImages().size(), 30u);
-    EXPECT_EQ(w->MainForm->MapPicture.size(), QSize(280, 120));
-    EXPECT_TRUE(w->MainForm->UpdateTimer->isActive());
+    EXPECT_EQ(w->MainForm->mapPicture().size(), QSize(280, 120));
+    EXPECT_TRUE(w->MainForm->updateTimer()->isActive());
     EXPECT_EQ(w->MainForm->model().Tables().currentEggMoveTable,
               w->MainForm->model().Store().brdmvsC);
     EXPECT_EQ(w->MainForm->model().Tables().currentTmHmLists,
@@ -97,7 +97,7 @@ TEST_F(StartupTest, LoadErrorShowsTheMessageAndOpensTheWindow)
     EXPECT_EQ(boxes[0].icon, BoxIcon::Error);
     EXPECT_EQ(w->MainForm->startStep(), "logo");
     EXPECT_TRUE(w->MainForm->isVisible());
-    EXPECT_FALSE(w->MainForm->UpdateTimer->isActive());
+    EXPECT_FALSE(w->MainForm->updateTimer()->isActive());
     StopProgram(std::move(w));
     EXPECT_FALSE(fs::exists("Data"));
 }

@@ -181,7 +181,7 @@ class TextFitTest : public ::testing::Test {
         w = StartProgram();
         ASSERT_TRUE(w->started);
         form = w->MainForm.get();
-        form->UpdateTimer->stop();
+        form->updateTimer()->stop();
         form->SelectSpecies(16, false);
         form->UpdateAll();
     }
