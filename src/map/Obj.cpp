@@ -212,18 +212,16 @@ int LocationMapPos(const DataStore& store, Game g, const std::vector<int>& recor
         store, g, GameRecords(store, g)[records[static_cast<std::size_t>(locPos - 1)]].place);
 }
 
-ItemSearchOutcome ItemSearchChange(const std::vector<std::string>& entries, const std::string& text,
-                                   int selected)
+QuickSearchOutcome ItemSearchChange(const std::vector<std::string>& entries,
+                                    const std::string& text, int selected)
 {
-    ItemSearchOutcome out;
+    QuickSearchOutcome out;
     out.position = selected;
     if (text.empty()) {
         out.message = kReadyText;
         return out;
     }
-    const bool whole = QuickSearchSelect(entries, text, out.position);
-    out.message = (whole ? "&gsearching for &y" : "&gsearching for &r") + text;
-    return out;
+    return SearchByBeginning(entries, text, selected);
 }
 
 std::optional<std::string> ItemListKeyPressText(char key)

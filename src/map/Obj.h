@@ -9,6 +9,7 @@
 
 #include "data/DataStore.h"
 #include "map/Map.h"
+#include "pokemon/PokeListLogic.h"
 
 namespace qw {
 
@@ -73,13 +74,10 @@ LocationView ShowItemLocation(ItemsPageState& state, const DataStore& store, Gam
 int LocationMapPos(const DataStore& store, const std::vector<int>& records, int locPos);
 int LocationMapPos(const DataStore& store, Game g, const std::vector<int>& records, int locPos);
 
-// ItemQSearchBoxChange: the second text of the message line and the entry to select.
-struct ItemSearchOutcome {
-    std::string message;
-    int position = 0;
-};
-ItemSearchOutcome ItemSearchChange(const std::vector<std::string>& entries, const std::string& text,
-                                   int selected);
+// The Items page's quick-search rule: an empty box shows the ready text; anything else
+// searches by beginning.
+QuickSearchOutcome ItemSearchChange(const std::vector<std::string>& entries,
+                                    const std::string& text, int selected);
 
 // ItemListKeyPress: a digit or letter (made a capital) starts a new search with that
 // one character; any other key is left to the list.

@@ -233,10 +233,10 @@ bool NumberAfter(const std::string& text, std::string_view prefix, int hi, int& 
 
 } // namespace
 
-MoveSearchOutcome MoveSearchBoxChange(const std::vector<std::string>& entries,
-                                      const std::string& text, int selected)
+QuickSearchOutcome MoveSearchBoxChange(const std::vector<std::string>& entries,
+                                       const std::string& text, int selected)
 {
-    MoveSearchOutcome out;
+    QuickSearchOutcome out;
     out.position = selected;
     if (text.empty()) {
         out.message = "&Gready&t28&rorq corporation";
@@ -256,9 +256,7 @@ MoveSearchOutcome MoveSearchBoxChange(const std::vector<std::string>& entries,
         out.message = std::string("&gsearching for &y") + kind + "&b" + number;
         return out;
     }
-    const bool whole = QuickSearchSelect(entries, text, out.position);
-    out.message = (whole ? "&gsearching for &y" : "&gsearching for &r") + text;
-    return out;
+    return SearchByBeginning(entries, text, selected);
 }
 
 bool MoveListKeyStartsSearch(char c)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/DataStore.h"
+#include "pokemon/PokeListLogic.h"
 
 namespace qw {
 
@@ -97,13 +98,11 @@ struct MovePageView {
 MoveFigures FiguresOfMove(const DataStore& ds, int move, int learnsetVersion);
 MovePageView DescribeMove(const DataStore& ds, int move, int learnsetVersion = kVersionCrystal);
 
-// MoveQSearchBoxChange without the controls.
-struct MoveSearchOutcome {
-    std::string message; // second text of the message line
-    int position = 0;    // the position to select (the current one when unchanged)
-};
-MoveSearchOutcome MoveSearchBoxChange(const std::vector<std::string>& entries,
-                                      const std::string& text, int selected);
+// The Moves page's quick-search rule: an empty box shows the ready text; "TMn", "HMn"
+// or a bare number selects the first entry holding that TM or HM; anything else
+// searches by beginning.
+QuickSearchOutcome MoveSearchBoxChange(const std::vector<std::string>& entries,
+                                       const std::string& text, int selected);
 
 // MoveListKeyPress: true when the character starts a search (a digit or a letter).
 bool MoveListKeyStartsSearch(char c);

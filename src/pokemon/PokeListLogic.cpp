@@ -119,6 +119,16 @@ bool QuickSearchSelect(const std::vector<std::string>& entries, std::string_view
     return bestLength == query.size();
 }
 
+QuickSearchOutcome SearchByBeginning(const std::vector<std::string>& entries,
+                                     const std::string& text, int selected)
+{
+    QuickSearchOutcome out;
+    out.position = selected;
+    const bool whole = QuickSearchSelect(entries, text, out.position);
+    out.message = (whole ? "&gsearching for &y" : "&gsearching for &r") + text;
+    return out;
+}
+
 void SelectFirstContaining(const std::vector<std::string>& entries, std::string_view text,
                            int& selected)
 {
@@ -158,10 +168,10 @@ int SpeciesOfTypedNumber(const DataStore& store, int order, int n)
     return n;
 }
 
-SearchBoxOutcome SearchBoxChange(PokemonListState& state, const DataStore& store,
-                                 const std::string& text, int selected)
+QuickSearchOutcome SearchBoxChange(PokemonListState& state, const DataStore& store,
+                                   const std::string& text, int selected)
 {
-    SearchBoxOutcome out;
+    QuickSearchOutcome out;
     out.position = selected;
     if (text.empty()) {
         out.message = kReadyText;
@@ -174,9 +184,7 @@ SearchBoxOutcome SearchBoxChange(PokemonListState& state, const DataStore& store
         out.message = "&gpokemon nr &b" + text;
         return out;
     }
-    const bool whole = QuickSearchSelect(PokemonListEntries(state, store), text, out.position);
-    out.message = (whole ? "&gsearching for &y" : "&gsearching for &r") + text;
-    return out;
+    return SearchByBeginning(PokemonListEntries(state, store), text, selected);
 }
 
 std::optional<std::string> ListKeyPressText(char key, const std::string& boxText)

@@ -69,6 +69,19 @@ ListUpdate SortPokemonList(PokemonListState& state, const DataStore& store, int 
 bool QuickSearchSelect(const std::vector<std::string>& entries, std::string_view query,
                        int& selected);
 
+// What a quick-search box's change does: the second text of the message line and the
+// position to select (the current one when unchanged).
+struct QuickSearchOutcome {
+    std::string message;
+    int position = 0;
+};
+
+// The search every quick-search box makes once its page's own rules (a number, a TM)
+// do not apply: QuickSearchSelect, with the query after "searching for" in yellow when
+// it is the whole beginning of the selected entry, in red otherwise.
+QuickSearchOutcome SearchByBeginning(const std::vector<std::string>& entries,
+                                     const std::string& text, int selected);
+
 // Selects the first entry containing text (exact, case-sensitive); otherwise selected
 // stays.
 void SelectFirstContaining(const std::vector<std::string>& entries, std::string_view text,
@@ -84,13 +97,10 @@ std::optional<long long> WholeNumberOf(std::string_view text);
 // reader of "Evolution number" beside the name expects.
 int SpeciesOfTypedNumber(const DataStore& store, int order, int n);
 
-// PokeQSearchBoxChange without the controls.
-struct SearchBoxOutcome {
-    std::string message; // second text of the message line
-    int position = 0;    // the position to select (the current one when unchanged)
-};
-SearchBoxOutcome SearchBoxChange(PokemonListState& state, const DataStore& store,
-                                 const std::string& text, int selected);
+// The Pokemon page's quick-search rule: an empty box shows the ready text; a number
+// 1..251 selects that species; anything else searches by beginning.
+QuickSearchOutcome SearchBoxChange(PokemonListState& state, const DataStore& store,
+                                   const std::string& text, int selected);
 
 // PokemonListKeyPress: the search text after a key typed in the list, or nothing when
 // the key is left to the list. Letters and digits (made capitals) replace the text;

@@ -241,7 +241,7 @@ TEST(MovesPageTest, SearchBox)
         {"M10", 3, 10, "&gsearching for &yM10"},
     };
     for (const Case& c : cases) {
-        MoveSearchOutcome o = MoveSearchBoxChange(rows, c.text, c.selected);
+        QuickSearchOutcome o = MoveSearchBoxChange(rows, c.text, c.selected);
         EXPECT_EQ(o.position, c.expected) << c.text;
         EXPECT_EQ(o.message, c.message) << c.text;
     }

@@ -196,7 +196,7 @@ TEST(ItemSearchTest, MessagesAndLettersAboveAscii)
         {"TM0", 1, 4, "&gsearching for &yTM0"},
     };
     for (const Case& c : cases) {
-        const ItemSearchOutcome o = ItemSearchChange(list, c.text, c.before);
+        const QuickSearchOutcome o = ItemSearchChange(list, c.text, c.before);
         EXPECT_EQ(o.position, c.after) << c.text;
         EXPECT_EQ(o.message, c.message);
     }

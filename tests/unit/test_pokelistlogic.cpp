@@ -241,7 +241,7 @@ TEST(SearchBoxTest, NumbersNamesAndTheThreeMessages)
         st.CurrentListOrder = c.order;
         BuildPokemonList(st, *ds);
         const int start = PositionOf(st, 1);
-        const SearchBoxOutcome out = SearchBoxChange(st, *ds, c.text, start);
+        const QuickSearchOutcome out = SearchBoxChange(st, *ds, c.text, start);
         EXPECT_EQ(out.message, c.message);
         EXPECT_EQ(SelectedSpecies(st, out.position), c.selectedSpecies);
     }
@@ -255,7 +255,7 @@ TEST(SearchBoxTest, NumberOfAHiddenSpeciesKeepsTheSelection)
     for (int s = 1; s <= kSpeciesCount; ++s)
         st.SpeciesFilterFlags[s] = s != 25;
     BuildPokemonList(st, *ds);
-    const SearchBoxOutcome out = SearchBoxChange(st, *ds, "25", 7);
+    const QuickSearchOutcome out = SearchBoxChange(st, *ds, "25", 7);
     EXPECT_EQ(out.position, 7);
     EXPECT_EQ(out.message, "&gpokemon nr &b25");
     EXPECT_EQ(st.PokemonFilterMode, 1);

@@ -15,6 +15,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/QuickSearch.h"
 #include "ui/widgets/TextFit.h"
 #include "ui/widgets/UpperCaseValidator.h"
 
@@ -123,8 +124,16 @@ ItemsPage::ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWi
     ItemMap->setCursor(Qt::PointingHandCursor);
     SetLocationControlsVisible(false);
 
-    connect(ItemQSearchBox, &QLineEdit::textChanged, this,
-            [this] { Guarded([this] { ItemQSearchBoxChange(); }); });
+    // Every entering of the box searches too.
+    search_ = new QuickSearch(
+        this, ItemQSearchBox, ItemList, QuickSearch::Entering::Every,
+        {[this](const std::string& text, int selected) {
+             return ItemSearchChange(entries_, text, selected);
+         },
+         [this] { return SelectedItemPosition(); },
+         [this](int position) { ItemList->SelectIfListed(position); },
+         [this] { return ItemList->count(); },
+         [this](const std::string& m) { host_.ShowMessageLine(host_.MessageLine1(), m); }});
     ItemQSearchBox->installEventFilter(
         new KeyDownFilter(this, [this](QKeyEvent* e) { return ItemQSearchBoxKeyDown(e); }));
     // The item list: the program-wide keys (the key rule); letters and digits start a
@@ -142,15 +151,6 @@ ItemsPage::ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWi
     connect(ItemLoc, &ClickLabel::clicked, this, [this] { Guarded([this] { ItemLocClick(); }); });
     connect(ItemMap, &MapImage::pressedAt, this,
             [this](QPoint p) { Guarded([this, p] { ItemMapMouseDown(p); }); });
-    // Entering the box runs the change handler too.
-    ItemQSearchBox->installEventFilter(this);
-}
-
-bool ItemsPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ItemQSearchBox && event->type() == QEvent::FocusIn)
-        Guarded([this] { ItemQSearchBoxChange(); });
-    return QObject::eventFilter(watched, event);
 }
 
 void ItemsPage::SetLocationControlsVisible(bool visible)
@@ -224,38 +224,13 @@ void ItemsPage::ShowItemLocation()
         ItemDay->setText(FromAnsi(v.day));
 }
 
-void ItemsPage::ItemQSearchBoxChange()
-{
-    ScopedGuard guard(searchGuard_);
-    if (!guard.acquired())
-        return;
-    const std::string text = ToAnsi(ItemQSearchBox->text());
-    const ItemSearchOutcome o = ItemSearchChange(entries_, text, SelectedItemPosition());
-    if (o.position != SelectedItemPosition())
-        ItemList->SelectIfListed(o.position);
-    host_.ShowMessageLine(host_.MessageLine1(), o.message);
-}
-
 KeyOutcome ItemsPage::ItemQSearchBoxKeyDown(QKeyEvent* e)
 {
     // A program-wide key ends the handler, but the box still has it (the key rule): a
     // blank typed into the box stays in the search (item names hold blanks).
     if (const KeyOutcome o = ProgramKeyOutcome(host_.HandleGlobalKey(e), e); o != KeyOutcome::Pass)
         return o;
-    const int pos = SelectedItemPosition();
-    if (e->key() == Qt::Key_Up) {
-        ItemList->setFocus();
-        if (pos >= 2)
-            ItemList->SelectIfListed(pos - 1);
-        return KeyOutcome::Swallow;
-    }
-    if (e->key() == Qt::Key_Down) {
-        ItemList->setFocus();
-        if (pos != 0 && pos < ItemList->count())
-            ItemList->SelectIfListed(pos + 1);
-        return KeyOutcome::Swallow;
-    }
-    return KeyOutcome::Pass;
+    return search_->StepList(e->key(), false) ? KeyOutcome::Swallow : KeyOutcome::Pass;
 }
 
 bool ItemsPage::ItemListKeyPress(QKeyEvent* e)
@@ -268,10 +243,7 @@ bool ItemsPage::ItemListKeyPress(QKeyEvent* e)
     const std::optional<std::string> search = ItemListKeyPressText(t[0].toLatin1());
     if (!search)
         return false;
-    ItemQSearchBox->setFocus();
-    ItemQSearchBox->setText(QString::fromLatin1(search->c_str()));
-    ItemQSearchBox->setCursorPosition(1);
-    ItemQSearchBox->deselect();
+    search_->TypeFromList(QString::fromLatin1(search->c_str()));
     return true;
 }
 

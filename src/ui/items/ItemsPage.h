@@ -24,6 +24,7 @@ namespace qw {
 
 enum class KeyOutcome;
 class ListBox;
+class QuickSearch;
 class MapImage;
 class ClickLabel;
 
@@ -47,7 +48,6 @@ class ItemsPage : public QObject {
     void ShowItemLocation();
 
     // Handlers.
-    void ItemQSearchBoxChange();
     KeyOutcome ItemQSearchBoxKeyDown(QKeyEvent* e);
     bool ItemListKeyPress(QKeyEvent* e);
     void ItemMoveNameClick();
@@ -86,9 +86,6 @@ class ItemsPage : public QObject {
     QLabel* ItemDay = nullptr;
     MapImage* ItemMap = nullptr;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void SetLocationControlsVisible(bool visible);
     // Rebuilds the item list for the game in force when it holds another game's, the
@@ -105,7 +102,7 @@ class ItemsPage : public QObject {
     Game listGame_ = Game::Crystal;
     std::vector<std::string> entries_;    // ItemList texts
     std::vector<std::string> locEntries_; // ItemLocList texts
-    bool searchGuard_ = false;
+    QuickSearch* search_ = nullptr;
 };
 
 } // namespace qw

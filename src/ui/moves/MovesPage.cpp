@@ -21,6 +21,7 @@
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/HotTracking.h"
+#include "ui/widgets/QuickSearch.h"
 #include "ui/widgets/TextFit.h"
 #include "ui/widgets/UpperCaseValidator.h"
 
@@ -108,8 +109,18 @@ void MovesPage::BuildList(QWidget* page)
 
     connect(SortGroup, &QButtonGroup::idClicked, this,
             [this](int id) { Guarded([this, id] { MoveSortBtnClick(id); }); });
-    connect(MoveQSearchBox, &QLineEdit::textChanged, this,
-            [this] { Guarded([this] { MoveQSearchBoxChange(); }); });
+    // The user's entering (a click, Tab, a shortcut) searches; the focus handed back by
+    // the window (its activation, a closed popup, the page shown again after a page
+    // switch, which gives the page's last focused control the focus) does not.
+    search_ = new QuickSearch(
+        this, MoveQSearchBox, MoveList, QuickSearch::Entering::ByUser,
+        {[this](const std::string& text, int selected) {
+             return MoveSearchBoxChange(MoveList->Texts(), text, selected);
+         },
+         [this] { return MoveList->SelectedPosition(); },
+         [this](int position) { MoveList->SelectPosition(position); },
+         [this] { return MoveList->count(); },
+         [this](const std::string& m) { host_.ShowMessageLine(host_.MessageLine1(), m); }});
 }
 
 void MovesPage::BuildDetails(QWidget* page)
@@ -404,36 +415,12 @@ void MovesPage::MoveRBYBoxClick()
 // ---------------------------------------------------------------------------------
 // Search box and keys
 
-void MovesPage::MoveQSearchBoxChange()
-{
-    const std::string text = ToAnsi(MoveQSearchBox->text());
-    const MoveSearchOutcome out =
-        MoveSearchBoxChange(MoveList->Texts(), text, MoveList->SelectedPosition());
-    if (out.position != MoveList->SelectedPosition())
-        MoveList->SelectPosition(out.position);
-    const std::string line1 = host_.MessageLine1();
-    host_.ShowMessageLine(line1, out.message);
-}
-
 bool MovesPage::MoveQSearchBoxKeyDown(QKeyEvent* e)
 {
     // A program-wide key is taken here, except the blank, which is part of move names.
     if (host_.HandleGlobalKey(e))
         return e->key() != Qt::Key_Space;
-    const int p = MoveList->SelectedPosition();
-    if (e->key() == Qt::Key_Up) {
-        MoveList->setFocus();
-        if (p > 1)
-            MoveList->SelectPosition(p - 1);
-        return true;
-    }
-    if (e->key() == Qt::Key_Down) {
-        MoveList->setFocus();
-        if (p != 0 && p < MoveList->count())
-            MoveList->SelectPosition(p + 1);
-        return true;
-    }
-    return false;
+    return search_->StepList(e->key(), false);
 }
 
 bool MovesPage::MoveListKeyPress(QKeyEvent* e)
@@ -446,21 +433,7 @@ bool MovesPage::MoveListKeyPress(QKeyEvent* e)
     const char c = static_cast<char>(typed[0].unicode());
     if (!MoveListKeyStartsSearch(c))
         return false;
-    {
-        // Entering the box here is not the user's entering: the change runs below.
-        const ScopedGuard entering(enteringBox_);
-        MoveQSearchBox->setFocus(Qt::OtherFocusReason);
-    }
-    const QString shown = typed.toUpper();
-    if (shown == MoveQSearchBox->text()) {
-        MoveQSearchBox->setCursorPosition(1);
-        MoveQSearchBox->deselect();
-        MoveQSearchBoxChange();
-    } else {
-        MoveQSearchBox->setText(shown); // runs MoveQSearchBoxChange
-        MoveQSearchBox->setCursorPosition(1);
-        MoveQSearchBox->deselect();
-    }
+    search_->TypeFromList(typed.toUpper());
     return true;
 }
 
@@ -469,14 +442,6 @@ bool MovesPage::eventFilter(QObject* watched, QEvent* e)
     bool swallow = false;
     if (watched == MoveQSearchBox && e->type() == QEvent::KeyPress) {
         Guarded([&] { swallow = MoveQSearchBoxKeyDown(static_cast<QKeyEvent*>(e)); });
-    } else if (watched == MoveQSearchBox && e->type() == QEvent::FocusIn) {
-        // The user's entering (a click, Tab, a shortcut) searches; the focus handed back
-        // by the window (its activation, a closed popup, the page shown again after a
-        // page switch, which gives the page's last focused control the focus) does not.
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (!enteringBox_ && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason && reason != Qt::OtherFocusReason)
-            Guarded([this] { MoveQSearchBoxChange(); });
     }
     return swallow || QObject::eventFilter(watched, e);
 }

@@ -22,6 +22,7 @@ class QTabBar;
 namespace qw {
 
 class ClickLabel;
+class QuickSearch;
 
 // The move state and the tables every part of the moves subsystem reads. The version
 // choices are the model's; the list order is the Moves page's own.
@@ -70,7 +71,6 @@ class MovesPage : public QObject {
 
     // ---- Handlers
     void MoveSortBtnClick(int tag);
-    void MoveQSearchBoxChange();
     bool MoveQSearchBoxKeyDown(QKeyEvent* e);
     bool MoveListKeyPress(QKeyEvent* e);
     void MoveRBYBoxClick();
@@ -164,7 +164,7 @@ class MovesPage : public QObject {
         int learnsetVersion = 0;
         int breedingVersion = 0;
     } shown_;
-    bool enteringBox_ = false; // MoveListKeyPress moves the focus into the box itself
+    QuickSearch* search_ = nullptr;
 };
 
 } // namespace qw

@@ -30,6 +30,7 @@
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/PixelIcon.h"
+#include "ui/widgets/QuickSearch.h"
 #include "ui/widgets/TextFit.h"
 #include "ui/widgets/UpperCaseValidator.h"
 
@@ -166,9 +167,17 @@ void PokemonPage::BuildPage(QWidget* page)
             [this] { Guarded([this] { PokeNoFilterClick(); }); });
     connect(PokeFilterByType, &QAction::triggered, this,
             [this] { Guarded([this] { PokeFilterTypeClick(); }); });
-    // The box's change handler runs on every change of its text, by typing or by code.
-    connect(PokeQSearchBox, &QLineEdit::textChanged, this,
-            [this] { Guarded([this] { PokeQSearchBoxChange(); }); });
+    // The box searches on every change of its text, by typing or by code, and on an
+    // entering other than the focus handed back by the window.
+    search_ = new QuickSearch(
+        this, PokeQSearchBox, PokemonList, QuickSearch::Entering::ByUserOrCode,
+        {[this](const std::string& text, int selected) {
+             return SearchBoxChange(list_, model_.Store(), text, selected);
+         },
+         [this] { return SelectedPosition(PokemonList); },
+         [this](int position) { SelectPosition(position); },
+         [this] { return list_.PokemonListCount; },
+         [this](const std::string& m) { host_.ShowMessageLine(host_.MessageLine1(), m); }});
     PokemonList->installEventFilter(this);
     PokeQSearchBox->installEventFilter(this);
 }
@@ -371,38 +380,8 @@ bool PokemonPage::PokemonListKeyPress(QKeyEvent* e)
     const std::optional<std::string> text = ListKeyPressText(key, before);
     if (!text)
         return false;
-    {
-        // Entering the box here is not a user's entering: the handler runs once below
-        // (or through the change of text).
-        const ScopedGuard entering(enteringBox_);
-        PokeQSearchBox->setFocus();
-    }
-    const QString shown = FromAnsi(*text);
-    if (key == 8 || shown == PokeQSearchBox->text()) {
-        {
-            const QSignalBlocker block(PokeQSearchBox);
-            PokeQSearchBox->setText(shown);
-        }
-        PokeQSearchBox->setCursorPosition(static_cast<int>(shown.size()));
-        PokeQSearchBox->deselect();
-        PokeQSearchBoxChange();
-    } else {
-        PokeQSearchBox->setText(shown); // runs PokeQSearchBoxChange
-        PokeQSearchBox->setCursorPosition(static_cast<int>(shown.size()));
-        PokeQSearchBox->deselect();
-    }
+    search_->TypeFromList(FromAnsi(*text));
     return true;
-}
-
-void PokemonPage::PokeQSearchBoxChange()
-{
-    const std::string text = ToAnsi(PokeQSearchBox->text());
-    const SearchBoxOutcome out =
-        SearchBoxChange(list_, model_.Store(), text, SelectedPosition(PokemonList));
-    if (out.position != SelectedPosition(PokemonList))
-        SelectPosition(out.position);
-    const std::string line1 = host_.MessageLine1();
-    host_.ShowMessageLine(line1, out.message);
 }
 
 bool PokemonPage::PokeQSearchBoxKeyDown(QKeyEvent* e)
@@ -428,16 +407,7 @@ bool PokemonPage::PokeQSearchBoxKeyDown(QKeyEvent* e)
         }
         return swallow;
     }
-    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
-        PokemonList->setFocus();
-        const int p = SelectedPosition(PokemonList);
-        if (e->key() == Qt::Key_Up && p >= 2)
-            SelectPosition(p - 1);
-        if (e->key() == Qt::Key_Down && p < list_.PokemonListCount)
-            SelectPosition(p + 1);
-        return true;
-    }
-    return false;
+    return search_->StepList(e->key(), true);
 }
 
 bool PokemonPage::eventFilter(QObject* watched, QEvent* e)
@@ -453,11 +423,6 @@ bool PokemonPage::eventFilter(QObject* watched, QEvent* e)
         });
     } else if (watched == PokeQSearchBox && e->type() == QEvent::KeyPress) {
         Guarded([&] { swallow = PokeQSearchBoxKeyDown(static_cast<QKeyEvent*>(e)); });
-    } else if (watched == PokeQSearchBox && e->type() == QEvent::FocusIn) {
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (!enteringBox_ && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason)
-            Guarded([this] { PokeQSearchBoxChange(); });
     } else if (watched == quenwickTab_ && e->type() == QEvent::Resize) {
         LayOutRomTabs();
     }

@@ -30,6 +30,7 @@ namespace qw {
 
 class ImageLabel;
 class ListBox;
+class QuickSearch;
 class TFilterTypeForm;
 
 // The filter pop-up menu of the main window.
@@ -101,7 +102,6 @@ class PokemonPage : public QObject {
     // Key handlers: true when the key is swallowed.
     bool PokemonListKeyDown(QKeyEvent* e);
     bool PokemonListKeyPress(QKeyEvent* e);
-    void PokeQSearchBoxChange();
     bool PokeQSearchBoxKeyDown(QKeyEvent* e);
     void PokeSortBtnClick(int order); // 1..3
     // Rebuilds the list in order 1..3 as the sort buttons do, the button shown pressed.
@@ -180,7 +180,7 @@ class PokemonPage : public QObject {
     // The last full refresh stopped at an error: the tabs are partly drawn, so the
     // follow-ups between changes would only raise it again; they wait for the next one.
     bool fullRefreshFailed_ = false;
-    bool enteringBox_ = false; // a handler moves the focus into the box itself
+    QuickSearch* search_ = nullptr;
 };
 
 } // namespace qw
