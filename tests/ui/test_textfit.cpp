@@ -151,9 +151,15 @@ std::vector<std::string> Clipped(QWidget* root)
             const QString text = list->item(r)->text();
             const int width = list->viewport()->width();
             const auto align = static_cast<Qt::Alignment>(list->item(r)->textAlignment());
-            if (!GlyphsInside(
-                    fm, {text}, cell, [&](int) { return AlignedBaseline(fm, cell, align, 1, 0); },
-                    width)) {
+            auto* box = qobject_cast<ListBox*>(list);
+            // A list that centres its texts' ink draws them there.
+            auto baseline = [&](int) {
+                return box && box->FitsGlyphs()
+                           ? cell.top() +
+                                 InkCentredBaseline(list->font(), fm, box->Texts(), cell.height())
+                           : AlignedBaseline(fm, cell, align, 1, 0);
+            };
+            if (!GlyphsInside(fm, {text}, cell, baseline, width)) {
                 report(list, text);
                 break;
             }
@@ -300,7 +306,11 @@ std::vector<std::string> Crowded(QWidget* root)
                     textTop = top;
                 else if (align & Qt::AlignBottom)
                     textTop = top + height - fm.height();
-                const int baseline = textTop + fm.ascent();
+                int baseline = textTop + fm.ascent();
+                // A list that centres its texts' ink draws them there instead.
+                if (auto* box = qobject_cast<ListBox*>(list); box && box->FitsGlyphs())
+                    baseline = top + InkCentredBaseline(ScaledFont(list->font(), f), fm,
+                                                        box->Texts(), height);
                 clear = baseline + ink.top() >= top + frame &&
                         baseline + ink.bottom() <= top + height - 1 - frame;
             }

@@ -1,8 +1,12 @@
 #include "ui/widgets/ListBox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <cmath>
 
 #include "data/Text.h"
 #include "ui/widgets/TextFit.h"
@@ -84,6 +88,62 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
     QListWidget::mouseDoubleClickEvent(e);
 }
 
+namespace {
+
+// Draws a row as the style does (background, selection, focus frame), then its text with
+// the ink of the list's texts centred in the row, placed in device pixels at the scale the
+// window is drawn at.
+class InkCentredDelegate : public QStyledItemDelegate {
+  public:
+    explicit InkCentredDelegate(ListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+        if (text.isEmpty())
+            return;
+        const qreal f = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QFont drawn = ScaledFont(opt.font, f);
+        const QFontMetrics fm(drawn);
+        const auto rows = static_cast<int>(std::lround(opt.rect.height() * f));
+        const int baseline = InkCentredBaseline(drawn, fm, list_->Texts(), rows);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        QPalette::ColorGroup group = QPalette::Normal;
+        if (!(opt.state & QStyle::State_Enabled))
+            group = QPalette::Disabled;
+        else if (!(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->save();
+        painter->setClipRect(opt.rect, Qt::IntersectClip);
+        painter->setFont(opt.font);
+        painter->setPen(
+            opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(QPointF(opt.rect.left() + margin, opt.rect.top() + baseline / f), text);
+        painter->restore();
+    }
+
+  private:
+    ListBox* list_;
+};
+
+} // namespace
+
+void ListBox::SetFitsGlyphs(bool on)
+{
+    if (on == fitsGlyphs_)
+        return;
+    fitsGlyphs_ = on;
+    setItemDelegate(on ? new InkCentredDelegate(this) : new QStyledItemDelegate(this));
+}
+
 void ListBox::SetItems(const std::vector<std::string>& texts)
 {
     const QSignalBlocker block(this);
@@ -92,8 +152,9 @@ void ListBox::SetItems(const std::vector<std::string>& texts)
     QStringList shown;
     for (const std::string& t : texts)
         shown.push_back(FromAnsi(t));
-    // The entries keep their height where their glyphs, centred, keep clear of the
-    // focus frame at every desktop scale; otherwise they grow as far as the glyphs need.
+    texts_ = shown;
+    // The entries keep their height where their glyphs, their ink centred, keep clear of
+    // the focus frame at every desktop scale; otherwise they grow as far as they need.
     int height = itemHeight_;
     const Qt::Alignment align = Qt::AlignVCenter;
     if (itemHeight_ > 0 && fitsGlyphs_)

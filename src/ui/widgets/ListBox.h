@@ -25,10 +25,13 @@ class ListBox : public QListWidget {
     // itemHeight: the fixed height of the entries SetItems makes (0: the font's).
     explicit ListBox(QWidget* parent = nullptr, int itemHeight = 0);
     void SetItemHeight(int itemHeight) { itemHeight_ = itemHeight; }
-    // Whether SetItems makes the entries higher than itemHeight where the glyphs of
-    // their texts need it (descenders, the tail of a Q, the focus frame around them at
-    // a desktop scale).
-    void SetFitsGlyphs(bool on) { fitsGlyphs_ = on; }
+    // Whether the entries draw their texts with the ink of all of them centred in the
+    // row (clear of the focus frame where the row allows it), and SetItems makes them
+    // higher than itemHeight only where the glyphs still need it at a desktop scale.
+    void SetFitsGlyphs(bool on);
+    bool FitsGlyphs() const { return fitsGlyphs_; }
+    // The texts SetItems last put in the list.
+    const QStringList& Texts() const { return texts_; }
     // Replaces the items without any signal and shows the first one at the top; nothing
     // is selected afterwards.
     void SetItems(const std::vector<std::string>& texts);
@@ -61,6 +64,7 @@ class ListBox : public QListWidget {
   private:
     int itemHeight_;
     bool fitsGlyphs_ = false;
+    QStringList texts_;
 };
 
 } // namespace qw

@@ -190,6 +190,33 @@ void RaiseAboveControl(QWidget* label, const std::function<int(double)>& lowestI
     label->move(label->x(), top);
 }
 
+namespace {
+
+Extent InkOf(const QFont& font, const QFontMetrics& fm, const QStringList& texts)
+{
+    Extent all{0, -1};
+    for (const QString& t : texts) {
+        const Extent e = GlyphExtent(font, fm, t);
+        if (e.bottom < e.top)
+            continue;
+        all = all.bottom < all.top
+                  ? e
+                  : Extent{std::min(all.top, e.top), std::max(all.bottom, e.bottom)};
+    }
+    return all;
+}
+
+} // namespace
+
+int InkCentredBaseline(const QFont& font, const QFontMetrics& fm, const QStringList& texts,
+                       int rows)
+{
+    const Extent ink = InkOf(font, fm, texts);
+    if (ink.bottom < ink.top)
+        return (rows - fm.height()) / 2 + fm.ascent();
+    return (rows - (ink.bottom - ink.top + 1)) / 2 - ink.top;
+}
+
 int RowHeightClearOfFocusFrame(const QFont& font, const QStringList& texts, int height)
 {
     for (int h = height; h < height + 3 * font.pixelSize(); ++h) {
@@ -197,20 +224,12 @@ int RowHeightClearOfFocusFrame(const QFont& font, const QStringList& texts, int 
         for (const double scale : kDesktopScales) {
             const QFont f = ScaledFont(font, scale);
             const QFontMetrics fm(f);
-            Extent all{0, -1};
-            for (const QString& t : texts) {
-                const Extent e = GlyphExtent(f, fm, t);
-                if (e.bottom < e.top)
-                    continue;
-                all = all.bottom < all.top
-                          ? e
-                          : Extent{std::min(all.top, e.top), std::max(all.bottom, e.bottom)};
-            }
+            const Extent all = InkOf(f, fm, texts);
             if (all.bottom < all.top)
                 continue;
             const auto rows = static_cast<int>(std::lround(h * scale));
             const auto frame = static_cast<int>(std::ceil(scale));
-            const int baseline = (rows - fm.height()) / 2 + fm.ascent();
+            const int baseline = InkCentredBaseline(f, fm, texts, rows);
             if (baseline + all.top < frame || baseline + all.bottom > rows - 1 - frame)
                 clear = false;
         }

@@ -33,9 +33,16 @@ void GrowToLineHeight(QLabel* label);
 // metrics at the scaled pixel size are rounded on their own.
 inline constexpr double kDesktopScales[] = {1.0, 1.5, 2.0};
 
-// The smallest row height from `height` up at which the glyphs of every text, centred in
-// the row, keep clear of the row's focus frame (a line one pixel of the scale wide along
-// its edges) at every desktop scale.
+// Where a list row of `rows` pixels puts its texts' baseline (pixels from the row's top)
+// so that the ink of all of them, taken together, sits centred in the row: a font's line
+// box is taller than its capitals, so a line centred by its box sits low in a tight row.
+// fm is the font as drawn (a scaled font at a desktop scale, in device pixels).
+int InkCentredBaseline(const QFont& font, const QFontMetrics& fm, const QStringList& texts,
+                       int rows);
+
+// The smallest row height from `height` up at which the glyphs of every text, with their
+// ink centred in the row (InkCentredBaseline), keep clear of the row's focus frame (a line
+// one pixel of the scale wide along its edges) at every desktop scale.
 int RowHeightClearOfFocusFrame(const QFont& font, const QStringList& texts, int height);
 
 // A font as a desktop at scale draws it: its pixel size scaled and rounded.
