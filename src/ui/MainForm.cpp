@@ -15,20 +15,16 @@
 #include <utility>
 
 #include "data/Errors.h"
-#include "data/Load.h"
 #include "data/Paths.h"
 #include "data/Text.h"
 #include "map/Map.h"
-#include "shell/ImgUnp.h"
 #include "shell/PictureFile.h"
-#include "shell/UnRAR.h"
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
 #include "ui/Style.h"
 #include "ui/WindowHints.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
-#include "ui/dialogs/LoadingForm.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapExtForm.h"
 #include "ui/map/MapPage.h"
@@ -38,13 +34,6 @@
 #include "ui/widgets/ListBox.h"
 
 namespace qw {
-namespace {
-void Pump()
-{
-    QApplication::processEvents();
-}
-} // namespace
-
 QImage LoadDataPicture(const std::string& programPath)
 {
     QImage img;
@@ -71,6 +60,7 @@ TMainForm::TMainForm()
     updateTimer_->setInterval(50);
 
     ConnectHandlers();
+    life_ = std::make_unique<StartShutdown>(StartShutdownSteps());
 }
 
 TMainForm::~TMainForm()
@@ -131,90 +121,51 @@ void TMainForm::ConnectHandlers()
 
 bool TMainForm::FormCreate()
 {
-    startStep_ = "extract";
-    CancelExtraction = false;
-    StartupStatusText = "Unpacking data...";
-    try {
-        if (ExtractArchive("Data.rar", Pump) != 0) {
-            ShowMessageBox("Error !", QString::fromLatin1(kCannotUnpackText), BoxIcon::None);
-            return false;
-        }
-        startStep_ = "load";
-        StartupStatusText = "Loading data...";
-        LoadDataStore(model_.LoadableStore(), Pump);
-        startStep_ = "map";
-        mapPicture_ = MapPictureFrom(LoadDataPicture("Data\\Map2.bmp"));
-        startStep_ = "logo";
-        banner_.LoadLogo();
-        StartupStatusText = "Initializing...";
-        startStep_ = "lists";
-        ActivatePage(Page::Pokemon);
-        ActivateInfoTab(InfoTab::Quenwick);
-        pokemon_ = std::make_unique<PokemonAssembly>(model_, *this, *this, view_, mapPicture_);
-        moves_ = std::make_unique<MovesAssembly>(model_, model_, *this, *this, view_);
-        moves_->RegisterTabs(pokemon_->page);
-        moves_->FillMoveListAtStart();
-        BuildItemsAndMapPages();
-        // A game without tables of its own cannot be chosen.
-        for (Game g : kAllGames)
-            view_.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setEnabled(
-                HasOwnTables(model_.Store(), g));
-        ShowGameButtons();
-        moves_->PrepareMoveFinder(); // FamilyHasEggMoves reads the Crystal working copy
-        startStep_ = "timers";
-        updateTimer_->start();
-        pokemon_->anim.PrepareAnimTimer();
-        ShowMessageLine("quenwick", kReadyText);
-        banner_.ShowLogoFrame({0, LogoImage::OrqCurFrame});
-        StartUnpacker();
-        startStep_ = "done";
-    } catch (const std::exception& e) {
-        // The program's own errors and any other (an allocation that failed, say):
-        // the box, then the window as far as it was built; an error while unpacking
-        // ends the program (after the shut-down) as a failed extraction does.
-        ShowErrorBox(e.what());
-        return startStep_ != "extract";
-    }
-    return true;
-}
-
-void TMainForm::StartUnpacker()
-{
-    UnpackFinished = false;
-    AnimationArchiveFound = false;
-    UnpackArchiveNumber = 1;
-    TImageUnpacker::Callbacks cb;
-    cb.runOnMain = [this](const std::function<void()>& f) {
-        QMetaObject::invokeMethod(
-            this, [&f] { Guarded(f); }, Qt::BlockingQueuedConnection);
-    };
-    cb.archiveStart = [this](int number) { banner_.ArchiveStarted(number); };
-    cb.finished = [this] { banner_.UnpackingFinished(); };
-    unpacker_ = std::make_unique<TImageUnpacker>(std::move(cb));
-    unpacker_->Start();
+    return life_->Start();
 }
 
 void TMainForm::FormDestroy()
 {
-    if (destroyed_)
-        return;
-    destroyed_ = true;
-    CancelExtraction = true;
-    updateTimer_->stop();
-    if (pokemon_)
-        pokemon_->anim.StopAnimTimer();
-    TLoadingForm splash;
-    splash.Label1->setText("Shutting down...");
-    splash.ShowAndPaint();
-    StartupStatusText = "Cleaning up...";
-    DeleteFolderTree("Data", Pump);
-    StartupStatusText = "Shutting down...";
-    // The unpacker's last callback runs on this thread: let it, then join.
-    while (unpacker_ && !UnpackFinished)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (unpacker_)
-        unpacker_->Join();
-    Pump();
+    life_->ShutDown();
+}
+
+StartShutdown::Window TMainForm::StartShutdownSteps()
+{
+    StartShutdown::Window w{this, &banner_, &model_.LoadableStore(), {}, {}};
+    w.steps = {
+        {"map", nullptr,
+         [this] { mapPicture_ = MapPictureFrom(LoadDataPicture("Data\\Map2.bmp")); }},
+        {"logo", nullptr, [this] { banner_.LoadLogo(); }},
+        {"lists", "Initializing...",
+         [this] {
+             ActivatePage(Page::Pokemon);
+             ActivateInfoTab(InfoTab::Quenwick);
+             pokemon_ = std::make_unique<PokemonAssembly>(model_, *this, *this, view_, mapPicture_);
+             moves_ = std::make_unique<MovesAssembly>(model_, model_, *this, *this, view_);
+             moves_->RegisterTabs(pokemon_->page);
+             moves_->FillMoveListAtStart();
+             BuildItemsAndMapPages();
+             // A game without tables of its own cannot be chosen.
+             for (Game g : kAllGames)
+                 view_.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setEnabled(
+                     HasOwnTables(model_.Store(), g));
+             ShowGameButtons();
+             moves_->PrepareMoveFinder(); // FamilyHasEggMoves reads the Crystal working copy
+         }},
+        {"timers", nullptr,
+         [this] {
+             updateTimer_->start();
+             pokemon_->anim.PrepareAnimTimer();
+             ShowMessageLine("quenwick", kReadyText);
+             banner_.ShowLogoFrame({0, LogoImage::OrqCurFrame});
+         }},
+    };
+    w.stopTimers = [this] {
+        updateTimer_->stop();
+        if (pokemon_)
+            pokemon_->anim.StopAnimTimer();
+    };
+    return w;
 }
 
 void TMainForm::ShowMessageLine(const std::string& text1, const std::string& text2)

@@ -17,6 +17,7 @@
 #include "ui/Navigator.h"
 #include "ui/PageHost.h"
 #include "ui/PageModel.h"
+#include "ui/StartShutdown.h"
 
 class QListWidget;
 
@@ -32,7 +33,6 @@ class PokemonAssembly;
 class PokemonPage;
 class TAboutForm;
 class TConfigForm;
-class TImageUnpacker;
 class TMapExtForm;
 
 class TMainForm : public QWidget, public PageHost, public Navigator {
@@ -41,8 +41,8 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     TMainForm();
     ~TMainForm() override;
 
-    // The start sequence. Returns false when Data.rar could not be unpacked: the
-    // program then ends without running its event loop.
+    // The start sequence (StartShutdown). Returns false when Data.rar could not be
+    // unpacked: the program then ends without running its event loop.
     bool FormCreate();
     // The shut-down sequence (runs once).
     void FormDestroy();
@@ -69,7 +69,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     TMapExtForm* mapExtForm() const { return mapExt_; }
 
     // The step the start sequence reached ("extract", "load", ..., "done").
-    const std::string& startStep() const { return startStep_; }
+    const std::string& startStep() const { return life_->step(); }
     // The banner: message line, unpacking display, logo.
     const Banner& banner() const { return banner_; }
     int logoFrameIndex() const { return banner_.Line().logoFrameIndex; }
@@ -158,7 +158,8 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     // The start by code of the sprite animation (on the encyclopedia tab).
     void StartSpriteAnimation();
     void BuildItemsAndMapPages();
-    void StartUnpacker();
+    // The window's part of the start and shut-down sequences.
+    StartShutdown::Window StartShutdownSteps();
     void PageRefresh();
     QWidget* Focused() const;
     HistoryHooks HistoryHooksOf();
@@ -168,7 +169,7 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     QImage mapPicture_;
     ProgramModel model_;
     Banner banner_{view_};
-    std::unique_ptr<TImageUnpacker> unpacker_;
+    std::unique_ptr<StartShutdown> life_;
     TMapExtForm* mapExt_ = nullptr;
     TAboutForm* about_ = nullptr;
     TConfigForm* config_ = nullptr;
@@ -176,12 +177,10 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     std::unique_ptr<MovesAssembly> moves_;
     std::unique_ptr<ItemsPage> itemsPage_;
     std::unique_ptr<MapPage> mapPage_;
-    std::string startStep_;
     HistoryStore history_;
     std::function<void()> afterRefresh_; // a selection to make after the page refresh
     bool refreshGuard_ = false;
     bool pageFromCode_ = false;
-    bool destroyed_ = false;
 };
 
 // Loads a bitmap picture of the Data folder; "File not found" when it cannot be read.

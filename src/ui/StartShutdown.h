@@ -1,0 +1,60 @@
+#pragma once
+// The program's start and shut-down around the main window. The start unpacks Data.rar
+// into Data, loads the data store, runs the window's own steps in order and starts the
+// picture unpacker; an error stops it at the step it reached. The shut-down runs once:
+// the window stops its timers, Data is deleted behind a splash, and the unpacker is let
+// run its last callback and joined.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QObject;
+
+namespace qw {
+
+class Banner;
+struct DataStore;
+class TImageUnpacker;
+
+class StartShutdown {
+  public:
+    // One step of the window's part of the start: its name (what step() reports while it
+    // runs) and the start-up status shown from it on (none: the status stays).
+    struct Step {
+        const char* name;
+        const char* status;
+        std::function<void()> run;
+    };
+    // What the sequences need of the main window.
+    struct Window {
+        QObject* mainThread; // the unpacker's callbacks run on its thread
+        Banner* banner;      // the unpacking display
+        DataStore* store;    // loaded after the unpacking
+        std::vector<Step> steps;
+        std::function<void()> stopTimers;
+    };
+
+    explicit StartShutdown(Window window);
+    ~StartShutdown();
+    StartShutdown(const StartShutdown&) = delete;
+    StartShutdown& operator=(const StartShutdown&) = delete;
+
+    // The start sequence. Returns false when Data.rar could not be unpacked: the
+    // program then ends without running its event loop.
+    bool Start();
+    // The shut-down sequence; a second call does nothing.
+    void ShutDown();
+    // The step the start reached ("extract", "load", then the window's steps, "done").
+    const std::string& step() const { return step_; }
+
+  private:
+    void StartUnpacker();
+
+    Window window_;
+    std::unique_ptr<TImageUnpacker> unpacker_;
+    std::string step_;
+    bool shutDown_ = false;
+};
+
+} // namespace qw
