@@ -6,22 +6,21 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "UiTestApp.h"
 #include "ui/Style.h"
 
 namespace qw {
 namespace {
 
+// The test program's application with the program's style, as the program sets it up.
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "test_fonts";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        ApplyQuenwickStyle(*a);
+    static QApplication& app = []() -> QApplication& {
+        QApplication& a = test::EnsureApp();
+        ApplyQuenwickStyle(a);
         return a;
     }();
-    return *app;
+    return app;
 }
 
 QFont Bold(QFont f)
