@@ -11,15 +11,6 @@
 #include "BenchApp.h"
 #include "data/GameTables.h"
 #include "data/Text.h"
-#include "datawriter/GameTablesWriter.h"
-#include "fixtures/Fixture.h"
-#include "fixtures/TestDir.h"
-#include "mkdata/GameTables.h"
-#include "mkdata/MapTables.h"
-#include "mkdata/PokemonTables.h"
-#include "mkdata/art/Art.h"
-#include "ui/App.h"
-#include "ui/MainForm.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapPage.h"
 #include "ui/pokemon/LocationTab.h"
@@ -30,26 +21,8 @@ namespace {
 
 using namespace qw;
 
-struct Program {
-    test::ScopedWorkDir dir;
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<AppWindows> windows;
-    TMainForm* form = nullptr;
-    Program()
-    {
-        app = bench::MakeOffscreenApp();
-        auto set = std::make_unique<DataSet>();
-        FillMapTables(QUENWICK_DATASET_DIR, *set);
-        FillPokemonTables(QUENWICK_DATASET_DIR, *set);
-        GameTablesSet games;
-        FillGameTables(QUENWICK_DATASET_DIR, games);
-        AddGameTables(*set, games);
-        art::AddDataPictures(*set);
-        test::WriteFixtureArchive(*set);
-        windows = StartProgram();
-        form = windows->MainForm.get();
-        form->updateTimer()->stop();
-    }
+struct Program : bench::StartedProgram {
+    Program() : StartedProgram([] { bench::WriteDatasetArchive(true); }) { StopTicks(); }
 };
 
 Program& P()

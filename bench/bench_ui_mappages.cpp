@@ -9,13 +9,6 @@
 
 #include "BenchApp.h"
 #include "data/Text.h"
-#include "fixtures/Fixture.h"
-#include "fixtures/TestDir.h"
-#include "mkdata/MapTables.h"
-#include "mkdata/PokemonTables.h"
-#include "mkdata/art/Art.h"
-#include "ui/App.h"
-#include "ui/MainForm.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapPage.h"
 #include "ui/pokemon/LocationTab.h"
@@ -26,23 +19,8 @@ namespace {
 
 using namespace qw;
 
-struct Program {
-    test::ScopedWorkDir dir;
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<AppWindows> windows;
-    TMainForm* form = nullptr;
-    Program()
-    {
-        app = bench::MakeOffscreenApp();
-        auto set = std::make_unique<DataSet>();
-        FillMapTables(QUENWICK_DATASET_DIR, *set);
-        FillPokemonTables(QUENWICK_DATASET_DIR, *set);
-        art::AddDataPictures(*set);
-        test::WriteFixtureArchive(*set);
-        windows = StartProgram();
-        form = windows->MainForm.get();
-        form->updateTimer()->stop();
-    }
+struct Program : bench::StartedProgram {
+    Program() : StartedProgram([] { bench::WriteDatasetArchive(false); }) { StopTicks(); }
 };
 
 Program& P()
