@@ -5,6 +5,7 @@
 // benchmarks' main while Qt's own statics still live (a function-local static would be
 // destroyed after them, at exit).
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/Text.h"
 #include "datawriter/GameTablesWriter.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
@@ -62,6 +64,15 @@ template <class T> T& Once()
         });
     }
     return *instance;
+}
+
+// The position (from 1) of the entry of list whose text, blanks cut, is text; 0 if none.
+inline int PositionOf(const QListWidget* list, const std::string& text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (TrimRight(ToAnsi(list->item(i)->text())) == text)
+            return i + 1;
+    return 0;
 }
 
 // The application alone, for a benchmark that builds its own windows: made on first

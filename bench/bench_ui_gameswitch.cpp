@@ -10,7 +10,6 @@
 
 #include "BenchApp.h"
 #include "data/GameTables.h"
-#include "data/Text.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapPage.h"
 #include "ui/pokemon/LocationTab.h"
@@ -28,16 +27,6 @@ struct Program : bench::StartedProgram {
 Program& P()
 {
     return qw::bench::Once<Program>();
-}
-
-// Selects the entry of list whose text, blanks cut, is text.
-void SelectText(ListBox* list, const std::string& text)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (TrimRight(ToAnsi(list->item(i)->text())) == text) {
-            list->SelectPosition(i + 1);
-            return;
-        }
 }
 
 // Times the switch from Crystal to the game of the argument: the redraw that follows.
@@ -80,7 +69,7 @@ void BM_GameSwitchMapPage(benchmark::State& state)
     MapPage& map = *form.mapPage();
     form.SetGameInForce(Game::Crystal);
     map.RefreshMapPage();
-    SelectText(map.MapPlaces, "CERULEAN CITY");
+    map.MapPlaces->SelectPosition(bench::PositionOf(map.MapPlaces, "CERULEAN CITY"));
     map.RefreshMapPage();
     TimeSwitch(state, [&map] { map.RefreshMapPage(); });
     state.counters["places"] = map.MapPlaces->count();
