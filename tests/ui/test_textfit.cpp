@@ -17,7 +17,7 @@
 #include <cmath>
 #include <functional>
 
-#include "UiTestApp.h"
+#include "ProgramTest.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
 #include "shell/MainLogic.h"
@@ -168,12 +168,11 @@ std::vector<std::string> Clipped(QWidget* root)
     return out;
 }
 
-class TextFitTest : public ::testing::Test {
+class TextFitTest : public test::StartedProgramTest {
   protected:
-    static void SetUpTestSuite() { test::EnsureApp(); }
     void SetUp() override
     {
-        SetMessageBoxRecorder([](const MessageBoxCall&) {});
+        StartedProgramTest::SetUp();
         InitApplication(test::EnsureApp());
         test::EnsureApp().setQuitOnLastWindowClosed(false);
         DataSet set = test::MakeFixtureDataSet();
@@ -183,18 +182,10 @@ class TextFitTest : public ::testing::Test {
         // Fire/Ghost under the fixture's chart: twelve resistances, the most the games'
         // charts give a species, three weaknesses and two immunities.
         test::AddFixtureBattleFiles(set);
-        test::WriteFixtureArchive(set);
-        w = StartProgram();
-        ASSERT_TRUE(w->started);
-        form = w->MainForm.get();
+        ASSERT_NO_FATAL_FAILURE(StartOn(set));
         form->updateTimer()->stop();
         form->SelectSpecies(16, false);
         form->UpdateAll();
-    }
-    void TearDown() override
-    {
-        StopProgram(std::move(w));
-        SetMessageBoxRecorder(nullptr);
     }
     std::string Report(QWidget* root)
     {
@@ -203,10 +194,6 @@ class TextFitTest : public ::testing::Test {
             r += c + "\n";
         return r;
     }
-
-    test::ScopedWorkDir dir;
-    std::unique_ptr<AppWindows> w;
-    TMainForm* form = nullptr;
 };
 
 TEST_F(TextFitTest, EveryTextOfEveryTabAndDialogFits)
