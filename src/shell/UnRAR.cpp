@@ -801,29 +801,70 @@ void DeleteContents(int dirFd, bool dotFolders)
     }
 }
 
-// Empties the open folder dirFd with its subfolders emptied side by side, a few
-// threads taking one subfolder after another (on ext4 a file's removal mostly waits on
-// the file system, so folders emptied at once finish sooner than one after another).
-// The calling thread removes the folder's own files meanwhile, running pump after each,
-// and runs pump about every 10 ms while it waits for the rest.
+// Empties the open folder dirFd with the files of its subfolders removed side by side
+// by a few threads, each taking a run of a few dozen files of one folder after another:
+// on ext4 most of a file's removal (freeing its inode and blocks) happens outside the
+// folder's lock, so even one large folder empties faster by several threads than by
+// one. A sub-subfolder is one task of its own, emptied by one thread. The calling
+// thread removes the folder's own files meanwhile, running pump after each, and runs
+// pump about every 10 ms while it waits for the rest; the emptied subfolders go last.
 void DeleteContentsInParallel(int dirFd, const MessagePump& pump, bool dotFolders)
 {
     const std::vector<Listed> entries = ListEntries(dirFd);
-    std::vector<std::pair<const Listed*, int>> folders; // and their open descriptors
+    struct Folder {
+        const Listed* entry;
+        int fd;
+        std::vector<Listed> entries;
+    };
+    std::vector<Folder> folders;
+    folders.reserve(entries.size());
     for (const Listed& e : entries)
         if (Enters(e, dotFolders)) {
             int child = OpenFolderAt(dirFd, e.name);
             if (child >= 0)
-                folders.push_back({&e, child});
+                folders.push_back({&e, child, ListEntries(child)});
         }
+
+    // A task: entries [first, last) of one subfolder.
+    struct Task {
+        const Folder* folder;
+        std::size_t first, last;
+    };
+    constexpr std::size_t kFilesPerTask = 64;
+    std::vector<Task> tasks;
+    for (const Folder& f : folders)
+        for (std::size_t i = 0; i < f.entries.size();) {
+            std::size_t end = i + 1;
+            if (!f.entries[i].folder)
+                while (end < f.entries.size() && !f.entries[end].folder && end - i < kFilesPerTask)
+                    ++end;
+            tasks.push_back({&f, i, end});
+            i = end;
+        }
+    auto runTask = [dotFolders](const Task& t) {
+        const int fd = t.folder->fd;
+        for (std::size_t i = t.first; i < t.last; ++i) {
+            const Listed& e = t.folder->entries[i];
+            if (!e.folder) {
+                ::unlinkat(fd, e.name.c_str(), 0);
+            } else if (Enters(e, dotFolders)) {
+                int child = OpenFolderAt(fd, e.name);
+                if (child >= 0) {
+                    DeleteContents(child, dotFolders);
+                    ::close(child);
+                    ::unlinkat(fd, e.name.c_str(), AT_REMOVEDIR);
+                }
+            }
+        }
+    };
 
     std::atomic<std::size_t> next{0};
     std::mutex lock;
     std::condition_variable done;
     std::size_t finished = 0;
     auto work = [&] {
-        for (std::size_t i; (i = next++) < folders.size();)
-            DeleteContents(folders[i].second, dotFolders);
+        for (std::size_t i; (i = next++) < tasks.size();)
+            runTask(tasks[i]);
         std::lock_guard<std::mutex> hold(lock);
         ++finished;
         done.notify_one();
@@ -834,16 +875,16 @@ void DeleteContentsInParallel(int dirFd, const MessagePump& pump, bool dotFolder
     // they use goes, and the subfolders are closed.
     struct Finish {
         std::vector<std::thread>& threads;
-        std::vector<std::pair<const Listed*, int>>& folders;
+        std::vector<Folder>& folders;
         ~Finish()
         {
             for (std::thread& t : threads)
                 t.join();
-            for (const auto& f : folders)
-                ::close(f.second);
+            for (const Folder& f : folders)
+                ::close(f.fd);
         }
     } finish{threads, folders};
-    const std::size_t wanted = std::min(folders.size(), kMaxThreads);
+    const std::size_t wanted = std::min(tasks.size(), kMaxThreads);
     for (std::size_t k = 0; k < wanted; ++k) {
         try {
             threads.emplace_back(work);
@@ -874,8 +915,8 @@ void DeleteContentsInParallel(int dirFd, const MessagePump& pump, bool dotFolder
             }
         }
     }
-    for (const auto& f : folders)
-        ::unlinkat(dirFd, f.first->name.c_str(), AT_REMOVEDIR);
+    for (const Folder& f : folders)
+        ::unlinkat(dirFd, f.entry->name.c_str(), AT_REMOVEDIR);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "UiTestApp.h"
+#include "ProgramTest.h"
 #include "catch/GSC_CatchRatio.h"
 #include "datawriter/BattleFiles.h"
 #include "fixtures/Fixture.h"
@@ -51,16 +51,11 @@ DataSet MakeBattleSet(bool withFiles)
     return d;
 }
 
-class BattleChartUiTest : public ::testing::Test {
+class BattleChartUiTest : public test::StartedProgramTest {
   protected:
     void Start(bool withFiles)
     {
-        test::EnsureApp();
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        test::WriteFixtureArchive(MakeBattleSet(withFiles));
-        w = StartProgram();
-        ASSERT_TRUE(w->started);
-        form = w->MainForm.get();
+        ASSERT_NO_FATAL_FAILURE(StartOn(MakeBattleSet(withFiles)));
         form->updateTimer()->stop();
         chart = &form->pokemon()->battleChart;
         catchTab = &form->pokemon()->catchRatio;
@@ -68,17 +63,8 @@ class BattleChartUiTest : public ::testing::Test {
     }
     void TearDown() override
     {
-        if (w)
-            StopProgram(std::move(w));
-        SetMessageBoxRecorder(nullptr);
+        StartedProgramTest::TearDown();
         EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
-    }
-    void ShowSpecies(int s, InfoTab tab)
-    {
-        QTest::keyClick(form, Qt::Key_F1);
-        form->SelectSpecies(s, true);
-        form->ActivateInfoTab(tab);
-        form->UpdateAll();
     }
     // The visible entries of a group, top down.
     std::vector<std::string> Group(int g) const
@@ -100,13 +86,9 @@ class BattleChartUiTest : public ::testing::Test {
         form->UpdateAll();
     }
 
-    test::ScopedWorkDir dir;
-    std::unique_ptr<AppWindows> w;
-    TMainForm* form = nullptr;
     BattleChartTab* chart = nullptr;
     CatchRatioTab* catchTab = nullptr;
     PokeMovesTab* movesTab = nullptr;
-    std::vector<MessageBoxCall> boxes;
 };
 
 } // namespace

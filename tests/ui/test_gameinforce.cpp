@@ -31,7 +31,7 @@
 #include "ui/widgets/ImageLabel.h"
 #include "ui/widgets/ListBox.h"
 
-#include "UiTestApp.h"
+#include "MapPagesProgramTest.h"
 
 using namespace qw;
 
@@ -55,35 +55,9 @@ std::string Place(int p)
     return Pad18("PLACE " + ZeroPaddedNumber(p, 3));
 }
 
-class GameInForceTest : public ::testing::Test {
+class GameInForceTest : public test::MapPagesProgramTest {
   protected:
-    void SetUp() override
-    {
-        test::EnsureApp();
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        TMapExtForm::SetPointerSeam({[] { return QPoint(400, 300); }, [](QPoint) {}});
-    }
-    void TearDown() override
-    {
-        if (w)
-            StopProgram(std::move(w));
-        SetMessageBoxRecorder(nullptr);
-        TMapExtForm::SetPointerSeam(
-            {[] { return QCursor::pos(); }, [](QPoint p) { QCursor::setPos(p); }});
-    }
-    void Start()
-    {
-        test::WriteFixtureArchive(set);
-        w = StartProgram();
-        ASSERT_TRUE(w->started);
-        form = w->MainForm.get();
-        form->updateTimer()->stop();
-        loc = form->locationTab();
-        items = form->itemsPage();
-        map = form->mapPage();
-        ext = form->mapExtForm();
-        form->UpdateAll();
-    }
+    GameInForceTest() : MapPagesProgramTest(test::MakeFixtureDataSetWithGames(), true) {}
     QToolButton* Button(Game g) const
     {
         return form->view().GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)];
@@ -101,16 +75,6 @@ class GameInForceTest : public ::testing::Test {
         form->ActivateInfoTab(InfoTab::Location);
         form->UpdateAll();
     }
-
-    DataSet set = test::MakeFixtureDataSetWithGames();
-    test::ScopedWorkDir dir;
-    std::unique_ptr<AppWindows> w;
-    TMainForm* form = nullptr;
-    LocationTab* loc = nullptr;
-    ItemsPage* items = nullptr;
-    MapPage* map = nullptr;
-    TMapExtForm* ext = nullptr;
-    std::vector<MessageBoxCall> boxes;
 };
 
 } // namespace

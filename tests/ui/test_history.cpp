@@ -33,32 +33,24 @@
 #include "ui/widgets/GlyphButton.h"
 #include "ui/widgets/ListBox.h"
 
-#include "UiTestApp.h"
+#include "ProgramTest.h"
 
 using namespace qw;
 
 namespace {
 
-class HistoryTest : public ::testing::Test {
+class HistoryTest : public test::StartedProgramTest {
   protected:
-    void SetUp() override { Start(test::MakeFixtureDataSet()); }
+    void SetUp() override
+    {
+        StartedProgramTest::SetUp();
+        Start(test::MakeFixtureDataSet());
+    }
     void Start(const DataSet& set)
     {
-        test::EnsureApp();
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        test::WriteFixtureArchive(set);
-        w = StartProgram();
-        ASSERT_TRUE(w->started);
-        form = w->MainForm.get();
+        ASSERT_NO_FATAL_FAILURE(StartOn(set));
         form->updateTimer()->stop(); // the tests tick themselves
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-    void TearDown() override
-    {
-        if (w)
-            StopProgram(std::move(w));
-        SetMessageBoxRecorder(nullptr);
+        ASSERT_TRUE(ActivateForm());
     }
     PokemonPage& page() { return *form->pokemonPage(); }
     QString Name(int s) const { return FromAnsi(form->model().Store().SpeciesName(s)); }
@@ -73,11 +65,6 @@ class HistoryTest : public ::testing::Test {
     QString BackHint() const { return form->view().BackButton->toolTip(); }
     QString ForwardHint() const { return form->view().ForwardButton->toolTip(); }
     void AltKey(Qt::Key key) { QTest::keyClick(page().PokemonList, key, Qt::AltModifier); }
-
-    test::ScopedWorkDir dir;
-    std::unique_ptr<AppWindows> w;
-    TMainForm* form = nullptr;
-    std::vector<MessageBoxCall> boxes;
 };
 
 } // namespace
@@ -392,6 +379,7 @@ class HistoryItemsTest : public HistoryTest {
     static constexpr int kTwoPlaces = 151;
     void SetUp() override
     {
+        StartedProgramTest::SetUp();
         DataSet d = test::MakeFixtureDataSet();
         const Byte item = d.objsort[kTwoPlaces];
         d.mapdata[600] = {1, "Hidden", item, 0, 2, 0};
@@ -435,6 +423,7 @@ class HistoryEvolutionTest : public HistoryTest {
   protected:
     void SetUp() override
     {
+        StartedProgramTest::SetUp();
         DataSet d = test::MakeFixtureDataSet();
         d.evol[133] = {{134, 3, 82, 0}, {135, 1, 20, 2}, {136, 6, 0, 0}};
         d.evol[134] = {};

@@ -21,7 +21,7 @@
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonAssembly.h"
 
-#include "UiTestApp.h"
+#include "ProgramTest.h"
 #include "ui/pokemon/PokemonPage.h"
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,12 +34,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public test::StartedProgramTest {
   protected:
     void SetUp() override
     {
-        test::EnsureApp();
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
+        StartedProgramTest::SetUp();
         SetModalAnswerer([this](QDialog* d) {
             modals.push_back(d->objectName().toStdString());
             return 0;
@@ -47,27 +46,20 @@ class MainFormTest : public ::testing::Test {
     }
     void TearDown() override
     {
-        if (w)
-            StopProgram(std::move(w));
-        SetMessageBoxRecorder(nullptr);
+        StartedProgramTest::TearDown();
         SetModalAnswerer(nullptr);
     }
     void Start(bool pictures = false)
     {
-        test::WriteFixtureArchive(test::MakeFixtureDataSet());
         if (pictures)
             test::WriteFixturePictureArchives(".", 12);
-        w = StartProgram();
-        ASSERT_TRUE(w->started);
-        form = w->MainForm.get();
+        ASSERT_NO_FATAL_FAILURE(StartOn(test::MakeFixtureDataSet()));
     }
     // Starts the program with its window shown and active, as keys need.
     void StartActive()
     {
-        Start();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(ActivateForm());
     }
     void WaitUnpacked()
     {
@@ -75,10 +67,6 @@ class MainFormTest : public ::testing::Test {
             QTest::qWait(10);
         ASSERT_TRUE(UnpackFinished);
     }
-    test::ScopedWorkDir dir;
-    std::unique_ptr<AppWindows> w;
-    TMainForm* form = nullptr;
-    std::vector<MessageBoxCall> boxes;
     std::vector<std::string> modals;
 };
 

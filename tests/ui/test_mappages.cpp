@@ -26,7 +26,7 @@
 #include "ui/pokemon/LocationTab.h"
 #include "ui/pokemon/PokeTabParts.h"
 
-#include "UiTestApp.h"
+#include "MapPagesProgramTest.h"
 
 using namespace qw;
 
@@ -49,55 +49,13 @@ std::string Text(const QListWidgetItem* item)
     return item ? ToAnsi(item->text()) : std::string("(none)");
 }
 
-class MapPagesTest : public ::testing::Test {
+class MapPagesTest : public test::MapPagesProgramTest {
   protected:
-    void SetUp() override
-    {
-        test::EnsureApp();
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        TMapExtForm::SetPointerSeam({[this] { return pointer; },
-                                     [this](QPoint p) {
-                                         pointer = p;
-                                         pointerMoves.push_back(p);
-                                     }});
-    }
-    void TearDown() override
-    {
-        if (w)
-            StopProgram(std::move(w));
-        SetMessageBoxRecorder(nullptr);
-        TMapExtForm::SetPointerSeam(
-            {[] { return QCursor::pos(); }, [](QPoint p) { QCursor::setPos(p); }});
-    }
-    void Start()
-    {
-        test::WriteFixtureArchive(set);
-        w = StartProgram();
-        ASSERT_TRUE(w->started);
-        form = w->MainForm.get();
-        ext = form->mapExtForm();
-        map = form->mapPage();
-        items = form->itemsPage();
-        loc = form->locationTab();
-        form->UpdateAll();
-    }
     void ToPage(int vk)
     {
         form->HandleGlobalKeyCode(vk, false);
         form->UpdateAll();
     }
-
-    DataSet set = test::MakeFixtureDataSet();
-    test::ScopedWorkDir dir;
-    std::unique_ptr<AppWindows> w;
-    TMainForm* form = nullptr;
-    TMapExtForm* ext = nullptr;
-    MapPage* map = nullptr;
-    ItemsPage* items = nullptr;
-    LocationTab* loc = nullptr;
-    std::vector<MessageBoxCall> boxes;
-    QPoint pointer{400, 300};
-    std::vector<QPoint> pointerMoves;
 };
 
 } // namespace

@@ -26,7 +26,7 @@
 #include "ui/moves/MovesAssembly.h"
 #include "ui/widgets/ClickLabel.h"
 
-#include "UiTestApp.h"
+#include "ProgramTest.h"
 
 using namespace qw;
 
@@ -68,30 +68,22 @@ DataSet MakeMovesDataSet()
     return d;
 }
 
-class MovesUiTest : public ::testing::Test {
+class MovesUiTest : public test::StartedProgramTest {
   protected:
     void SetUp() override
     {
-        test::EnsureApp();
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
+        StartedProgramTest::SetUp();
         SetModalAnswerer([](QDialog*) { return 0; });
-        set = MakeMovesDataSet();
-        test::WriteFixtureArchive(set);
-        w = StartProgram();
-        ASSERT_TRUE(w->started);
-        form = w->MainForm.get();
+        ASSERT_NO_FATAL_FAILURE(StartOn(MakeMovesDataSet()));
         moves = form->moves();
         page = moves->page();
         tab = moves->movesTab();
         egg = moves->eggMovesTab();
-        form->activateWindow();
-        static_cast<void>(QTest::qWaitForWindowActive(form));
+        static_cast<void>(ActivateForm());
     }
     void TearDown() override
     {
-        if (w)
-            StopProgram(std::move(w));
-        SetMessageBoxRecorder(nullptr);
+        StartedProgramTest::TearDown();
         SetModalAnswerer(nullptr);
         EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
     }
@@ -117,23 +109,11 @@ class MovesUiTest : public ::testing::Test {
         form->ActivatePage(Page::Moves);
         moves->ShowMoveOnMovesPage(move);
     }
-    void ShowSpecies(int s, InfoTab infoTab)
-    {
-        QTest::keyClick(form, Qt::Key_F1);
-        form->SelectSpecies(s, true);
-        form->ActivateInfoTab(infoTab);
-        form->UpdateAll();
-    }
 
-    test::ScopedWorkDir dir;
-    DataSet set;
-    std::unique_ptr<AppWindows> w;
-    TMainForm* form = nullptr;
     MovesAssembly* moves = nullptr;
     MovesPage* page = nullptr;
     PokeMovesTab* tab = nullptr;
     EggMovesTab* egg = nullptr;
-    std::vector<MessageBoxCall> boxes;
 };
 
 } // namespace

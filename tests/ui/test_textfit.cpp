@@ -17,7 +17,7 @@
 #include <cmath>
 #include <functional>
 
-#include "UiTestApp.h"
+#include "ProgramTest.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
 #include "shell/MainLogic.h"
@@ -168,12 +168,11 @@ std::vector<std::string> Clipped(QWidget* root)
     return out;
 }
 
-class TextFitTest : public ::testing::Test {
+class TextFitTest : public test::StartedProgramTest {
   protected:
-    static void SetUpTestSuite() { test::EnsureApp(); }
     void SetUp() override
     {
-        SetMessageBoxRecorder([](const MessageBoxCall&) {});
+        StartedProgramTest::SetUp();
         InitApplication(test::EnsureApp());
         test::EnsureApp().setQuitOnLastWindowClosed(false);
         DataSet set = test::MakeFixtureDataSet();
@@ -183,18 +182,10 @@ class TextFitTest : public ::testing::Test {
         // Fire/Ghost under the fixture's chart: twelve resistances, the most the games'
         // charts give a species, three weaknesses and two immunities.
         test::AddFixtureBattleFiles(set);
-        test::WriteFixtureArchive(set);
-        w = StartProgram();
-        ASSERT_TRUE(w->started);
-        form = w->MainForm.get();
+        ASSERT_NO_FATAL_FAILURE(StartOn(set));
         form->updateTimer()->stop();
         form->SelectSpecies(16, false);
         form->UpdateAll();
-    }
-    void TearDown() override
-    {
-        StopProgram(std::move(w));
-        SetMessageBoxRecorder(nullptr);
     }
     std::string Report(QWidget* root)
     {
@@ -203,10 +194,6 @@ class TextFitTest : public ::testing::Test {
             r += c + "\n";
         return r;
     }
-
-    test::ScopedWorkDir dir;
-    std::unique_ptr<AppWindows> w;
-    TMainForm* form = nullptr;
 };
 
 TEST_F(TextFitTest, EveryTextOfEveryTabAndDialogFits)
@@ -454,6 +441,27 @@ TEST(GrowToFitTest, AWrappedLabelAtItsParentsBottomGrowsSidewaysRatherThanPastTh
     GrowToFit(&roomy);
     EXPECT_EQ(roomy.width(), width);
     EXPECT_GT(roomy.height(), line);
+}
+
+// The search that starts at the size the line height suggests picks exactly the font a
+// walk down from the largest size picks, for every height and both weights of the
+// fixed-pitch face (cells of 50, 19 and 16 pixels among them).
+TEST(LargestFontFittingTest, PicksTheFontOfAWalkDownFromTheLargestSize)
+{
+    InitApplication(test::EnsureApp());
+    for (const bool bold : {false, true})
+        for (int height = 4; height <= 64; ++height) {
+            QFont walked = FixedFont(6, bold);
+            for (int size = height; size > 6; --size)
+                if (QFontMetrics(FixedFont(size, bold)).height() <= height) {
+                    walked = FixedFont(size, bold);
+                    break;
+                }
+            const QFont found = LargestFontFitting(
+                [bold](int size) { return FixedFont(size, bold); }, height, height);
+            EXPECT_EQ(found.pixelSize(), walked.pixelSize())
+                << "height " << height << " bold " << bold;
+        }
 }
 
 } // namespace

@@ -374,7 +374,8 @@ TEST_F(UnRARTest, DeleteFolderTreeRemovesLinksNotTargetsAndSkipsDotFolders)
 
 TEST_F(UnRARTest, DeleteFolderTreeEmptiesManySubfoldersAndSurvivesAPumpThatThrows)
 {
-    // More subfolders than the threads that empty them, each with files and a folder.
+    // More subfolders than the threads that empty them, each with files and a folder,
+    // and one whose files are shared out among several threads, folders amid them.
     auto fill = [] {
         for (int i = 0; i < 20; ++i) {
             const std::string sub = "Data/F" + std::to_string(i);
@@ -382,6 +383,10 @@ TEST_F(UnRARTest, DeleteFolderTreeEmptiesManySubfoldersAndSurvivesAPumpThatThrow
                 WriteFileBytes(sub + "/f" + std::to_string(k), "x");
             WriteFileBytes(sub + "/Deep/g", "g");
         }
+        for (int k = 0; k < 300; ++k)
+            WriteFileBytes("Data/Big/f" + std::to_string(k), "x");
+        for (int k = 0; k < 3; ++k)
+            WriteFileBytes("Data/Big/D" + std::to_string(k) + "/Deeper/g", "g");
         WriteFileBytes("Data/top.txt", "t");
     };
     fill();
