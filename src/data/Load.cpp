@@ -511,6 +511,14 @@ const char* const* LoadOrderFileNames(int* count)
     return FileNamesInLoadOrder();
 }
 
+std::vector<std::string> OptionalDataFileNames()
+{
+    std::vector<std::string> names;
+    for (const LoadStep& step : kOptionalFiles)
+        names.push_back(step.file);
+    return names;
+}
+
 void ParseEvolutionTable(DataStore& ds, std::string_view bytes)
 {
     std::size_t pos = 0;
