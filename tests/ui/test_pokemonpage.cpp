@@ -83,7 +83,7 @@ struct RecordingTab : InfoTabRefresher {
     bool logsEveryRefresh = false; // the species on the ticks between changes too
 };
 
-class PokemonPageTest : public ::testing::Test {
+class PokemonPageTest : public test::WidgetTest {
   protected:
     static void SetUpTestSuite() { ApplyQuenwickStyle(test::EnsureApp()); }
 
@@ -97,13 +97,12 @@ class PokemonPageTest : public ::testing::Test {
         pageSheet = w->view.PokemonPage;
         tabSheet = w->view.QuenwickTab;
         page = &w->page();
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
         ASSERT_TRUE(w->ShowActive());
     }
 
     void TearDown() override
     {
-        SetMessageBoxRecorder(nullptr);
+        WidgetTest::TearDown();
         SetModalAnswerer(nullptr);
         w.reset();
     }
@@ -128,14 +127,12 @@ class PokemonPageTest : public ::testing::Test {
         return t;
     }
 
-    test::ScopedWorkDir dir;
     std::unique_ptr<test::PokemonWindow> w;
     test::PokemonWindowContext* ctx = nullptr;
     QWidget* window = nullptr;
     QWidget* pageSheet = nullptr;
     QWidget* tabSheet = nullptr;
     PokemonPage* page = nullptr;
-    std::vector<MessageBoxCall> boxes;
 };
 
 TEST_F(PokemonPageTest, ControlsHaveTheirNamesPlacesHintsAndCaptions)
