@@ -15,9 +15,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <numeric>
 
 #include "PokemonWindow.h"
 #include "UiTestApp.h"
@@ -41,19 +39,7 @@ DataSet PageFixture()
     set.names[30] = "PIKIPEK";
     set.pgendata[25] = {"MOUSE", 104, 132};
     set.types[25] = {5, 0};
-    // The alphabetical order again, with the new names.
-    std::vector<int> order(kSpeciesCount);
-    std::iota(order.begin(), order.end(), 1);
-    auto decoded = [&](int s) {
-        std::string n;
-        for (char c : set.names[s])
-            n += c == 11 ? std::string(" M") : c == 12 ? std::string(" F") : std::string(1, c);
-        return n;
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return decoded(a) < decoded(b); });
-    for (int p = 1; p <= kSpeciesCount; ++p)
-        set.sort[3][p] = static_cast<Byte>(order[static_cast<std::size_t>(p - 1)]);
+    test::SortFixtureSpeciesByName(set); // the alphabetical order again, with the new names
     set.extraFiles["Crystal/~~~~0025.bmp"] = test::SolidBmp(56, 56, 0x3060C0u, 0xFFFF00u);
     return set;
 }
