@@ -7,31 +7,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
-#include <filesystem>
 
 #include "BenchApp.h"
-#include "fixtures/TestDir.h"
 #include "moves/MoveFinder.h"
-#include "ui/App.h"
-#include "ui/MainForm.h"
 #include "ui/moves/MovesAssembly.h"
 
 namespace {
 
 constexpr int kScyther = 123, kCounter = 68;
 
-struct Program {
-    qw::test::ScopedWorkDir dir;
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<qw::AppWindows> windows;
-    qw::TMainForm* form = nullptr;
+struct Program : qw::bench::StartedProgram {
     qw::EggMovesTab* tab = nullptr;
-    Program()
+    Program() : StartedProgram(qw::bench::CopyDefaultArchive)
     {
-        app = qw::bench::MakeOffscreenApp();
-        std::filesystem::copy_file(QUENWICK_ARCHIVE_DIR "/Data.rar", "Data.rar");
-        windows = qw::StartProgram();
-        form = windows->MainForm.get();
         tab = form->moves()->eggMovesTab();
         form->show();
         form->SelectSpecies(kScyther, true);

@@ -10,16 +10,6 @@
 
 #include "BenchApp.h"
 #include "data/GameTables.h"
-#include "data/Text.h"
-#include "datawriter/GameTablesWriter.h"
-#include "fixtures/Fixture.h"
-#include "fixtures/TestDir.h"
-#include "mkdata/GameTables.h"
-#include "mkdata/MapTables.h"
-#include "mkdata/PokemonTables.h"
-#include "mkdata/art/Art.h"
-#include "ui/App.h"
-#include "ui/MainForm.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapPage.h"
 #include "ui/pokemon/LocationTab.h"
@@ -30,41 +20,13 @@ namespace {
 
 using namespace qw;
 
-struct Program {
-    test::ScopedWorkDir dir;
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<AppWindows> windows;
-    TMainForm* form = nullptr;
-    Program()
-    {
-        app = bench::MakeOffscreenApp();
-        auto set = std::make_unique<DataSet>();
-        FillMapTables(QUENWICK_DATASET_DIR, *set);
-        FillPokemonTables(QUENWICK_DATASET_DIR, *set);
-        GameTablesSet games;
-        FillGameTables(QUENWICK_DATASET_DIR, games);
-        AddGameTables(*set, games);
-        art::AddDataPictures(*set);
-        test::WriteFixtureArchive(*set);
-        windows = StartProgram();
-        form = windows->MainForm.get();
-        form->updateTimer()->stop();
-    }
+struct Program : bench::StartedProgram {
+    Program() : StartedProgram([] { bench::WriteDatasetArchive(true); }) { StopTicks(); }
 };
 
 Program& P()
 {
     return qw::bench::Once<Program>();
-}
-
-// Selects the entry of list whose text, blanks cut, is text.
-void SelectText(ListBox* list, const std::string& text)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (TrimRight(ToAnsi(list->item(i)->text())) == text) {
-            list->SelectPosition(i + 1);
-            return;
-        }
 }
 
 // Times the switch from Crystal to the game of the argument: the redraw that follows.
@@ -107,7 +69,7 @@ void BM_GameSwitchMapPage(benchmark::State& state)
     MapPage& map = *form.mapPage();
     form.SetGameInForce(Game::Crystal);
     map.RefreshMapPage();
-    SelectText(map.MapPlaces, "CERULEAN CITY");
+    map.MapPlaces->SelectPosition(bench::PositionOf(map.MapPlaces, "CERULEAN CITY"));
     map.RefreshMapPage();
     TimeSwitch(state, [&map] { map.RefreshMapPage(); });
     state.counters["places"] = map.MapPlaces->count();

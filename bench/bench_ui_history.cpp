@@ -6,25 +6,14 @@
 #include <QTest>
 
 #include "BenchApp.h"
-#include "fixtures/Fixture.h"
-#include "fixtures/TestDir.h"
-#include "ui/App.h"
-#include "ui/MainForm.h"
 
 namespace {
 
-struct Program {
-    qw::test::ScopedWorkDir dir;
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<qw::AppWindows> windows;
-    Program()
+struct Program : qw::bench::StartedProgram {
+    Program() : StartedProgram(qw::bench::WriteFullFixtureArchives)
     {
-        app = qw::bench::MakeOffscreenApp();
-        qw::test::WriteFixtureArchive(qw::test::MakeFixtureDataSet());
-        qw::test::WriteFixturePictureArchives(".", 251);
-        windows = qw::StartProgram();
         qw::bench::WaitForUnpack();
-        windows->MainForm->updateTimer()->stop();
+        StopTicks();
     }
 };
 
@@ -42,7 +31,7 @@ const qw::HistoryEntry kViews[] = {
 
 void BM_HistoryBackAcrossPages(benchmark::State& state)
 {
-    qw::TMainForm& form = *P().windows->MainForm;
+    qw::TMainForm& form = *P().form;
     for (const qw::HistoryEntry& e : kViews) {
         form.RestoreView(e);
         form.HistoryPush();

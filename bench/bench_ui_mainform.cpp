@@ -11,10 +11,6 @@
 #include <string>
 
 #include "BenchApp.h"
-#include "fixtures/Fixture.h"
-#include "fixtures/TestDir.h"
-#include "ui/App.h"
-#include "ui/MainForm.h"
 
 namespace {
 
@@ -33,24 +29,15 @@ long ResidentKb()
     return 0;
 }
 
-struct Program {
-    qw::test::ScopedWorkDir dir;
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<qw::AppWindows> windows;
+struct Program : qw::bench::StartedProgram {
     long rssAfterStart = 0;
-    Program()
+    Program() : StartedProgram(qw::bench::WriteFullFixtureArchives)
     {
-        app = qw::bench::MakeOffscreenApp();
-        qw::test::WriteFixtureArchive(qw::test::MakeFixtureDataSet());
-        qw::test::WriteFixturePictureArchives(".", 251);
-        windows = qw::StartProgram();
         qw::bench::WaitForUnpack();
         QTest::qWait(100);
         rssAfterStart = ResidentKb();
-        windows->MainForm->updateTimer()->stop();
-        // Let the message line return to the ready text, as when the user is idle.
-        for (int i = 0; i < 60; ++i)
-            windows->MainForm->UpdateAll();
+        StopTicks();
+        Idle();
     }
 };
 
@@ -63,7 +50,7 @@ void BM_IdleUpdateAll(benchmark::State& state)
 {
     Program& p = P();
     for (auto _ : state)
-        p.windows->MainForm->UpdateAll();
+        p.form->UpdateAll();
     state.counters["rss_after_start_MB"] = static_cast<double>(p.rssAfterStart) / 1024.0;
 }
 BENCHMARK(BM_IdleUpdateAll)->Unit(benchmark::kMicrosecond);
@@ -94,7 +81,7 @@ void BM_IdleTickAndPaint(benchmark::State& state)
     long long pixels = 0;
     for (auto _ : state) {
         counter.area = QRegion();
-        p.windows->MainForm->UpdateAll();
+        p.form->UpdateAll();
         QApplication::sendPostedEvents(); // the update requests: paint and flush
         QApplication::processEvents();
         for (const QRect& r : counter.area)

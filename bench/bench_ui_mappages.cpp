@@ -8,14 +8,6 @@
 #include <QApplication>
 
 #include "BenchApp.h"
-#include "data/Text.h"
-#include "fixtures/Fixture.h"
-#include "fixtures/TestDir.h"
-#include "mkdata/MapTables.h"
-#include "mkdata/PokemonTables.h"
-#include "mkdata/art/Art.h"
-#include "ui/App.h"
-#include "ui/MainForm.h"
 #include "ui/items/ItemsPage.h"
 #include "ui/map/MapPage.h"
 #include "ui/pokemon/LocationTab.h"
@@ -26,23 +18,8 @@ namespace {
 
 using namespace qw;
 
-struct Program {
-    test::ScopedWorkDir dir;
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<AppWindows> windows;
-    TMainForm* form = nullptr;
-    Program()
-    {
-        app = bench::MakeOffscreenApp();
-        auto set = std::make_unique<DataSet>();
-        FillMapTables(QUENWICK_DATASET_DIR, *set);
-        FillPokemonTables(QUENWICK_DATASET_DIR, *set);
-        art::AddDataPictures(*set);
-        test::WriteFixtureArchive(*set);
-        windows = StartProgram();
-        form = windows->MainForm.get();
-        form->updateTimer()->stop();
-    }
+struct Program : bench::StartedProgram {
+    Program() : StartedProgram([] { bench::WriteDatasetArchive(false); }) { StopTicks(); }
 };
 
 Program& P()
@@ -50,21 +27,13 @@ Program& P()
     return qw::bench::Once<Program>();
 }
 
-int PositionOf(const QListWidget* list, const std::string& text)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (TrimRight(ToAnsi(list->item(i)->text())) == text)
-            return i + 1;
-    return 0;
-}
-
 void BM_MapPageRefreshNewPlace(benchmark::State& state)
 {
     TMainForm& form = *P().form;
     form.ActivatePage(Page::Map);
     MapPage& map = *form.mapPage();
-    const int big = PositionOf(map.MapPlaces, "WHIRL ISLANDS");
-    const int other = PositionOf(map.MapPlaces, "NEW BARK TOWN");
+    const int big = bench::PositionOf(map.MapPlaces, "WHIRL ISLANDS");
+    const int other = bench::PositionOf(map.MapPlaces, "NEW BARK TOWN");
     for (auto _ : state) {
         state.PauseTiming();
         map.SelectPlace(other);
@@ -96,8 +65,8 @@ void BM_ItemsPageRefreshUltraBall(benchmark::State& state)
     TMainForm& form = *P().form;
     form.ActivatePage(Page::Items);
     ItemsPage& items = *form.itemsPage();
-    const int ultra = PositionOf(items.ItemList, "ULTRA BALL");
-    const int other = PositionOf(items.ItemList, "TM01");
+    const int ultra = bench::PositionOf(items.ItemList, "ULTRA BALL");
+    const int other = bench::PositionOf(items.ItemList, "TM01");
     for (auto _ : state) {
         state.PauseTiming();
         items.SelectItemPosition(other);

@@ -9,31 +9,19 @@
 
 #include "BenchApp.h"
 #include "fixtures/Fixture.h"
-#include "fixtures/TestDir.h"
-#include "ui/App.h"
-#include "ui/MainForm.h"
 #include "ui/moves/MovesAssembly.h"
 
 namespace {
 
-struct Program {
-    qw::test::ScopedWorkDir dir;
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<qw::AppWindows> windows;
-    qw::TMainForm* form = nullptr;
+struct Program : qw::bench::StartedProgram {
     qw::MovesAssembly* moves = nullptr;
     Program()
+        : StartedProgram([] { qw::test::WriteFixtureArchive(qw::test::MakeFixtureDataSet()); })
     {
-        app = qw::bench::MakeOffscreenApp();
-        qw::test::WriteFixtureArchive(qw::test::MakeFixtureDataSet());
-        windows = qw::StartProgram();
-        form = windows->MainForm.get();
         moves = form->moves();
-        form->updateTimer()->stop();
+        StopTicks();
         QTest::qWait(50);
-        // Let the message line return to the ready text, as when the user is idle.
-        for (int i = 0; i < 60; ++i)
-            form->UpdateAll();
+        Idle();
     }
     void Show(qw::Page page, qw::InfoTab tab = qw::InfoTab::Quenwick)
     {

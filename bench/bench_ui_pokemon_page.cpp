@@ -7,30 +7,15 @@
 #include <QApplication>
 #include <memory>
 
+#include "BenchApp.h"
 #include "data/Paths.h"
 #include "fixtures/TestDir.h"
 #include "ui/FakeWindow.h"
 #include "ui/MainFormView.h"
-#include "ui/Style.h"
 #include "ui/pokemon/PokemonAssembly.h"
 
 namespace qw {
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_ui_pokemon_page";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        ApplyQuenwickStyle(*a);
-        return a;
-    }();
-    return *app;
-}
 
 DataSet BenchSet()
 {
@@ -49,7 +34,7 @@ DataSet BenchSet()
 struct Window {
     Window()
     {
-        App();
+        bench::SharedOffscreenApp();
         ctx = std::make_unique<test::FakeWindow>(BenchSet());
         client = std::make_unique<QWidget>();
         client->setFixedSize(kMainClientSize);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "data/Paths.h"
+#include "shell/Crc32.h"
 
 namespace qw {
 
@@ -34,6 +35,9 @@ std::mutex currentExtractFileLock;
 std::string currentExtractFile;
 
 constexpr std::size_t kReadBlock = 64 * 1024;
+// An archive file up to this size is read into memory whole (the program's own are a
+// few megabytes).
+constexpr std::uint64_t kWholeReadLimit = std::uint64_t{64} << 20;
 const char* const kDataFolder = "Data";
 
 struct ReadArchiveCloser {
@@ -70,29 +74,9 @@ std::string Copy(const std::string& s, std::size_t index, std::size_t count)
     return s.substr(index - 1, count);
 }
 
-// --- CRC of RAR 4 entries -------------------------------------------------------
-// libarchive 3.6 checks the CRC of compressed RAR 4 data but not of stored data, so
-// every RAR 4 entry's bytes are checked here against the CRC its file header carries.
-
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
-
-const CrcTables& Tables()
-{
-    static const CrcTables tables = [] {
-        CrcTables t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[0][i] = c;
-        }
-        for (std::size_t k = 1; k < 8; ++k)
-            for (std::size_t i = 0; i < 256; ++i)
-                t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-        return t;
-    }();
-    return tables;
-}
+// --- Reading the archive's bytes ----------------------------------------------------
+// libarchive 3.6 checks the CRC of compressed RAR 4 and RAR 5 data but not of stored
+// data, so every entry's bytes are checked here against the CRC its file header carries.
 
 std::uint32_t Le(const unsigned char* p, int bytes)
 {
@@ -102,49 +86,66 @@ std::uint32_t Le(const unsigned char* p, int bytes)
     return v;
 }
 
-// CRC32 (zlib's conventions), eight bytes a step.
-std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t crc)
-{
-    const CrcTables& t = Tables();
-    const auto* p = static_cast<const unsigned char*>(data);
-    crc = ~crc;
-    for (; size >= 8; size -= 8, p += 8) {
-        std::uint32_t a = crc ^ Le(p, 4);
-        std::uint32_t b = Le(p + 4, 4);
-        crc = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^
-              t[3][b & 0xFF] ^ t[2][(b >> 8) & 0xFF] ^ t[1][(b >> 16) & 0xFF] ^ t[0][b >> 24];
-    }
-    for (; size > 0; --size, ++p)
-        crc = t[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
-// Reads an open file through one 64 KiB window, so a walk over many small blocks costs
-// a read per window, not per block. The descriptor stays the caller's.
-class WindowReader {
+// The bytes of an open archive file. One no larger than kWholeReadLimit is read whole
+// into memory at once, which the header walks, libarchive and the writing of stored
+// entries then share; a larger one is read through one 64 KiB window, so a walk over
+// many small blocks costs a read per window, not per block. The descriptor stays the
+// caller's.
+class ArchiveBytes {
   public:
-    explicit WindowReader(int fd) : fd_(fd) {}
+    explicit ArchiveBytes(int fd) : fd_(fd) {}
+
+    // Reads the file whole when it is small enough; false when a read fails.
+    bool Load(std::uint64_t fileSize)
+    {
+        if (fileSize > kWholeReadLimit)
+            return true;
+        whole_ = std::make_unique_for_overwrite<unsigned char[]>(fileSize);
+        while (size_ < fileSize) { // a file that shrank meanwhile ends where its bytes do
+            ssize_t n = ::read(fd_, whole_.get() + size_, fileSize - size_);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return false;
+            if (n == 0)
+                break;
+            size_ += static_cast<std::size_t>(n);
+        }
+        inMemory_ = true;
+        return true;
+    }
+
+    bool InMemory() const { return inMemory_; }
+    const unsigned char* Data() const { return whole_.get(); }
+    std::size_t Size() const { return size_; }
 
     // Up to want bytes from pos (fewer at the end of the file); p points at them.
     std::size_t At(std::uint64_t pos, std::size_t want, const unsigned char*& p)
     {
-        if (pos < start_ || pos + want > start_ + size_) {
+        if (inMemory_) {
+            p = whole_.get() + std::min<std::uint64_t>(pos, size_);
+            return pos >= size_ ? 0 : std::min<std::size_t>(want, size_ - pos);
+        }
+        if (pos < start_ || pos + want > start_ + windowSize_) {
             start_ = pos;
-            size_ = 0;
+            windowSize_ = 0;
             ssize_t n = pos > static_cast<std::uint64_t>(INT64_MAX)
                             ? -1
-                            : ::pread(fd_, buf_.data(), buf_.size(), static_cast<off_t>(pos));
-            size_ = n > 0 ? static_cast<std::size_t>(n) : 0;
+                            : ::pread(fd_, window_.data(), window_.size(), static_cast<off_t>(pos));
+            windowSize_ = n > 0 ? static_cast<std::size_t>(n) : 0;
         }
-        p = buf_.data() + (pos - start_);
-        return std::min(want, static_cast<std::size_t>(start_ + size_ - pos));
+        p = window_.data() + (pos - start_);
+        return std::min(want, static_cast<std::size_t>(start_ + windowSize_ - pos));
     }
 
   private:
     int fd_;
-    std::vector<unsigned char> buf_ = std::vector<unsigned char>(kReadBlock);
-    std::uint64_t start_ = 0;
+    bool inMemory_ = false;
+    std::unique_ptr<unsigned char[]> whole_;
     std::size_t size_ = 0;
+    std::vector<unsigned char> window_ = std::vector<unsigned char>(kReadBlock);
+    std::uint64_t start_ = 0;
+    std::size_t windowSize_ = 0;
 };
 
 // What the file headers of an archive say of each entry, in archive order: the CRC of
@@ -160,14 +161,13 @@ using EntryCrcs = std::vector<EntryFact>;
 // The CRC32 fields of the file headers of a RAR 4 archive, in archive order. Walks
 // the blocks: a 7-byte base (CRC, type, flags, size), then for long blocks the size
 // of the data that follows the header. Stops at the end block or where the bytes end.
-EntryCrcs Rar4FileCrcs(int fd)
+EntryCrcs Rar4FileCrcs(ArchiveBytes& in)
 {
     constexpr unsigned char kFileBlock = 0x74;
     constexpr unsigned char kEndBlock = 0x7B;
     constexpr std::uint32_t kLongBlock = 0x8000;
     constexpr std::uint32_t kHighSizes = 0x0100;
     EntryCrcs crcs;
-    WindowReader in(fd);
     const unsigned char* p = nullptr;
     if (in.At(0, 7, p) < 7 || std::memcmp(p, "Rar!\x1A\x07\x00", 7) != 0)
         return crcs;
@@ -222,7 +222,7 @@ bool ReadVint(const unsigned char* p, std::size_t size, std::size_t& at, std::ui
 // unpacked size and the attributes; its extra area holds records (size, type, data),
 // of which type 1 marks an encrypted entry and type 5 a link of any kind. Stops at the
 // end block, at encrypted headers, or where the bytes end.
-EntryCrcs Rar5FileCrcs(int fd)
+EntryCrcs Rar5FileCrcs(ArchiveBytes& in)
 {
     constexpr std::uint64_t kFileHeader = 2;
     constexpr std::uint64_t kEncryptionHeader = 4;
@@ -232,7 +232,6 @@ EntryCrcs Rar5FileCrcs(int fd)
     constexpr std::uint64_t kEncryptionRecord = 1, kRedirectionRecord = 5;
     constexpr std::size_t kSignature = 8;
     EntryCrcs crcs;
-    WindowReader in(fd);
     const unsigned char* p = nullptr;
     if (in.At(0, kSignature, p) < kSignature ||
         std::memcmp(p, "Rar!\x1A\x07\x01\x00", kSignature) != 0)
@@ -464,21 +463,37 @@ struct Budget {
     std::uint64_t entries = kMaxArchiveEntries;
 };
 
-// Writes the current entry to Data\<name>: a folder entry makes the folder, a file
-// entry a new file with the entry's bytes. expectedCrc, when given, is the CRC32 the
-// bytes must have. Refuses names outside Data, links, devices, encrypted entries and
-// entries larger than kMaxEntryBytes or than what is left of the budget.
+enum class EntryKind { File, Folder, Other };
+
+// The checks every entry passes before anything of it is written: a name inside Data,
+// a plain file or folder (never a link or a device), not encrypted, within the number
+// of entries. The steps of its name, or nothing when it is refused.
+std::optional<std::vector<std::string>> Admit(const std::string& programName, EntryKind kind,
+                                              bool encrypted, Budget& budget)
+{
+    std::optional<std::vector<std::string>> steps = EntrySteps(programName);
+    if (!steps || kind == EntryKind::Other || encrypted || budget.entries == 0)
+        return std::nullopt;
+    --budget.entries;
+    return steps;
+}
+
+// Writes the current entry of libarchive's reader to Data\<name>: a folder entry makes
+// the folder, a file entry a new file with the entry's bytes. expectedCrc, when given,
+// is the CRC32 the bytes must have. Refuses what Admit refuses and entries larger than
+// kMaxEntryBytes or than what is left of the budget.
 bool ExtractEntry(archive* reader, DataTarget& target, archive_entry* entry,
                   const std::string& programName, std::optional<std::uint32_t> expectedCrc,
                   Budget& budget)
 {
-    std::optional<std::vector<std::string>> steps = EntrySteps(programName);
-    if (!steps || !IsRegularOrFolder(entry) || archive_entry_is_encrypted(entry))
+    const EntryKind kind = !IsRegularOrFolder(entry)                   ? EntryKind::Other
+                           : archive_entry_filetype(entry) == AE_IFDIR ? EntryKind::Folder
+                                                                       : EntryKind::File;
+    std::optional<std::vector<std::string>> steps =
+        Admit(programName, kind, archive_entry_is_encrypted(entry) != 0, budget);
+    if (!steps)
         return false;
-    if (budget.entries == 0)
-        return false;
-    --budget.entries;
-    if (archive_entry_filetype(entry) == AE_IFDIR)
+    if (kind == EntryKind::Folder)
         return target.Folder(*steps, steps->size()) >= 0;
     const std::uint64_t limit = std::min<std::uint64_t>(kMaxEntryBytes, budget.bytes);
     if (archive_entry_size_is_set(entry) &&
@@ -513,6 +528,189 @@ bool ExtractEntry(archive* reader, DataTarget& target, archive_entry* entry,
     if (expectedCrc && crc != *expectedCrc)
         ok = false;
     // A damaged or half-written file never stays where a picture or table is looked for.
+    if (!ok)
+        target.RemoveFile(*steps);
+    return ok;
+}
+
+// --- Plain stored RAR 4 archives, read without libarchive ---------------------------
+// An archive laid out as the program's own packer writes it (and as any RAR 4 archive
+// of stored entries is) is extracted straight from its bytes in memory: one walk over
+// its headers, one CRC over each entry's bytes, and per file only its creation, one
+// write and its close. Such an archive is: the marker, a main header without flags,
+// then file headers of stored entries, each followed by its data, up to an end block
+// or the end of the bytes. Anything else (compressed, encrypted, split or solid
+// entries, other blocks, a header that fails its CRC, bytes that end inside a block)
+// goes through libarchive as before, which reports what it finds.
+
+// A file header of such an archive, as the walk found it.
+struct StoredEntry {
+    const unsigned char* name = nullptr; // the stored name, '\' separators
+    std::size_t nameSize = 0;
+    EntryKind kind = EntryKind::File;
+    std::uint64_t dataAt = 0;
+    std::uint64_t size = 0;
+    std::uint32_t crc = 0;
+};
+
+// The low 16 bits of the CRC32 of a block from its type byte to the end of its header,
+// as its first two bytes must carry them.
+bool HeaderCrcMatches(const unsigned char* block, std::size_t headerSize)
+{
+    return (Crc32(block + 2, headerSize - 2) & 0xFFFF) == Le(block, 2);
+}
+
+// Two stored names that libarchive could take for one (the same bytes, '\' and '/'
+// alike): it reads a file header that repeats the name before it as the next part of
+// a split file.
+bool SameStoredName(const StoredEntry& a, const StoredEntry& b)
+{
+    if (a.nameSize != b.nameSize)
+        return false;
+    for (std::size_t i = 0; i < a.nameSize; ++i) {
+        const unsigned char x = a.name[i] == '/' ? '\\' : a.name[i];
+        const unsigned char y = b.name[i] == '/' ? '\\' : b.name[i];
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+class StoredRar4Walk {
+  public:
+    enum class Step { Entry, End, Unusual };
+
+    StoredRar4Walk(const unsigned char* bytes, std::size_t size) : p_(bytes), size_(size) {}
+
+    // The marker and the main header; false when the archive does not start so.
+    bool Start()
+    {
+        constexpr std::size_t kMainHeader = 13;
+        if (size_ < 7 + 7 || std::memcmp(p_, "Rar!\x1A\x07\x00", 7) != 0)
+            return false;
+        const unsigned char* h = p_ + 7;
+        const std::size_t headerSize = Le(h + 5, 2);
+        if (h[2] != kMainBlock || Le(h + 3, 2) != 0 || headerSize < kMainHeader ||
+            headerSize > size_ - 7 || !HeaderCrcMatches(h, headerSize))
+            return false;
+        pos_ = 7 + headerSize;
+        // libarchive fails an archive whose main header is followed by no block at all.
+        return size_ - pos_ >= 7;
+    }
+
+    // The next entry into e; End at an end block or where the bytes end after an
+    // entry's data; Unusual for anything this walk leaves to libarchive.
+    Step Next(StoredEntry& e)
+    {
+        constexpr std::uint32_t kLongBlock = 0x8000;
+        constexpr std::uint32_t kFolderBits = 0x00E0; // dictionary bits all set: a folder
+        constexpr std::size_t kFixed = 32;            // a file header up to its name
+        constexpr unsigned char kStored = 0x30;
+        constexpr unsigned char kHostWindows = 2, kHostUnix = 3;
+        constexpr std::uint32_t kAttrFolder = 0x10;
+        if (pos_ == size_)
+            return Step::End;
+        if (size_ - pos_ < 7)
+            return Step::Unusual;
+        const unsigned char* h = p_ + pos_;
+        if (h[2] == kEndBlock)
+            return Step::End;
+        const std::uint32_t flags = Le(h + 3, 2);
+        const std::size_t headerSize = Le(h + 5, 2);
+        if (h[2] != kFileBlock || (flags & ~(kLongBlock | kFolderBits)) != 0 ||
+            !(flags & kLongBlock) || headerSize < kFixed || headerSize > size_ - pos_ ||
+            !HeaderCrcMatches(h, headerSize))
+            return Step::Unusual;
+        const std::uint64_t packed = Le(h + 7, 4);
+        const std::uint64_t unpacked = Le(h + 11, 4);
+        const unsigned char host = h[15];
+        const std::uint32_t attributes = Le(h + 28, 4);
+        StoredEntry entry;
+        entry.name = h + kFixed;
+        entry.nameSize = Le(h + 26, 2);
+        entry.crc = Le(h + 16, 4);
+        entry.size = packed;
+        entry.dataAt = pos_ + headerSize;
+        if (h[25] != kStored || packed != unpacked || entry.nameSize > headerSize - kFixed ||
+            std::memchr(entry.name, '\0', entry.nameSize) != nullptr ||
+            packed > size_ - entry.dataAt)
+            return Step::Unusual;
+        const bool folderFlag = (flags & kFolderBits) == kFolderBits;
+        if (host == kHostWindows) {
+            entry.kind = (attributes & kAttrFolder) ? EntryKind::Folder : EntryKind::File;
+        } else if (host == kHostUnix) {
+            const std::uint32_t type = attributes & S_IFMT;
+            entry.kind = type == S_IFDIR   ? EntryKind::Folder
+                         : type == S_IFREG ? EntryKind::File
+                                           : EntryKind::Other;
+        } else {
+            return Step::Unusual;
+        }
+        if (entry.kind != EntryKind::Other && folderFlag != (entry.kind == EntryKind::Folder))
+            return Step::Unusual;
+        if (hasPrevious_ && SameStoredName(previous_, entry))
+            return Step::Unusual;
+        previous_ = entry;
+        hasPrevious_ = true;
+        pos_ = entry.dataAt + packed;
+        e = entry;
+        return Step::Entry;
+    }
+
+  private:
+    static constexpr unsigned char kMainBlock = 0x73, kFileBlock = 0x74, kEndBlock = 0x7B;
+    const unsigned char* p_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+    StoredEntry previous_;
+    bool hasPrevious_ = false;
+};
+
+// Whether the whole archive is one that StoredRar4Walk reads to its end.
+bool IsPlainStoredRar4(const unsigned char* bytes, std::size_t size)
+{
+    StoredRar4Walk walk(bytes, size);
+    if (!walk.Start())
+        return false;
+    StoredEntry e;
+    for (;;) {
+        switch (walk.Next(e)) {
+        case StoredRar4Walk::Step::Entry:
+            continue;
+        case StoredRar4Walk::Step::End:
+            return true;
+        case StoredRar4Walk::Step::Unusual:
+            return false;
+        }
+    }
+}
+
+// Writes a stored entry to Data\<name> from the archive's bytes, with the checks of
+// ExtractEntry. The bytes are checked before the file is made, so a damaged entry
+// never reaches the disk; whatever stood at its name is removed all the same.
+bool ExtractStoredEntry(const unsigned char* bytes, DataTarget& target, const StoredEntry& e,
+                        const std::string& programName, Budget& budget)
+{
+    std::optional<std::vector<std::string>> steps = Admit(programName, e.kind, false, budget);
+    if (!steps)
+        return false;
+    if (e.kind == EntryKind::Folder)
+        return target.Folder(*steps, steps->size()) >= 0;
+    if (e.size > std::min<std::uint64_t>(kMaxEntryBytes, budget.bytes))
+        return false;
+    const unsigned char* data = bytes + e.dataAt;
+    const auto size = static_cast<std::size_t>(e.size);
+    if (Crc32(data, size) != e.crc) {
+        target.RemoveFile(*steps);
+        return false;
+    }
+    budget.bytes -= e.size;
+    int fd = target.CreateFile(*steps);
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, data, size);
+    if (::close(fd) != 0)
+        ok = false;
     if (!ok)
         target.RemoveFile(*steps);
     return ok;
@@ -603,29 +801,70 @@ void DeleteContents(int dirFd, bool dotFolders)
     }
 }
 
-// Empties the open folder dirFd with its subfolders emptied side by side, a few
-// threads taking one subfolder after another (on ext4 a file's removal mostly waits on
-// the file system, so folders emptied at once finish sooner than one after another).
-// The calling thread removes the folder's own files meanwhile, running pump after each,
-// and runs pump about every 10 ms while it waits for the rest.
+// Empties the open folder dirFd with the files of its subfolders removed side by side
+// by a few threads, each taking a run of a few dozen files of one folder after another:
+// on ext4 most of a file's removal (freeing its inode and blocks) happens outside the
+// folder's lock, so even one large folder empties faster by several threads than by
+// one. A sub-subfolder is one task of its own, emptied by one thread. The calling
+// thread removes the folder's own files meanwhile, running pump after each, and runs
+// pump about every 10 ms while it waits for the rest; the emptied subfolders go last.
 void DeleteContentsInParallel(int dirFd, const MessagePump& pump, bool dotFolders)
 {
     const std::vector<Listed> entries = ListEntries(dirFd);
-    std::vector<std::pair<const Listed*, int>> folders; // and their open descriptors
+    struct Folder {
+        const Listed* entry;
+        int fd;
+        std::vector<Listed> entries;
+    };
+    std::vector<Folder> folders;
+    folders.reserve(entries.size());
     for (const Listed& e : entries)
         if (Enters(e, dotFolders)) {
             int child = OpenFolderAt(dirFd, e.name);
             if (child >= 0)
-                folders.push_back({&e, child});
+                folders.push_back({&e, child, ListEntries(child)});
         }
+
+    // A task: entries [first, last) of one subfolder.
+    struct Task {
+        const Folder* folder;
+        std::size_t first, last;
+    };
+    constexpr std::size_t kFilesPerTask = 64;
+    std::vector<Task> tasks;
+    for (const Folder& f : folders)
+        for (std::size_t i = 0; i < f.entries.size();) {
+            std::size_t end = i + 1;
+            if (!f.entries[i].folder)
+                while (end < f.entries.size() && !f.entries[end].folder && end - i < kFilesPerTask)
+                    ++end;
+            tasks.push_back({&f, i, end});
+            i = end;
+        }
+    auto runTask = [dotFolders](const Task& t) {
+        const int fd = t.folder->fd;
+        for (std::size_t i = t.first; i < t.last; ++i) {
+            const Listed& e = t.folder->entries[i];
+            if (!e.folder) {
+                ::unlinkat(fd, e.name.c_str(), 0);
+            } else if (Enters(e, dotFolders)) {
+                int child = OpenFolderAt(fd, e.name);
+                if (child >= 0) {
+                    DeleteContents(child, dotFolders);
+                    ::close(child);
+                    ::unlinkat(fd, e.name.c_str(), AT_REMOVEDIR);
+                }
+            }
+        }
+    };
 
     std::atomic<std::size_t> next{0};
     std::mutex lock;
     std::condition_variable done;
     std::size_t finished = 0;
     auto work = [&] {
-        for (std::size_t i; (i = next++) < folders.size();)
-            DeleteContents(folders[i].second, dotFolders);
+        for (std::size_t i; (i = next++) < tasks.size();)
+            runTask(tasks[i]);
         std::lock_guard<std::mutex> hold(lock);
         ++finished;
         done.notify_one();
@@ -636,16 +875,16 @@ void DeleteContentsInParallel(int dirFd, const MessagePump& pump, bool dotFolder
     // they use goes, and the subfolders are closed.
     struct Finish {
         std::vector<std::thread>& threads;
-        std::vector<std::pair<const Listed*, int>>& folders;
+        std::vector<Folder>& folders;
         ~Finish()
         {
             for (std::thread& t : threads)
                 t.join();
-            for (const auto& f : folders)
-                ::close(f.second);
+            for (const Folder& f : folders)
+                ::close(f.fd);
         }
     } finish{threads, folders};
-    const std::size_t wanted = std::min(folders.size(), kMaxThreads);
+    const std::size_t wanted = std::min(tasks.size(), kMaxThreads);
     for (std::size_t k = 0; k < wanted; ++k) {
         try {
             threads.emplace_back(work);
@@ -676,8 +915,8 @@ void DeleteContentsInParallel(int dirFd, const MessagePump& pump, bool dotFolder
             }
         }
     }
-    for (const auto& f : folders)
-        ::unlinkat(dirFd, f.first->name.c_str(), AT_REMOVEDIR);
+    for (const Folder& f : folders)
+        ::unlinkat(dirFd, f.entry->name.c_str(), AT_REMOVEDIR);
 }
 
 } // namespace
@@ -715,20 +954,58 @@ int ExtractArchive(const std::string& archivePath, const MessagePump& pump)
     return ExtractArchive(archivePath, pump, {});
 }
 
-int ExtractArchive(const std::string& archivePath, const MessagePump& pump,
-                   const EntryFilter& wanted)
+namespace {
+
+// An entry's turn in an extraction, before it is written: the progress rules and
+// CurrentExtractFile for its name.
+void AnnounceEntry(const std::string& name)
 {
-    const int fd = OpenArchiveFile(ToFsPath(archivePath));
-    if (fd < 0)
-        return -1;
-    struct FdCloser {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closeLast{fd}; // after the reader that reads from it
+    ApplyProgressRules(name);
+    SetCurrentExtractFile("Data\\" + name);
+}
+
+int ExtractPlainStoredRar4(const ArchiveBytes& bytes, const MessagePump& pump,
+                           const EntryFilter& wanted)
+{
+    ::mkdir(kDataFolder, 0755); // an existing folder is fine
+    DataTarget target;
+    Budget budget;
+    StoredRar4Walk walk(bytes.Data(), bytes.Size());
+    bool failed = !walk.Start(); // IsPlainStoredRar4 has walked it whole before
+    for (StoredEntry e; !failed;) {
+        const StoredRar4Walk::Step step = walk.Next(e);
+        if (step != StoredRar4Walk::Step::Entry) {
+            failed = step == StoredRar4Walk::Step::Unusual;
+            break;
+        }
+        const std::string name =
+            ToProgramPath(std::string(reinterpret_cast<const char*>(e.name), e.nameSize));
+        AnnounceEntry(name);
+        // An entry not wanted is passed over.
+        if ((!wanted || wanted(name)) &&
+            !ExtractStoredEntry(bytes.Data(), target, e, name, budget)) {
+            failed = true;
+            break;
+        }
+        if (pump)
+            pump();
+        if (CancelExtraction)
+            break;
+    }
+    SetCurrentExtractFile({});
+    return failed ? -1 : 0;
+}
+
+int ExtractWithLibarchive(int fd, ArchiveBytes& bytes, const MessagePump& pump,
+                          const EntryFilter& wanted)
+{
     std::unique_ptr<archive, ReadArchiveCloser> reader(archive_read_new());
     archive_read_support_format_rar(reader.get());
     archive_read_support_format_rar5(reader.get());
-    if (archive_read_open_fd(reader.get(), fd, kReadBlock) != ARCHIVE_OK)
+    const int opened = bytes.InMemory()
+                           ? archive_read_open_memory(reader.get(), bytes.Data(), bytes.Size())
+                           : archive_read_open_fd(reader.get(), fd, kReadBlock);
+    if (opened != ARCHIVE_OK)
         return -1;
 
     ::mkdir(kDataFolder, 0755); // an existing folder is fine
@@ -747,15 +1024,14 @@ int ExtractArchive(const std::string& archivePath, const MessagePump& pump,
             break;
         }
         const char* raw = archive_entry_pathname(entry);
-        std::string name = ToProgramPath(raw ? raw : "");
-        ApplyProgressRules(name);
-        SetCurrentExtractFile("Data\\" + name);
+        const std::string name = ToProgramPath(raw ? raw : "");
+        AnnounceEntry(name);
         // Each entry's bytes are checked against the CRC of its file header (libarchive
         // checks only compressed data); an entry the walk did not reach fails.
         if (!crcs) {
             const int format = archive_format(reader.get());
-            crcs = format == ARCHIVE_FORMAT_RAR      ? Rar4FileCrcs(fd)
-                   : format == ARCHIVE_FORMAT_RAR_V5 ? Rar5FileCrcs(fd)
+            crcs = format == ARCHIVE_FORMAT_RAR      ? Rar4FileCrcs(bytes)
+                   : format == ARCHIVE_FORMAT_RAR_V5 ? Rar5FileCrcs(bytes)
                                                      : EntryCrcs{};
         }
         if (index >= crcs->size()) {
@@ -779,6 +1055,27 @@ int ExtractArchive(const std::string& archivePath, const MessagePump& pump,
     SetCurrentExtractFile({});
     archive_read_close(reader.get());
     return failed ? -1 : 0;
+}
+
+} // namespace
+
+int ExtractArchive(const std::string& archivePath, const MessagePump& pump,
+                   const EntryFilter& wanted)
+{
+    const int fd = OpenArchiveFile(ToFsPath(archivePath));
+    if (fd < 0)
+        return -1;
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closeLast{fd}; // after the reader that reads from it
+    struct stat st {};
+    ArchiveBytes bytes(fd);
+    if (::fstat(fd, &st) != 0 || !bytes.Load(static_cast<std::uint64_t>(st.st_size)))
+        return -1;
+    if (bytes.InMemory() && IsPlainStoredRar4(bytes.Data(), bytes.Size()))
+        return ExtractPlainStoredRar4(bytes, pump, wanted);
+    return ExtractWithLibarchive(fd, bytes, pump, wanted);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // The QApplication of a widget test program, made on first use.
 #include <QApplication>
 
+#include "ui/Style.h"
+
 namespace qw::test {
 
 inline QApplication& EnsureApp()
@@ -15,6 +17,17 @@ inline QApplication& EnsureApp()
         return a;
     }();
     return *app;
+}
+
+// The same with the program's style, applied on first use.
+inline QApplication& EnsureStyledApp()
+{
+    static QApplication& app = []() -> QApplication& {
+        QApplication& a = EnsureApp();
+        ApplyQuenwickStyle(a);
+        return a;
+    }();
+    return app;
 }
 
 } // namespace qw::test

@@ -12,17 +12,6 @@
 namespace qw {
 namespace {
 
-// The test program's application with the program's style, as the program sets it up.
-QApplication& App()
-{
-    static QApplication& app = []() -> QApplication& {
-        QApplication& a = test::EnsureApp();
-        ApplyQuenwickStyle(a);
-        return a;
-    }();
-    return app;
-}
-
 QFont Bold(QFont f)
 {
     f.setBold(true);
@@ -38,7 +27,7 @@ QFont Named(const char* family, int pixelSize)
 
 TEST(FontRolesTest, EveryRoleResolvesToItsDeclaredFamily)
 {
-    App();
+    test::EnsureStyledApp();
     const QString sans = QString::fromLatin1(kSansFamily);
     const QString fixed = QString::fromLatin1(kFixedFamily);
     QPushButton button("OK");
@@ -71,7 +60,7 @@ TEST(FontRolesTest, EveryRoleResolvesToItsDeclaredFamily)
 
 TEST(FontRolesTest, TestsSeeOnlyTheDeclaredFamilies)
 {
-    App();
+    test::EnsureStyledApp();
     const QString sans = QString::fromLatin1(kSansFamily);
     const QString fixed = QString::fromLatin1(kFixedFamily);
     const QStringList families = QFontDatabase::families();

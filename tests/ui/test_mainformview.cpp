@@ -15,30 +15,18 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "UiTestApp.h"
 #include "ui/MainFormView.h"
 #include "ui/Style.h"
 
 namespace qw {
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test_mainformview";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        ApplyQuenwickStyle(*a);
-        return a;
-    }();
-    return *app;
-}
-
 constexpr int kUnownTab = 9;
 
 class MainFormViewTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { App(); }
+    static void SetUpTestSuite() { test::EnsureStyledApp(); }
 
     void SetUp() override
     {
@@ -306,7 +294,7 @@ TEST_F(MainFormViewTest, NavigationGlyphsHaveThreeStates)
 
 TEST(StyleTest, OneFixedPaletteAndPixelSizedFonts)
 {
-    App();
+    test::EnsureStyledApp();
     const QPalette p = QApplication::palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         EXPECT_EQ(p.color(group, QPalette::Button).rgb(), kButtonFace);

@@ -443,5 +443,26 @@ TEST(GrowToFitTest, AWrappedLabelAtItsParentsBottomGrowsSidewaysRatherThanPastTh
     EXPECT_GT(roomy.height(), line);
 }
 
+// The search that starts at the size the line height suggests picks exactly the font a
+// walk down from the largest size picks, for every height and both weights of the
+// fixed-pitch face (cells of 50, 19 and 16 pixels among them).
+TEST(LargestFontFittingTest, PicksTheFontOfAWalkDownFromTheLargestSize)
+{
+    InitApplication(test::EnsureApp());
+    for (const bool bold : {false, true})
+        for (int height = 4; height <= 64; ++height) {
+            QFont walked = FixedFont(6, bold);
+            for (int size = height; size > 6; --size)
+                if (QFontMetrics(FixedFont(size, bold)).height() <= height) {
+                    walked = FixedFont(size, bold);
+                    break;
+                }
+            const QFont found = LargestFontFitting(
+                [bold](int size) { return FixedFont(size, bold); }, height, height);
+            EXPECT_EQ(found.pixelSize(), walked.pixelSize())
+                << "height " << height << " bold " << bold;
+        }
+}
+
 } // namespace
 } // namespace qw

@@ -9,24 +9,12 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "UiTestApp.h"
 #include "ui/Style.h"
 #include "ui/widgets/WrapTabBar.h"
 
 namespace qw {
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test_wraptabbar";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        ApplyQuenwickStyle(*a);
-        return a;
-    }();
-    return *app;
-}
 
 const char* const kCaptions[] = {"Quen&wick", "&Evolutions", "Mo&ves",      "&Stats",
                                  "&Location", "&Breeding",   "E&gg moves",  "&Catch ratio",
@@ -35,7 +23,7 @@ constexpr int kUnown = 9;
 
 class WrapTabBarTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { App(); }
+    static void SetUpTestSuite() { test::EnsureStyledApp(); }
 
     void SetUp() override
     {
@@ -272,7 +260,7 @@ TEST_F(WrapTabBarTest, NeverTakesTheFocus)
 
 class MultiRowTabWidgetTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { App(); }
+    static void SetUpTestSuite() { test::EnsureStyledApp(); }
 
     void SetUp() override
     {

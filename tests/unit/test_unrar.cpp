@@ -7,6 +7,7 @@
 #include <clocale>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -373,7 +374,8 @@ TEST_F(UnRARTest, DeleteFolderTreeRemovesLinksNotTargetsAndSkipsDotFolders)
 
 TEST_F(UnRARTest, DeleteFolderTreeEmptiesManySubfoldersAndSurvivesAPumpThatThrows)
 {
-    // More subfolders than the threads that empty them, each with files and a folder.
+    // More subfolders than the threads that empty them, each with files and a folder,
+    // and one whose files are shared out among several threads, folders amid them.
     auto fill = [] {
         for (int i = 0; i < 20; ++i) {
             const std::string sub = "Data/F" + std::to_string(i);
@@ -381,6 +383,10 @@ TEST_F(UnRARTest, DeleteFolderTreeEmptiesManySubfoldersAndSurvivesAPumpThatThrow
                 WriteFileBytes(sub + "/f" + std::to_string(k), "x");
             WriteFileBytes(sub + "/Deep/g", "g");
         }
+        for (int k = 0; k < 300; ++k)
+            WriteFileBytes("Data/Big/f" + std::to_string(k), "x");
+        for (int k = 0; k < 3; ++k)
+            WriteFileBytes("Data/Big/D" + std::to_string(k) + "/Deeper/g", "g");
         WriteFileBytes("Data/top.txt", "t");
     };
     fill();
@@ -491,6 +497,116 @@ TEST_F(UnRARTest, AnEntryThatFailsLeavesNoFileBehind)
         EXPECT_EQ(ReadFileBytes("Data/Red/~~~~0001.bmp"), std::string(3000, 'f'));
         fs::remove_all("Data");
     }
+}
+
+// The program reads plain stored RAR 4 archives itself and leaves every other one to
+// libarchive. The same archive once plain and once with its main header marked locked
+// (which sends it to libarchive) unpacks alike: the same result, files, bytes, and the
+// same CurrentExtractFile and progress at every pump, for whole archives and for ones
+// that fail part way.
+TEST_F(UnRARTest, BothReadersUnpackAnArchiveAlike)
+{
+    auto unixMember = [](const std::string& name, const std::string& data, std::uint32_t mode) {
+        rarpack::Member m = File(name, data);
+        m.hostOs = rarpack::kHostUnix;
+        m.attributes = mode;
+        return m;
+    };
+    rarpack::Member folder = File("Anim", "");
+    folder.folder = true;
+    rarpack::Member unixFolder = unixMember("Unix", "", 040755);
+    unixFolder.folder = true;
+    const std::vector<rarpack::Member> whole = {
+        File("names.txt", "A\r\nB\r\n"),
+        folder,
+        File("Anim\\025-01.bmp", std::string(70000, 'a')), // past one read block
+        File("Crystal/~~~~0025.bmp", "forward slash"),
+        File("empty.bin", ""),
+        File("Caf\xE9\\na\xEFve.txt", "high bytes"),
+        unixFolder,
+        unixMember("Unix\\mode.bin", "unix file", 0100600),
+        File("names.txt", "a later entry of the same name"),
+        File("a\\.\\b\\\\c.txt", "empty and dot steps"),
+    };
+    const std::string good = rarpack::BuildArchive(whole);
+    const std::size_t firstHeader = rarpack::kSignatureSize + rarpack::kMainHeaderSize;
+    std::string badCrc = good;
+    badCrc[good.find(std::string(70000, 'a')) + 1234] ^= 0x01;
+
+    struct Case {
+        const char* what;
+        std::vector<rarpack::Member> members; // or bytes
+        std::string bytes;
+        int rc;
+    } cases[] = {
+        {"every kind of plain entry", {}, good, 0},
+        {"an entry's bytes fail their CRC", {}, badCrc, -1},
+        {"a link part way", {File("one.txt", "1"), unixMember("link", "one.txt", 0120777)}, {}, -1},
+        {"a device part way", {File("one.txt", "1"), unixMember("dev", "", 020644)}, {}, -1},
+        {"a parent step part way", {File("one.txt", "1"), File("..\\x.txt", "x")}, {}, -1},
+        {"a name too long to be made",
+         {File("one.txt", "1"), File(std::string(300, 'n'), "")},
+         {},
+         -1},
+    };
+    struct Result {
+        int rc;
+        std::vector<std::string> seen;
+        std::map<std::string, std::string> files; // folders with "/"
+        bool operator==(const Result&) const = default;
+    };
+    auto unpack = [](const std::string& bytes) {
+        WriteFileBytes("Data.rar", bytes);
+        Result r;
+        qw::UnpackProgress = 0;
+        r.rc = qw::ExtractArchive("Data.rar", [&] {
+            r.seen.push_back(qw::CurrentExtractFile() + " " +
+                             std::to_string(qw::UnpackProgress.load()));
+        });
+        for (const std::string& p : Tree("Data"))
+            r.files[p] = fs::is_directory(fs::path("Data") / p) ? "/" : ReadFileBytes("Data/" + p);
+        fs::remove_all("Data");
+        return r;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string plain = c.members.empty() ? c.bytes : rarpack::BuildArchive(c.members);
+        std::string locked = plain;
+        locked[firstHeader - rarpack::kMainHeaderSize + 3] |= 0x04; // the main header's lock flag
+        rarpack::FixHeaderCrc(locked, firstHeader - rarpack::kMainHeaderSize);
+        const Result own = unpack(plain);
+        EXPECT_EQ(own.rc, c.rc);
+        EXPECT_FALSE(own.seen.empty());
+        EXPECT_EQ(own, unpack(locked));
+    }
+    const Result own = unpack(good);
+    EXPECT_EQ(own.files.at("Anim/025-01.bmp"), std::string(70000, 'a'));
+    EXPECT_EQ(own.files.at("Caf\xE9/na\xEFve.txt"), "high bytes");
+    EXPECT_EQ(own.files.at("names.txt"), "a later entry of the same name");
+    EXPECT_EQ(own.files.at("a/b/c.txt"), "empty and dot steps");
+    EXPECT_EQ(own.files.at("Unix"), "/");
+}
+
+// An archive larger than what is read into memory at once is read in windows from the
+// file, and checked the same way.
+TEST_F(UnRARTest, AnArchiveTooLargeToReadWholeUnpacksAndIsChecked)
+{
+    const std::string part(22 << 20, 'p');
+    std::vector<rarpack::Member> members;
+    for (const char* name : {"one.bin", "two.bin", "three.bin"})
+        members.push_back(File(name, part));
+    std::string bytes = rarpack::BuildArchive(members);
+    ASSERT_GT(bytes.size(), std::size_t{64} << 20);
+    WriteFileBytes("Data.rar", bytes);
+    EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), 0);
+    EXPECT_EQ(Tree("Data"), (std::set<std::string>{"one.bin", "three.bin", "two.bin"}));
+    EXPECT_EQ(fs::file_size("Data/three.bin"), part.size());
+    fs::remove_all("Data");
+
+    bytes[bytes.size() - rarpack::kEndBlockSize - 100] ^= 0x01; // in the last entry
+    WriteFileBytes("Data.rar", bytes);
+    EXPECT_EQ(qw::ExtractArchive("Data.rar", {}), -1);
+    EXPECT_EQ(Tree("Data"), (std::set<std::string>{"one.bin", "two.bin"}));
 }
 
 TEST_F(UnRARTest, DeleteWholeTreeTakesDotFoldersTooButNoLinkedTarget)

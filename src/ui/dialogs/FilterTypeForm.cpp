@@ -11,6 +11,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/TextFit.h"
 
 namespace qw {
 namespace {
@@ -18,12 +19,7 @@ namespace {
 // The largest bold fixed-pitch font whose line fits the 16 pixels above the lists.
 QFont CaptionFont()
 {
-    for (int size = 16; size > 6; --size) {
-        QFont f = FixedFont(size, true);
-        if (QFontMetrics(f).height() <= 16)
-            return f;
-    }
-    return FixedFont(6, true);
+    return LargestFontFitting([](int size) { return FixedFont(size, true); }, 16, 16);
 }
 
 ListBox* TypeList(QWidget* parent, const char* name, const QRect& geometry,

@@ -43,12 +43,8 @@ constexpr int kInfoTabsTop = 109;   // the information tabs' top on the page
 // The largest fixed-pitch font whose line fits a label of the given height.
 QFont CellFont(int cellHeight, bool bold = false)
 {
-    for (int size = cellHeight; size > 6; --size) {
-        QFont f = FixedFont(size, bold);
-        if (QFontMetrics(f).height() <= cellHeight)
-            return f;
-    }
-    return FixedFont(6, bold);
+    return LargestFontFitting([bold](int size) { return FixedFont(size, bold); }, cellHeight,
+                              cellHeight);
 }
 
 QFont SansFont(int pixelSize, bool bold)

@@ -113,7 +113,7 @@ class InkCentredDelegate : public QStyledItemDelegate {
         const QFont drawn = ScaledFont(opt.font, f);
         const QFontMetrics fm(drawn);
         const auto rows = static_cast<int>(std::lround(opt.rect.height() * f));
-        const int baseline = InkCentredBaseline(drawn, fm, list_->Texts(), rows);
+        const int baseline = InkCentredBaseline(fm, list_->TextsInk(drawn, fm), rows);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
         QPalette::ColorGroup group = QPalette::Normal;
         if (!(opt.state & QStyle::State_Enabled))
@@ -144,6 +144,15 @@ void ListBox::SetFitsGlyphs(bool on)
     setItemDelegate(on ? new InkCentredDelegate(this) : new QStyledItemDelegate(this));
 }
 
+TextInk ListBox::TextsInk(const QFont& drawn, const QFontMetrics& fm) const
+{
+    const QString key = drawn.key();
+    auto it = textsInk_.find(key);
+    if (it == textsInk_.end())
+        it = textsInk_.insert(key, InkOfTexts(drawn, fm, texts_));
+    return *it;
+}
+
 void ListBox::SetItems(const std::vector<std::string>& texts)
 {
     const QSignalBlocker block(this);
@@ -153,6 +162,7 @@ void ListBox::SetItems(const std::vector<std::string>& texts)
     for (const std::string& t : texts)
         shown.push_back(FromAnsi(t));
     texts_ = shown;
+    textsInk_.clear();
     // The entries keep their height where their glyphs, their ink centred, keep clear of
     // the focus frame at every desktop scale; otherwise they grow as far as they need.
     int height = itemHeight_;

@@ -1,10 +1,13 @@
 #pragma once
 // The program's list box: one selected entry that no click takes away, selections by
 // code that scroll into view, and hooks for the keys.
+#include <QHash>
 #include <QListWidget>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "ui/widgets/TextFit.h"
 
 namespace qw {
 
@@ -32,6 +35,9 @@ class ListBox : public QListWidget {
     bool FitsGlyphs() const { return fitsGlyphs_; }
     // The texts SetItems last put in the list.
     const QStringList& Texts() const { return texts_; }
+    // The ink of those texts in a font as drawn (fm its metrics), measured once per font
+    // until SetItems changes the texts.
+    TextInk TextsInk(const QFont& drawn, const QFontMetrics& fm) const;
     // Replaces the items without any signal and shows the first one at the top; nothing
     // is selected afterwards.
     void SetItems(const std::vector<std::string>& texts);
@@ -65,6 +71,7 @@ class ListBox : public QListWidget {
     int itemHeight_;
     bool fitsGlyphs_ = false;
     QStringList texts_;
+    mutable QHash<QString, TextInk> textsInk_; // by the font's key
 };
 
 } // namespace qw

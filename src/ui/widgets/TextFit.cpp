@@ -5,21 +5,24 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qw {
 namespace {
 
-// The rows a text's glyphs cover, relative to its baseline (top negative): the union
-// of its characters' glyph boxes, measured once per font and character.
-struct Extent {
-    int top = 0, bottom = -1;
-};
+// What each character's glyph box covers, per font: measured once per font and
+// character. The font's key is formed once per lookup of a whole text list, not per text.
+using GlyphTable = QHash<QChar, TextInk>;
 
-Extent GlyphExtent(const QFont& font, const QFontMetrics& fm, const QString& text)
+GlyphTable& GlyphsOf(const QFont& font)
 {
-    static QHash<QString, QHash<QChar, Extent>> cache;
-    QHash<QChar, Extent>& known = cache[font.key()];
-    Extent e{0, -1};
+    static QHash<QString, GlyphTable> cache;
+    return cache[font.key()];
+}
+
+TextInk GlyphExtent(GlyphTable& known, const QFontMetrics& fm, const QString& text)
+{
+    TextInk e{0, -1};
     bool any = false;
     for (QChar c : text) {
         if (c.isSpace())
@@ -27,9 +30,9 @@ Extent GlyphExtent(const QFont& font, const QFontMetrics& fm, const QString& tex
         auto it = known.find(c);
         if (it == known.end()) {
             const QRect r = fm.tightBoundingRect(QString(c));
-            it = known.insert(c, r.isEmpty() ? Extent{0, -1} : Extent{r.top(), r.bottom()});
+            it = known.insert(c, r.isEmpty() ? TextInk{0, -1} : TextInk{r.top(), r.bottom()});
         }
-        if (it->bottom < it->top)
+        if (it->empty())
             continue;
         e.top = any ? std::min(e.top, it->top) : it->top;
         e.bottom = any ? std::max(e.bottom, it->bottom) : it->bottom;
@@ -38,7 +41,7 @@ Extent GlyphExtent(const QFont& font, const QFontMetrics& fm, const QString& tex
     return e;
 }
 
-bool Fits(const QFontMetrics& fm, const Extent& glyphs, int height, Qt::Alignment align)
+bool Fits(const QFontMetrics& fm, const TextInk& glyphs, int height, Qt::Alignment align)
 {
     if (glyphs.bottom < glyphs.top)
         return true;
@@ -56,15 +59,7 @@ bool Fits(const QFontMetrics& fm, const Extent& glyphs, int height, Qt::Alignmen
 int FittingHeight(const QFont& font, const QStringList& texts, int height, Qt::Alignment align)
 {
     const QFontMetrics fm(font);
-    Extent all{0, -1};
-    for (const QString& t : texts) {
-        const Extent e = GlyphExtent(font, fm, t);
-        if (e.bottom < e.top)
-            continue;
-        all = all.bottom < all.top
-                  ? e
-                  : Extent{std::min(all.top, e.top), std::max(all.bottom, e.bottom)};
-    }
+    const TextInk all = InkOfTexts(font, fm, texts);
     const int most = height + 2 * fm.height();
     for (int h = height; h < most; ++h)
         if (Fits(fm, all, h, align))
@@ -133,6 +128,43 @@ QFont ScaledFont(const QFont& font, double scale)
     return f;
 }
 
+namespace {
+
+// The largest value of [lo, hi] for which fits holds, lo - 1 when none does, for a fits
+// that holds up to some value and not above it; the search starts at guess.
+int LargestFitting(int lo, int hi, int guess, const std::function<bool(int)>& fits)
+{
+    if (hi < lo)
+        return lo - 1;
+    int v = std::clamp(guess, lo, hi);
+    if (fits(v)) {
+        while (v < hi && fits(v + 1))
+            ++v;
+        return v;
+    }
+    while (--v >= lo)
+        if (fits(v))
+            return v;
+    return lo - 1;
+}
+
+} // namespace
+
+QFont LargestFontFitting(const std::function<QFont(int)>& fontOfSize, int largest, int height)
+{
+    if (largest < 7)
+        return fontOfSize(6);
+    const int lineAtLargest = QFontMetrics(fontOfSize(largest)).height();
+    if (lineAtLargest <= height)
+        return fontOfSize(largest);
+    // A line grows about in proportion to the size.
+    const int guess = largest * height / std::max(lineAtLargest, 1);
+    const int size = LargestFitting(7, largest - 1, guess, [&](int s) {
+        return QFontMetrics(fontOfSize(s)).height() <= height;
+    });
+    return fontOfSize(std::max(size, 6));
+}
+
 int LowestInk(const QLabel* label, double scale)
 {
     const QFont font = ScaledFont(label->font(), scale);
@@ -151,8 +183,9 @@ int LowestInk(const QLabel* label, double scale)
     else if (label->alignment() & Qt::AlignBottom)
         first = top + height - box;
     int lowest = -1;
+    GlyphTable& known = GlyphsOf(font);
     for (int i = 0; i < n; ++i) {
-        const Extent e = GlyphExtent(font, fm, lines[i]);
+        const TextInk e = GlyphExtent(known, fm, lines[i]);
         if (e.bottom >= e.top)
             lowest = std::max(lowest, first + i * fm.lineSpacing() + fm.ascent() + e.bottom);
     }
@@ -190,47 +223,55 @@ void RaiseAboveControl(QWidget* label, const std::function<int(double)>& lowestI
     label->move(label->x(), top);
 }
 
-namespace {
-
-Extent InkOf(const QFont& font, const QFontMetrics& fm, const QStringList& texts)
+TextInk InkOfTexts(const QFont& font, const QFontMetrics& fm, const QStringList& texts)
 {
-    Extent all{0, -1};
+    GlyphTable& known = GlyphsOf(font);
+    TextInk all{0, -1};
     for (const QString& t : texts) {
-        const Extent e = GlyphExtent(font, fm, t);
-        if (e.bottom < e.top)
+        const TextInk e = GlyphExtent(known, fm, t);
+        if (e.empty())
             continue;
-        all = all.bottom < all.top
-                  ? e
-                  : Extent{std::min(all.top, e.top), std::max(all.bottom, e.bottom)};
+        all = all.empty() ? e : TextInk{std::min(all.top, e.top), std::max(all.bottom, e.bottom)};
     }
     return all;
 }
 
-} // namespace
-
-int InkCentredBaseline(const QFont& font, const QFontMetrics& fm, const QStringList& texts,
-                       int rows)
+int InkCentredBaseline(const QFontMetrics& fm, const TextInk& ink, int rows)
 {
-    const Extent ink = InkOf(font, fm, texts);
-    if (ink.bottom < ink.top)
+    if (ink.empty())
         return (rows - fm.height()) / 2 + fm.ascent();
     return (rows - (ink.bottom - ink.top + 1)) / 2 - ink.top;
 }
 
+int InkCentredBaseline(const QFont& font, const QFontMetrics& fm, const QStringList& texts,
+                       int rows)
+{
+    return InkCentredBaseline(fm, InkOfTexts(font, fm, texts), rows);
+}
+
 int RowHeightClearOfFocusFrame(const QFont& font, const QStringList& texts, int height)
 {
+    // The texts' ink at each scale does not depend on the row height: measured once.
+    struct AtScale {
+        double scale;
+        QFontMetrics fm;
+        TextInk ink;
+    };
+    std::vector<AtScale> scales;
+    for (const double scale : kDesktopScales) {
+        const QFont f = ScaledFont(font, scale);
+        const QFontMetrics fm(f);
+        const TextInk ink = InkOfTexts(f, fm, texts);
+        if (!ink.empty())
+            scales.push_back({scale, fm, ink});
+    }
     for (int h = height; h < height + 3 * font.pixelSize(); ++h) {
         bool clear = true;
-        for (const double scale : kDesktopScales) {
-            const QFont f = ScaledFont(font, scale);
-            const QFontMetrics fm(f);
-            const Extent all = InkOf(f, fm, texts);
-            if (all.bottom < all.top)
-                continue;
-            const auto rows = static_cast<int>(std::lround(h * scale));
-            const auto frame = static_cast<int>(std::ceil(scale));
-            const int baseline = InkCentredBaseline(f, fm, texts, rows);
-            if (baseline + all.top < frame || baseline + all.bottom > rows - 1 - frame)
+        for (const AtScale& s : scales) {
+            const auto rows = static_cast<int>(std::lround(h * s.scale));
+            const auto frame = static_cast<int>(std::ceil(s.scale));
+            const int baseline = InkCentredBaseline(s.fm, s.ink, rows);
+            if (baseline + s.ink.top < frame || baseline + s.ink.bottom > rows - 1 - frame)
                 clear = false;
         }
         if (clear)

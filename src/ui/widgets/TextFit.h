@@ -3,6 +3,7 @@
 // than its nominal size: controls keep their given place and grow only as far as their
 // text needs.
 #include <QFont>
+#include <QFontMetrics>
 #include <QStringList>
 #include <functional>
 
@@ -33,17 +34,34 @@ void GrowToLineHeight(QLabel* label);
 // metrics at the scaled pixel size are rounded on their own.
 inline constexpr double kDesktopScales[] = {1.0, 1.5, 2.0};
 
+// The rows the glyphs of texts cover in a font, relative to the baseline (top above it,
+// negative); empty when no text has ink. fm is the font's metrics.
+struct TextInk {
+    int top = 0, bottom = -1;
+    bool empty() const { return bottom < top; }
+};
+TextInk InkOfTexts(const QFont& font, const QFontMetrics& fm, const QStringList& texts);
+
 // Where a list row of `rows` pixels puts its texts' baseline (pixels from the row's top)
 // so that the ink of all of them, taken together, sits centred in the row: a font's line
 // box is taller than its capitals, so a line centred by its box sits low in a tight row.
 // fm is the font as drawn (a scaled font at a desktop scale, in device pixels).
 int InkCentredBaseline(const QFont& font, const QFontMetrics& fm, const QStringList& texts,
                        int rows);
+// The same for texts whose ink is known.
+int InkCentredBaseline(const QFontMetrics& fm, const TextInk& ink, int rows);
 
 // The smallest row height from `height` up at which the glyphs of every text, with their
 // ink centred in the row (InkCentredBaseline), keep clear of the row's focus frame (a line
 // one pixel of the scale wide along its edges) at every desktop scale.
 int RowHeightClearOfFocusFrame(const QFont& font, const QStringList& texts, int height);
+
+// The largest font of fontOfSize(size), size from `largest` down to 7 (fontOfSize(6)
+// when none fits), whose line (QFontMetrics::height) fits `height` pixels. A line grows
+// with the size, so the search starts where the line at `largest` says the size must
+// be and measures two or three fonts (each new font costs a font match) instead of
+// every size from `largest` down.
+QFont LargestFontFitting(const std::function<QFont(int)>& fontOfSize, int largest, int height);
 
 // A font as a desktop at scale draws it: its pixel size scaled and rounded.
 QFont ScaledFont(const QFont& font, double scale);
