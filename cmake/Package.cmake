@@ -1,7 +1,8 @@
 # The Debian package, made by CPack from the install rules above (scripts/package.sh):
 # build/quenwick_VERSION_ARCH.deb, installed under /usr. Its library dependencies come
 # from dpkg-shlibdeps; what the program loads without linking it (the Qt platform
-# plugins, the fonts of its font roles, a General MIDI sound font) is named here.
+# plugins, FluidSynth, the fonts of its font roles, a General MIDI sound font) is named
+# here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quenwick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -23,7 +24,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quenwick.example.org/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-noto-mono")
+# FluidSynth is opened at run time (its package is named after its SONAME:
+# libfluidsynth.so.3 is in libfluidsynth3).
+string(REGEX REPLACE "^(lib.+)\\.so\\.([0-9]+)$" "\\1\\2" QUENWICK_FLUIDSYNTH_PACKAGE
+  ${QUENWICK_FLUIDSYNTH_SONAME})
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-qpa-plugins, fonts-dejavu-core, fonts-noto-mono, ${QUENWICK_FLUIDSYNTH_PACKAGE}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | sf2-soundfont-gm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

@@ -7,6 +7,7 @@
 
 #include "ui/MainForm.h"
 #include "ui/Signals.h"
+#include "ui/StartShutdown.h"
 #include "ui/Style.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
@@ -31,6 +32,8 @@ void InitApplication(QApplication& app)
 std::unique_ptr<AppWindows> StartProgram()
 {
     auto w = std::make_unique<AppWindows>();
+    // Data.rar unpacks while the splash shows and the main window is built.
+    EarlyExtraction extraction;
     auto splash = std::make_unique<TLoadingForm>();
     splash->ShowAndPaint();
     w->MainForm = std::make_unique<TMainForm>();
@@ -38,7 +41,7 @@ std::unique_ptr<AppWindows> StartProgram()
     // extension window refuses.
     QObject::connect(w->MainForm.get(), &TMainForm::Closed, qApp,
                      [] { QCoreApplication::exit(0); });
-    w->started = w->MainForm->FormCreate();
+    w->started = w->MainForm->FormCreate(&extraction);
     w->MapExtForm = std::make_unique<TMapExtForm>(*w->MainForm, *w->MainForm, w->MainForm.get(),
                                                   w->MainForm->view().Pages);
     w->AboutForm = new TAboutForm(w->MainForm.get());

@@ -119,9 +119,9 @@ void TMainForm::ConnectHandlers()
             [this] { Guarded([this] { HistoryForward(); }); });
 }
 
-bool TMainForm::FormCreate()
+bool TMainForm::FormCreate(EarlyExtraction* early)
 {
-    return life_->Start();
+    return life_->Start(early);
 }
 
 void TMainForm::FormDestroy()

@@ -41,9 +41,10 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     TMainForm();
     ~TMainForm() override;
 
-    // The start sequence (StartShutdown). Returns false when Data.rar could not be
-    // unpacked: the program then ends without running its event loop.
-    bool FormCreate();
+    // The start sequence (StartShutdown), with the result of an extraction begun
+    // earlier when there is one. Returns false when Data.rar could not be unpacked: the
+    // program then ends without running its event loop.
+    bool FormCreate(EarlyExtraction* early = nullptr);
     // The shut-down sequence (runs once).
     void FormDestroy();
     // The other windows, created after this one.

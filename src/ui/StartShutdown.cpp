@@ -22,17 +22,53 @@ void Pump()
 }
 } // namespace
 
+EarlyExtraction::EarlyExtraction()
+{
+    CancelExtraction = false;
+    thread_ = std::thread([this] {
+        try {
+            result_ = ExtractArchive("Data.rar", {});
+        } catch (...) {
+            error_ = std::current_exception();
+        }
+        done_ = true;
+        // Wakes the main thread if it waits for window events in Result().
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [] {}, Qt::QueuedConnection);
+    });
+}
+
+EarlyExtraction::~EarlyExtraction()
+{
+    if (thread_.joinable())
+        thread_.join();
+    if (!taken_)
+        DeleteFolderTree("Data", {});
+}
+
+int EarlyExtraction::Result()
+{
+    while (!done_)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    thread_.join();
+    taken_ = true;
+    if (error_)
+        std::rethrow_exception(error_);
+    return result_;
+}
+
 StartShutdown::StartShutdown(Window window) : window_(std::move(window)) {}
 
 StartShutdown::~StartShutdown() = default;
 
-bool StartShutdown::Start()
+bool StartShutdown::Start(EarlyExtraction* early)
 {
     step_ = "extract";
     CancelExtraction = false;
     StartupStatusText = "Unpacking data...";
     try {
-        if (ExtractArchive("Data.rar", Pump) != 0) {
+        if ((early ? early->Result() : ExtractArchive("Data.rar", Pump)) != 0) {
             ShowMessageBox("Error !", QString::fromLatin1(kCannotUnpackText), BoxIcon::None);
             return false;
         }

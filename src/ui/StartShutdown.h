@@ -1,12 +1,15 @@
 #pragma once
 // The program's start and shut-down around the main window. The start unpacks Data.rar
-// into Data, loads the data store, runs the window's own steps in order and starts the
-// picture unpacker; an error stops it at the step it reached. The shut-down runs once:
-// the window stops its timers, Data is deleted behind a splash, and the unpacker is let
-// run its last callback and joined.
+// into Data (or takes the result of its extraction begun earlier), loads the data store, runs the
+// window's own steps in order and starts the picture unpacker; an error stops it at the step it
+// reached. The shut-down runs once: the window stops its timers, Data is deleted behind a splash,
+// and the unpacker is let run its last callback and joined.
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QObject;
@@ -16,6 +19,30 @@ namespace qw {
 class Banner;
 struct DataStore;
 class TImageUnpacker;
+
+// Data.rar's extraction on a thread of its own, begun before the windows are made so
+// that it runs while the splash shows and the main window is built. The start sequence
+// takes its result where it would otherwise extract, the splash animating while it
+// waits. One whose result is never taken (the start failed before it got there) is
+// waited for and the Data folder it made deleted, so none stays behind.
+class EarlyExtraction {
+  public:
+    EarlyExtraction();
+    ~EarlyExtraction();
+    EarlyExtraction(const EarlyExtraction&) = delete;
+    EarlyExtraction& operator=(const EarlyExtraction&) = delete;
+
+    // What ExtractArchive returned (0 or -1), once it is done, processing window
+    // events meanwhile; an exception it raised is raised here.
+    int Result();
+
+  private:
+    std::thread thread_;
+    std::atomic<bool> done_{false};
+    int result_ = -1;
+    std::exception_ptr error_;
+    bool taken_ = false;
+};
 
 class StartShutdown {
   public:
@@ -41,8 +68,9 @@ class StartShutdown {
     StartShutdown& operator=(const StartShutdown&) = delete;
 
     // The start sequence. Returns false when Data.rar could not be unpacked: the
-    // program then ends without running its event loop.
-    bool Start();
+    // program then ends without running its event loop. With an early extraction its
+    // result stands for the extraction step.
+    bool Start(EarlyExtraction* early = nullptr);
     // The shut-down sequence; a second call does nothing.
     void ShutDown();
     // The step the start reached ("extract", "load", then the window's steps, "done").

@@ -1,7 +1,8 @@
 #pragma once
 // The Pokemon page as the main window assembles it (PokemonAssembly on the real
 // main-window controls), with a FakeWindow standing in for the window: species jumps
-// reach the page and UpdateAll runs the page refresh, as in TMainForm.
+// reach the page and UpdateAll runs the page refresh, as in TMainForm; and the fixture
+// of the tests of one information tab on it.
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "FakeWindow.h"
+#include "WidgetTest.h"
 #include "data/Text.h"
 #include "ui/MainFormView.h"
 #include "ui/pokemon/PokemonAssembly.h"
@@ -129,6 +131,28 @@ struct PokemonWindow {
     QWidget client;
     MainFormView view;
     std::unique_ptr<PokemonAssembly> assembly;
+};
+
+// The fixture of a test of one information tab: the Pokemon page assembled on a data
+// set, the tab's sheet in front, the window shown and active.
+class PokemonTabTest : public WidgetTest {
+  protected:
+    explicit PokemonTabTest(QWidget* MainFormView::*sheet,
+                            const DataSet& set = MakeFixtureDataSet())
+        : w(set), sheet_(sheet)
+    {
+    }
+    void SetUp() override
+    {
+        w.ShowTab(w.view.*sheet_);
+        ASSERT_TRUE(w.ShowActive());
+    }
+
+    PokemonWindow w;
+    PokemonWindowContext& ctx = w.ctx;
+
+  private:
+    QWidget* MainFormView::*sheet_;
 };
 
 } // namespace qw::test

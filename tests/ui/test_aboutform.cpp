@@ -193,6 +193,8 @@ std::string TinyMidi()
 
 TEST(FluidSynthPlayer, MissingFileOrSoundFontIsARecordedErrorNotAFailure)
 {
+    // The library is opened when needed, by the name of the one built against.
+    EXPECT_TRUE(FluidSynthAvailable());
     test::ScopedWorkDir dir;
     test::WriteFileBytes("Data/Pokemon.mid", TinyMidi());
     test::WriteFileBytes("Data/NotMidi.mid", "plain text");

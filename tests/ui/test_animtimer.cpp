@@ -37,12 +37,10 @@ QRgb Shown(const QLabel& image, int x = 0, int y = 0)
     return image.pixmap().toImage().pixel(x, y);
 }
 
-class AnimTimerTest : public ::testing::Test {
+class AnimTimerTest : public test::WidgetTest {
   protected:
-    static void SetUpTestSuite() { test::EnsureApp(); } // before the widgets below
     void SetUp() override
     {
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
         image.setGeometry(0, 0, kAnimFrameSize, kAnimFrameSize);
         image.show();
         timer.SetSource([this] { return source; });
@@ -51,10 +49,7 @@ class AnimTimerTest : public ::testing::Test {
         WriteFrame("025-02.bmp", 0xff220000);
         test::WriteFileBytes("Data/Anim/025.txt", "1 0\n2 2\n");
     }
-    void TearDown() override { SetMessageBoxRecorder(nullptr); }
 
-    test::ScopedWorkDir dir;
-    std::vector<MessageBoxCall> boxes;
     QLabel image;
     AnimTimer timer{&image};
     AnimSource source{true, "Crystal", 25};
@@ -97,12 +92,11 @@ TEST_F(AnimTimerTest, NothingPlaysOffTheCrystalTabOrWithoutASource)
 
 // A click on the Pokemon page's picture, as the page assembly routes it to the
 // animation of species 25 on the Crystal tab once the archives are unpacked.
-class AnimClickTest : public ::testing::Test {
+class AnimClickTest : public test::WidgetTest {
   protected:
     static void SetUpTestSuite() { ApplyQuenwickStyle(test::EnsureApp()); }
     void SetUp() override
     {
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
         w = std::make_unique<test::PokemonWindow>(ClickSet());
         w->ctx.animates = true;
         ASSERT_TRUE(w->ShowActive());
@@ -120,7 +114,7 @@ class AnimClickTest : public ::testing::Test {
     {
         UnpackFinished = false;
         AnimationArchiveFound = false;
-        SetMessageBoxRecorder(nullptr);
+        WidgetTest::TearDown();
     }
     static DataSet ClickSet()
     {
@@ -131,8 +125,6 @@ class AnimClickTest : public ::testing::Test {
     ImageLabel* picture() const { return w->page().PokemonImage; }
     AnimTimer& Timer() const { return w->assembly->anim; }
 
-    test::ScopedWorkDir dir;
-    std::vector<MessageBoxCall> boxes;
     std::unique_ptr<test::PokemonWindow> w;
 };
 

@@ -24,16 +24,9 @@ QString Name(int s)
     return FromAnsi(test::FixtureSpeciesName(s));
 }
 
-class BreedingTabTest : public ::testing::Test {
+class BreedingTabTest : public test::PokemonTabTest {
   protected:
-    static void SetUpTestSuite() { test::EnsureApp(); }
-    void SetUp() override
-    {
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        w.ShowTab(w.view.BreedingTab);
-        ASSERT_TRUE(w.ShowActive());
-    }
-    void TearDown() override { SetMessageBoxRecorder(nullptr); }
+    BreedingTabTest() : PokemonTabTest(&MainFormView::BreedingTab) {}
 
     void Show(int s) { w.Show(s); }
     int Row(int s) const
@@ -43,11 +36,7 @@ class BreedingTabTest : public ::testing::Test {
     }
     QRgb Gauge(int x) const { return tab.GenderGauge->image().pixel(x, 7) | 0xFF000000u; }
 
-    test::ScopedWorkDir dir;
-    test::PokemonWindow w;
-    test::PokemonWindowContext& ctx = w.ctx;
     BreedingTab& tab = w.assembly->breeding;
-    std::vector<MessageBoxCall> boxes;
 };
 
 TEST_F(BreedingTabTest, ControlsHaveTheirNamesAndCaptions)

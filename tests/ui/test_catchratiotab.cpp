@@ -38,26 +38,21 @@ DataSet CatchSet()
     return set;
 }
 
-class CatchRatioTabTest : public ::testing::Test {
+class CatchRatioTabTest : public test::PokemonTabTest {
   protected:
-    static void SetUpTestSuite() { test::EnsureApp(); }
+    CatchRatioTabTest() : PokemonTabTest(&MainFormView::CatchRatioTab, CatchSet()) {}
     void SetUp() override
     {
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        w = std::make_unique<test::PokemonWindow>(CatchSet());
-        ctx = &w->ctx;
-        tab = &w->assembly->catchRatio;
-        w->ShowTab(w->view.CatchRatioTab);
-        ASSERT_TRUE(w->ShowActive());
+        ASSERT_NO_FATAL_FAILURE(PokemonTabTest::SetUp());
         Select(1);
     }
     void TearDown() override
     {
         EXPECT_TRUE(boxes.empty());
-        SetMessageBoxRecorder(nullptr);
+        PokemonTabTest::TearDown();
     }
 
-    void Select(int s) { w->FullRefresh(s); }
+    void Select(int s) { w.FullRefresh(s); }
     static void Click(QAbstractButton* b)
     {
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(7, 8));
@@ -73,11 +68,7 @@ class CatchRatioTabTest : public ::testing::Test {
     }
     QString Percent() const { return tab->CatchRatioL->text(); }
 
-    test::ScopedWorkDir dir;
-    std::vector<MessageBoxCall> boxes;
-    std::unique_ptr<test::PokemonWindow> w;
-    test::PokemonWindowContext* ctx = nullptr;
-    CatchRatioTab* tab = nullptr;
+    CatchRatioTab* tab = &w.assembly->catchRatio;
 };
 
 TEST_F(CatchRatioTabTest, WorkedChancesThroughTheControls)
@@ -112,7 +103,7 @@ TEST_F(CatchRatioTabTest, FirstDisplayAndTheGauge)
     EXPECT_EQ(tab->HPTrackBar->value(), 293);
     EXPECT_FALSE(tab->PokeMaxHP->isEnabled());
     EXPECT_FALSE(tab->PokeHPLeftLbl->isEnabled());
-    EXPECT_EQ(tab->PokeHisLevelLbl->text(), FromAnsi(ctx->Store().SpeciesName(1)) + "'s level:");
+    EXPECT_EQ(tab->PokeHisLevelLbl->text(), FromAnsi(ctx.Store().SpeciesName(1)) + "'s level:");
     // 50%: the gauge's left half in the blend, the right half in the button face.
     const QImage gauge = tab->CatchRatioGauge->image();
     ASSERT_EQ(gauge.size(), QSize(207, 15));
@@ -151,7 +142,7 @@ TEST_F(CatchRatioTabTest, TrackBarMovesTheHpLeftAndKeysGoBothWays)
     EXPECT_EQ(tab->PokeHPLeft->text(), "1");
     QTest::keyClick(tab->HPTrackBar, Qt::Key_F5);
     // Every key is offered to the global keys too (Home has no code of its own there).
-    EXPECT_EQ(ctx->globalKeys, (std::vector<int>{0, 39, 116}));
+    EXPECT_EQ(ctx.globalKeys, (std::vector<int>{0, 39, 116}));
 }
 
 TEST_F(CatchRatioTabTest, TrackBarPaintsTheHpLeftStretch)

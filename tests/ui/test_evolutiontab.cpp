@@ -45,16 +45,9 @@ QString Name(int s)
     return FromAnsi(test::FixtureSpeciesName(s));
 }
 
-class EvolutionTabTest : public ::testing::Test {
+class EvolutionTabTest : public test::PokemonTabTest {
   protected:
-    static void SetUpTestSuite() { test::EnsureApp(); }
-    void SetUp() override
-    {
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        w.ShowTab(w.view.EvolutionTab);
-        ASSERT_TRUE(w.ShowActive());
-    }
-    void TearDown() override { SetMessageBoxRecorder(nullptr); }
+    EvolutionTabTest() : PokemonTabTest(&MainFormView::EvolutionTab, EvolutionSet()) {}
 
     void Show(int s) { w.Show(s); }
     void ClickRow(int row)
@@ -69,11 +62,7 @@ class EvolutionTabTest : public ::testing::Test {
         return tab.EvolPokemonImage->image().isNull() && !tab.EvolPokemonImage->isHidden();
     }
 
-    test::ScopedWorkDir dir;
-    test::PokemonWindow w{EvolutionSet()};
-    test::PokemonWindowContext& ctx = w.ctx;
     EvolutionTab& tab = w.assembly->evolutions;
-    std::vector<MessageBoxCall> boxes;
 };
 
 TEST_F(EvolutionTabTest, ControlsHaveTheirNamesAndCaptions)

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "FakeWindow.h"
-#include "UiTestApp.h"
+#include "WidgetTest.h"
 #include "map/Map.h"
 #include "ui/Dialogs.h"
 #include "ui/items/ItemsPage.h"
@@ -27,28 +27,23 @@ DataSet ItemsFixture(Byte& item)
     return set;
 }
 
-class ItemsPageAloneTest : public ::testing::Test {
+class ItemsPageAloneTest : public test::WidgetTest {
   protected:
-    static void SetUpTestSuite() { test::EnsureApp(); }
     void SetUp() override
     {
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
         sheet.resize(680, 390);
         sheet.show();
     }
-    void TearDown() override { SetMessageBoxRecorder(nullptr); }
     void Show(const std::string& name)
     {
         ASSERT_TRUE(items.SelectItemByName(name));
         items.Refresh();
     }
 
-    test::ScopedWorkDir dir;
     Byte item = 0;
     test::FakeWindow ctx{ItemsFixture(item)};
     QWidget sheet;
     ItemsPage items{ctx, ctx, ctx, &sheet, QImage(kMapWidth, kMapHeight, QImage::Format_RGB32)};
-    std::vector<MessageBoxCall> boxes;
 };
 
 TEST_F(ItemsPageAloneTest, TheMoveOfATmOrHmIsAJumpToTheMovesPage)

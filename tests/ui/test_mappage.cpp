@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "FakeWindow.h"
-#include "UiTestApp.h"
+#include "WidgetTest.h"
 #include "map/Map.h"
 #include "ui/Dialogs.h"
 #include "ui/map/MapExtForm.h"
@@ -26,29 +26,24 @@ QPoint OnMapPage(int pos)
     return {2 * p.x() + 1, 2 * p.y() + 1};
 }
 
-class MapPageAloneTest : public ::testing::Test {
+class MapPageAloneTest : public test::WidgetTest {
   protected:
-    static void SetUpTestSuite() { test::EnsureApp(); }
     void SetUp() override
     {
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
         sheet.resize(680, 390);
         map.SetContentsSink([this](const PlaceContents& c) { ext.SetContents(c); });
         ext.SelectedPlaceText = [this] { return map.SelectedPlaceText(); };
     }
-    void TearDown() override { SetMessageBoxRecorder(nullptr); }
     void Choose(int pos)
     {
         QTest::mousePress(map.MapImg, Qt::LeftButton, {}, OnMapPage(pos));
         ASSERT_EQ(map.SelectedPlace(), pos);
     }
 
-    test::ScopedWorkDir dir;
     test::FakeWindow ctx;
     QWidget main, sheet;
     MapPage map{ctx, ctx, &sheet, QImage(kMapWidth, kMapHeight, QImage::Format_RGB32)};
     TMapExtForm ext{ctx, ctx, &main, nullptr};
-    std::vector<MessageBoxCall> boxes;
 };
 
 TEST_F(MapPageAloneTest, APressChoosesThePlaceAndItsEntriesJumpThere)

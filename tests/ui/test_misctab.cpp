@@ -18,22 +18,11 @@
 namespace qw {
 namespace {
 
-class MiscTabTest : public ::testing::Test {
+class MiscTabTest : public test::PokemonTabTest {
   protected:
-    static void SetUpTestSuite() { test::EnsureApp(); }
-    void SetUp() override
-    {
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        w.ShowTab(w.view.MiscTab);
-        ASSERT_TRUE(w.ShowActive());
-    }
-    void TearDown() override { SetMessageBoxRecorder(nullptr); }
+    MiscTabTest() : PokemonTabTest(&MainFormView::MiscTab) {}
 
-    test::ScopedWorkDir dir;
-    test::PokemonWindow w;
-    test::PokemonWindowContext& ctx = w.ctx;
     MiscTab& tab = w.assembly->misc;
-    std::vector<MessageBoxCall> boxes;
 };
 
 TEST_F(MiscTabTest, CaptionsAndTheJapaneseName)

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "FakeWindow.h"
-#include "UiTestApp.h"
+#include "WidgetTest.h"
 #include "moves/PokeMoves.h"
 #include "pokemon/PokeListLogic.h"
 #include "ui/Dialogs.h"
@@ -16,27 +16,22 @@
 namespace qw {
 namespace {
 
-class MovesPageAloneTest : public ::testing::Test {
+class MovesPageAloneTest : public test::WidgetTest {
   protected:
-    static void SetUpTestSuite() { test::EnsureApp(); }
     void SetUp() override
     {
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
         for (QWidget* w : {&movesSheet, &movesTabSheet, &eggSheet})
             w->resize(680, 390);
         moves.FillMoveListAtStart();
         moves.PrepareMoveFinder();
     }
-    void TearDown() override { SetMessageBoxRecorder(nullptr); }
     const DataStore& ds() const { return ctx.Store(); }
 
-    test::ScopedWorkDir dir;
     test::FakeWindow ctx;
     QWidget movesSheet, movesTabSheet, eggSheet;
     MovesAssembly moves{ctx, ctx, ctx, ctx, &movesSheet, &movesTabSheet, &eggSheet};
     MovesPage* page = moves.page();
     PokeMovesTab* tab = moves.movesTab();
-    std::vector<MessageBoxCall> boxes;
 };
 
 TEST_F(MovesPageAloneTest, ASpeciesOfTheCrossReferencesJumpsToItsTabAndSelectsTheMove)

@@ -15,9 +15,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <numeric>
 
 #include "PokemonWindow.h"
 #include "UiTestApp.h"
@@ -41,19 +39,7 @@ DataSet PageFixture()
     set.names[30] = "PIKIPEK";
     set.pgendata[25] = {"MOUSE", 104, 132};
     set.types[25] = {5, 0};
-    // The alphabetical order again, with the new names.
-    std::vector<int> order(kSpeciesCount);
-    std::iota(order.begin(), order.end(), 1);
-    auto decoded = [&](int s) {
-        std::string n;
-        for (char c : set.names[s])
-            n += c == 11 ? std::string(" M") : c == 12 ? std::string(" F") : std::string(1, c);
-        return n;
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return decoded(a) < decoded(b); });
-    for (int p = 1; p <= kSpeciesCount; ++p)
-        set.sort[3][p] = static_cast<Byte>(order[static_cast<std::size_t>(p - 1)]);
+    test::SortFixtureSpeciesByName(set); // the alphabetical order again, with the new names
     set.extraFiles["Crystal/~~~~0025.bmp"] = test::SolidBmp(56, 56, 0x3060C0u, 0xFFFF00u);
     return set;
 }
@@ -83,7 +69,7 @@ struct RecordingTab : InfoTabRefresher {
     bool logsEveryRefresh = false; // the species on the ticks between changes too
 };
 
-class PokemonPageTest : public ::testing::Test {
+class PokemonPageTest : public test::WidgetTest {
   protected:
     static void SetUpTestSuite() { ApplyQuenwickStyle(test::EnsureApp()); }
 
@@ -97,13 +83,12 @@ class PokemonPageTest : public ::testing::Test {
         pageSheet = w->view.PokemonPage;
         tabSheet = w->view.QuenwickTab;
         page = &w->page();
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
         ASSERT_TRUE(w->ShowActive());
     }
 
     void TearDown() override
     {
-        SetMessageBoxRecorder(nullptr);
+        WidgetTest::TearDown();
         SetModalAnswerer(nullptr);
         w.reset();
     }
@@ -128,14 +113,12 @@ class PokemonPageTest : public ::testing::Test {
         return t;
     }
 
-    test::ScopedWorkDir dir;
     std::unique_ptr<test::PokemonWindow> w;
     test::PokemonWindowContext* ctx = nullptr;
     QWidget* window = nullptr;
     QWidget* pageSheet = nullptr;
     QWidget* tabSheet = nullptr;
     PokemonPage* page = nullptr;
-    std::vector<MessageBoxCall> boxes;
 };
 
 TEST_F(PokemonPageTest, ControlsHaveTheirNamesPlacesHintsAndCaptions)

@@ -17,6 +17,7 @@
 #include "ui/App.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
+#include "ui/StartShutdown.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
 #include "ui/dialogs/FilterTypeForm.h"
@@ -45,6 +46,30 @@ TEST_F(StartupTest, MissingArchiveShowsTheErrorBoxAndEnds)
     EXPECT_FALSE(w->MainForm->isVisible());
     EXPECT_FALSE(fs::exists("Data"));
     StopProgram(std::move(w));
+    EXPECT_FALSE(fs::exists("Data"));
+}
+
+// Data.rar unpacks on a thread of its own while the windows are made: its result is the
+// extraction's, and when a start ends before it asks for it, the folder goes anyway.
+TEST_F(StartupTest, EarlyExtractionGivesItsResultOrLeavesNoDataFolder)
+{
+    {
+        EarlyExtraction missing;
+        EXPECT_EQ(missing.Result(), -1);
+    }
+    EXPECT_FALSE(fs::exists("Data"));
+
+    test::WriteFixtureArchive(test::MakeFixtureDataSet());
+    {
+        EarlyExtraction unpacked;
+        EXPECT_EQ(unpacked.Result(), 0);
+        EXPECT_TRUE(fs::is_regular_file("Data/Map2.bmp"));
+    }
+    EXPECT_TRUE(fs::exists("Data")); // taken: the shut-down deletes it
+    DeleteFolderTree("Data", {});
+    {
+        EarlyExtraction neverAsked;
+    }
     EXPECT_FALSE(fs::exists("Data"));
 }
 

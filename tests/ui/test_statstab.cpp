@@ -34,19 +34,16 @@ DataSet StatsSet()
     return set;
 }
 
-class StatsTabTest : public ::testing::Test {
+class StatsTabTest : public test::PokemonTabTest {
   protected:
     static void SetUpTestSuite() { ApplyQuenwickStyle(test::EnsureApp()); }
+    StatsTabTest() : PokemonTabTest(&MainFormView::StatsTab, StatsSet()) {}
 
     void SetUp() override
     {
-        SetMessageBoxRecorder([this](const MessageBoxCall& c) { boxes.push_back(c); });
-        w.ShowTab(w.view.StatsTab);
-        ASSERT_TRUE(w.ShowActive());
+        ASSERT_NO_FATAL_FAILURE(PokemonTabTest::SetUp());
         w.FullRefresh(1);
     }
-
-    void TearDown() override { SetMessageBoxRecorder(nullptr); }
 
     std::vector<std::string> Values() const
     {
@@ -81,11 +78,7 @@ class StatsTabTest : public ::testing::Test {
         return shown == 6;
     }
 
-    test::ScopedWorkDir dir;
-    test::PokemonWindow w{StatsSet()};
-    test::PokemonWindowContext& ctx = w.ctx;
     StatsTab* tab = &w.assembly->stats;
-    std::vector<MessageBoxCall> boxes;
 };
 
 using Texts = std::vector<std::string>;

@@ -23,6 +23,10 @@ class MidiPlayer {
 // The sound fonts tried in order by the FluidSynth player.
 std::vector<std::string> DefaultSoundFonts();
 
+// Whether the FluidSynth library the program was built with can be opened (it is opened
+// by a player's first Open, not at start) and offers every call the player uses.
+bool FluidSynthAvailable();
+
 // The FluidSynth player: General MIDI sound font, the first audio driver that opens.
 // Silent (no log output, no exception) when anything is missing.
 std::unique_ptr<MidiPlayer>
