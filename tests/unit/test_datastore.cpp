@@ -104,9 +104,11 @@ TEST_F(DataStoreTest, ReadingConventions)
 {
     set.names[5] = std::string("ABCDEFG") + char(12);
     set.names[6] = "ABCDEFGHIJ";
+    set.moves[12].name = set.moves[11].name; // of two moves of one name, the later
     set.effects = {{set.moves[3].name + "   ", "first"},
                    {set.moves[3].name, "second"},
-                   {set.moves[4].name, "only"}};
+                   {set.moves[4].name, "only"},
+                   {set.moves[11].name, "the later move"}};
     set.objinfo[1] = {"Line one", std::string("-"), ""};
     set.objinfo[1].line2.reset();
     set.objinfo[2] = {"Two", std::string("Second"), "ignored"};
@@ -129,6 +131,8 @@ TEST_F(DataStoreTest, ReadingConventions)
     EXPECT_EQ(ds->moveEffectText[3], "second");
     EXPECT_EQ(ds->moveEffectText[4], "only");
     EXPECT_EQ(ds->moveEffectText[5], "");
+    EXPECT_EQ(ds->moveEffectText[11], "");
+    EXPECT_EQ(ds->moveEffectText[12], "the later move");
     EXPECT_EQ(ds->ItemDescriptionLines(1), std::make_pair(std::string("Line one"), std::string()));
     EXPECT_EQ(ds->ItemDescriptionLines(2).second, "Second");
     EXPECT_EQ(ds->ItemDescriptionLines(3).second, "");
