@@ -8,9 +8,12 @@
 // the same tree removed by std::filesystem::remove_all.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +67,9 @@ Workspace& Ws()
     return ws;
 }
 
+// Each load fills a new, empty store, as the program's start does (a store filled
+// before would cost the freeing of its tables as well); the store is made and freed
+// outside the time taken.
 void BM_ExtractAndLoad(benchmark::State& state)
 {
     Ws();
@@ -74,6 +80,7 @@ void BM_ExtractAndLoad(benchmark::State& state)
         qw::LoadDataStore(*store);
         state.PauseTiming();
         fs::remove_all("Data");
+        store = std::make_unique<qw::DataStore>();
         state.ResumeTiming();
     }
     state.counters["archive_bytes"] = static_cast<double>(fs::file_size("Data.rar"));
@@ -97,8 +104,12 @@ void BM_LoadOnly(benchmark::State& state)
     Ws();
     qw::ExtractArchive("Data.rar", {});
     auto store = std::make_unique<qw::DataStore>();
-    for (auto _ : state)
+    for (auto _ : state) {
         qw::LoadDataStore(*store);
+        state.PauseTiming();
+        store = std::make_unique<qw::DataStore>();
+        state.ResumeTiming();
+    }
     fs::remove_all("Data");
 }
 BENCHMARK(BM_LoadOnly)->Unit(benchmark::kMillisecond);
@@ -128,30 +139,36 @@ void ReadWhole(int fd, std::vector<char>& buf)
 }
 
 // The same bytes with plain calls: read the archive once, make each folder once, write
-// every file, read back every file the load reads.
+// every file, read back every file the load reads. False when a write fails.
+bool PlainIo(const Workspace& ws, std::vector<char>& buf)
+{
+    bool ok = true;
+    int a = ::open("Data.rar", O_RDONLY | O_CLOEXEC);
+    ReadWhole(a, buf);
+    ::close(a);
+    ::mkdir("Plain", 0755);
+    for (const std::string& folder : ws.folders)
+        ::mkdir(("Plain/" + folder).c_str(), 0755);
+    for (const auto& [rel, bytes] : ws.files) {
+        int f = ::open(("Plain/" + rel).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ok = ::write(f, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ok;
+        ::close(f);
+    }
+    for (const std::string& name : ws.dataFiles) {
+        int f = ::open(("Plain/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+        ReadWhole(f, buf);
+        ::close(f);
+    }
+    return ok;
+}
+
 void BM_PlainIo(benchmark::State& state)
 {
     Workspace& ws = Ws();
     std::vector<char> buf(1 << 20);
     for (auto _ : state) {
-        int a = ::open("Data.rar", O_RDONLY | O_CLOEXEC);
-        ReadWhole(a, buf);
-        ::close(a);
-        ::mkdir("Plain", 0755);
-        for (const std::string& folder : ws.folders)
-            ::mkdir(("Plain/" + folder).c_str(), 0755);
-        for (const auto& [rel, bytes] : ws.files) {
-            int f =
-                ::open(("Plain/" + rel).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (::write(f, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-                state.SkipWithError("write failed");
-            ::close(f);
-        }
-        for (const std::string& name : ws.dataFiles) {
-            int f = ::open(("Plain/" + name).c_str(), O_RDONLY | O_CLOEXEC);
-            ReadWhole(f, buf);
-            ::close(f);
-        }
+        if (!PlainIo(ws, buf))
+            state.SkipWithError("write failed");
         state.PauseTiming();
         fs::remove_all("Plain");
         state.ResumeTiming();
@@ -160,6 +177,49 @@ void BM_PlainIo(benchmark::State& state)
     state.counters["read_back"] = static_cast<double>(ws.dataFiles.size());
 }
 BENCHMARK(BM_PlainIo)->Unit(benchmark::kMillisecond);
+
+// Extract + load and the plain I/O taken in turns, one of each per iteration (which
+// goes first alternates), so that both meet the same load of a busy machine. The time
+// is that of extract + load; plain_ms is the plain I/O's mean, ratio the quotient of
+// the two means, ratio_of_minima that of the least times.
+void BM_ExtractAndLoadInTurnWithPlainIo(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Workspace& ws = Ws();
+    std::vector<char> buf(1 << 20);
+    double work = 0, plain = 0, workMin = 1e300, plainMin = 1e300;
+    bool workFirst = true;
+    for (auto _ : state) {
+        double workTime = 0, plainTime = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            auto store = std::make_unique<qw::DataStore>();
+            const Clock::time_point start = Clock::now();
+            if ((turn == 0) == workFirst) {
+                if (qw::ExtractArchive("Data.rar", {}) != 0)
+                    state.SkipWithError("extraction failed");
+                qw::LoadDataStore(*store);
+                workTime = std::chrono::duration<double>(Clock::now() - start).count();
+                fs::remove_all("Data");
+            } else {
+                if (!PlainIo(ws, buf))
+                    state.SkipWithError("write failed");
+                plainTime = std::chrono::duration<double>(Clock::now() - start).count();
+                fs::remove_all("Plain");
+            }
+        }
+        workFirst = !workFirst;
+        state.SetIterationTime(workTime);
+        work += workTime;
+        plain += plainTime;
+        workMin = std::min(workMin, workTime);
+        plainMin = std::min(plainMin, plainTime);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["plain_ms"] = n > 0 ? 1000 * plain / n : 0;
+    state.counters["ratio"] = plain > 0 ? work / plain : 0;
+    state.counters["ratio_of_minima"] = plainMin < 1e300 ? workMin / plainMin : 0;
+}
+BENCHMARK(BM_ExtractAndLoadInTurnWithPlainIo)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The Data folder as the shut-down finds it: all three archives unpacked.
 std::uintmax_t UnpackAll()
