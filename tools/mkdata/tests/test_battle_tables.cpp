@@ -219,26 +219,46 @@ TEST(BattleTables, ChartFactsOfBothGenerations)
     };
     const int bug = 12, ghost = 14, dark = 16, poison = 8, fire = 2, ice = 6, normal = 1,
               steel = 17, electric = 5, ground = 9;
-    EXPECT_EQ(group(65, kVersionCrystal, bug), "weak \xD7"
-                                               "2"); // ALAKAZAM
-    EXPECT_EQ(group(65, kVersionCrystal, ghost), "weak \xD7"
-                                                 "2");
-    EXPECT_EQ(group(65, kVersionCrystal, dark), "weak \xD7"
-                                                "2");
-    EXPECT_EQ(group(65, kVersionRedBlue, bug), "weak \xD7"
-                                               "2");
-    EXPECT_EQ(group(65, kVersionYellow, ghost), "immune \xD7"
-                                                "0");
-    // BEEDRILL (Bug/Poison): in the first generation Bug hits Poison hard, and Poison
-    // hits Bug hard against its own resistance.
-    EXPECT_EQ(group(15, kVersionRedBlue, bug), "weak \xD7"
-                                               "2");
-    EXPECT_EQ(group(15, kVersionRedBlue, poison), "neutral");
-    EXPECT_EQ(group(15, kVersionCrystal, bug), "resists \xD7\xBD");
-    EXPECT_EQ(group(15, kVersionCrystal, poison), "resists \xD7\xBD");
-    EXPECT_EQ(group(4, kVersionRedBlue, ice), "neutral"); // CHARMANDER: Ice on Fire
-    EXPECT_EQ(group(4, kVersionCrystal, ice), "resists \xD7\xBD");
-    EXPECT_EQ(group(4, kVersionRedBlue, fire), "resists \xD7\xBD");
+    const char* const weak2 = "weak \xD7"
+                              "2";
+    const char* const weak4 = "weak \xD7"
+                              "4";
+    const char* const immune = "immune \xD7"
+                               "0";
+    const char* const resists = "resists \xD7\xBD";
+    const char* const neutral = "neutral";
+    const struct {
+        int species, version, type;
+        const char* group;
+    } cases[] = {
+        // ALAKAZAM
+        {65, kVersionCrystal, bug, weak2},
+        {65, kVersionCrystal, ghost, weak2},
+        {65, kVersionCrystal, dark, weak2},
+        {65, kVersionRedBlue, bug, weak2},
+        {65, kVersionYellow, ghost, immune},
+        // BEEDRILL (Bug/Poison): in the first generation Bug hits Poison hard, and Poison
+        // hits Bug hard against its own resistance.
+        {15, kVersionRedBlue, bug, weak2},
+        {15, kVersionRedBlue, poison, neutral},
+        {15, kVersionCrystal, bug, resists},
+        {15, kVersionCrystal, poison, resists},
+        // CHARMANDER: Ice on Fire
+        {4, kVersionRedBlue, ice, neutral},
+        {4, kVersionCrystal, ice, resists},
+        {4, kVersionRedBlue, fire, resists},
+        // MAGNETON: Electric alone in the first generation, Electric/Steel in the second.
+        {82, kVersionRedBlue, ground, weak2},
+        {82, kVersionCrystal, ground, weak4},
+        {82, kVersionCrystal, poison, immune},
+        {82, kVersionRedBlue, electric, resists},
+        // The first generation has no Dark or Steel attacks.
+        {65, kVersionRedBlue, dark, neutral},
+        {6, kVersionRedBlue, steel, neutral},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(group(c.species, c.version, c.type), c.group)
+            << ds.SpeciesName(c.species) << " by " << TypeName(c.type) << ", version " << c.version;
     // GENGAR: the immunities after the Foresight marker are immunities.
     const BattleChartView gengar = DescribeBattleChart(ds, 94, kVersionCrystal);
     ASSERT_EQ(gengar.immune.size(), 2u);
@@ -249,17 +269,6 @@ TEST(BattleTables, ChartFactsOfBothGenerations)
     ASSERT_EQ(skarmory.resists.size(), 9u);
     EXPECT_EQ(skarmory.resists.front(), (TypeMatchup{4, 1, false})); // Grass x1/4
     EXPECT_EQ(skarmory.resists.back().quarters, 2);
-    // MAGNETON: Electric alone in the first generation, Electric/Steel in the second.
-    EXPECT_EQ(group(82, kVersionRedBlue, ground), "weak \xD7"
-                                                  "2");
-    EXPECT_EQ(group(82, kVersionCrystal, ground), "weak \xD7"
-                                                  "4");
-    EXPECT_EQ(group(82, kVersionCrystal, poison), "immune \xD7"
-                                                  "0");
-    EXPECT_EQ(group(82, kVersionRedBlue, electric), "resists \xD7\xBD");
-    // The first generation has no Dark or Steel attacks.
-    EXPECT_EQ(group(65, kVersionRedBlue, dark), "neutral");
-    EXPECT_EQ(group(6, kVersionRedBlue, steel), "neutral");
 
     // Own moves against what it is weak to: BLASTOISE's Electric weakness meets its EARTHQUAKE.
     const BattleChartView b = DescribeBattleChart(ds, 9, kVersionCrystal);
