@@ -1,7 +1,9 @@
 // Start-up and shut-down costs on the default archives (the build's archives/ folder):
 // extracting Data.rar and loading its tables, next to plain file I/O of the same bytes
 // with only the calls the work needs (read the archive, make each folder once, write
-// every file, read the data files back), so the ratio of the two shows; and deleting
+// every file, read back every file the load reads), so the ratio of the two shows; run
+// them with --benchmark_repetitions and --benchmark_enable_random_interleaving for
+// figures side by side on a busy machine. And deleting
 // the Data folder as the shut-down finds it (all three archives unpacked), next to
 // the same tree removed by std::filesystem::remove_all.
 #include <benchmark/benchmark.h>
@@ -28,7 +30,7 @@ struct Workspace {
     qw::test::ScopedWorkDir dir;
     std::vector<std::string> folders; // relative to Plain, parents first
     std::vector<std::pair<std::string, std::string>> files;
-    std::vector<std::string> dataFiles; // what LoadDataStore reads
+    std::vector<std::string> dataFiles; // every file LoadDataStore reads
     std::uintmax_t dataFolderFiles = 0; // after all three archives
     Workspace()
     {
@@ -44,8 +46,14 @@ struct Workspace {
             else
                 files.push_back({rel, qw::test::ReadFileBytes(it->path())});
         }
+        // Every file the load reads: the sequence, then the optional files and the other
+        // games' tables that the archive holds.
         for (const std::string& name : qw::DataFileNames())
             dataFiles.push_back(name);
+        for (const auto& names : {qw::OptionalDataFileNames(), qw::GameTableFileNames()})
+            for (const std::string& name : names)
+                if (fs::exists(fs::path("Data") / name))
+                    dataFiles.push_back(name);
         fs::remove_all("Data");
     }
 };
@@ -120,7 +128,7 @@ void ReadWhole(int fd, std::vector<char>& buf)
 }
 
 // The same bytes with plain calls: read the archive once, make each folder once, write
-// every file, read the data files back.
+// every file, read back every file the load reads.
 void BM_PlainIo(benchmark::State& state)
 {
     Workspace& ws = Ws();
@@ -149,6 +157,7 @@ void BM_PlainIo(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["files"] = static_cast<double>(ws.files.size());
+    state.counters["read_back"] = static_cast<double>(ws.dataFiles.size());
 }
 BENCHMARK(BM_PlainIo)->Unit(benchmark::kMillisecond);
 

@@ -132,7 +132,8 @@ void ReadMapData(DataStore& ds, Game g, const std::string& name)
                                      std::size_t{kMapDataCount} * std::size_t{kMapDataRecordSize});
     if (data.size() < std::size_t{kMapDataCount} * std::size_t{kMapDataRecordSize})
         Fail(kReadBeyondEnd);
-    MapDataTable table;
+    // Nothing below fails: the table is filled in its place.
+    MapDataTable& table = ds.games.records[static_cast<std::size_t>(Index(g) - 1)].emplace();
     for (int r = 1; r <= kMapDataCount; ++r) {
         const Byte* rec = reinterpret_cast<const Byte*>(data.data()) +
                           static_cast<std::size_t>((r - 1) * kMapDataRecordSize);
@@ -146,7 +147,6 @@ void ReadMapData(DataStore& ds, Game g, const std::string& name)
         m.day = rec[33];
         m.encounter = rec[35];
     }
-    ds.games.records[static_cast<std::size_t>(Index(g) - 1)] = std::move(table);
 }
 
 // The optional files in reading order, each with its reader.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iterator>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "data/GameTables.h"
@@ -453,10 +454,24 @@ std::string ReadFileBytes(const std::string& programPath, std::size_t limit)
         ::close(fd);
         Fail(kFileNotFound);
     }
-    std::string data;
-    data.reserve(std::min<std::size_t>(limit, static_cast<std::size_t>(st.st_size)));
+    // As many bytes as the file's size gives are read straight into the result; then
+    // whatever it holds beyond that (a file that grew) through a buffer, up to limit.
+    std::string data(std::min<std::size_t>(limit, static_cast<std::size_t>(st.st_size)), '\0');
+    std::size_t got = 0;
+    bool atEnd = false;
+    while (got < data.size()) {
+        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            atEnd = true;
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    data.resize(got);
     char buf[65536];
-    while (data.size() < limit) {
+    while (!atEnd && data.size() < limit) {
         ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - data.size()));
         if (n < 0 && errno == EINTR)
             continue;
@@ -511,6 +526,14 @@ const char* const* LoadOrderFileNames(int* count)
     return FileNamesInLoadOrder();
 }
 
+std::vector<std::string> OptionalDataFileNames()
+{
+    std::vector<std::string> names;
+    for (const LoadStep& step : kOptionalFiles)
+        names.push_back(step.file);
+    return names;
+}
+
 void ParseEvolutionTable(DataStore& ds, std::string_view bytes)
 {
     std::size_t pos = 0;
@@ -544,18 +567,20 @@ void ReadEvolutionTable(DataStore& ds, const std::string& programPath)
 
 void ParseEffects(DataStore& ds, std::string_view bytes, const LoadPump& pump)
 {
+    // Each pair names its move; of two moves of one name the later is meant.
+    std::unordered_map<std::string_view, int> moveByName;
+    moveByName.reserve(kMoveCount);
+    for (int m = 1; m <= kMoveCount; ++m)
+        moveByName[ds.moves[m].name] = m;
     TextFile f(bytes);
     while (!f.Eof()) {
         std::string name = TrimRight(f.ReadLine());
         if (name.empty())
             RangeError();
-        int match = 0;
-        for (int m = 1; m <= kMoveCount; ++m)
-            if (ds.moves[m].name == name)
-                match = m;
-        if (match == 0)
+        auto match = moveByName.find(name);
+        if (match == moveByName.end())
             RangeError();
-        ds.moveEffectText[match] = f.ReadLine();
+        ds.moveEffectText[match->second] = f.ReadLine();
         if (pump)
             pump();
     }

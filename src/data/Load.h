@@ -72,4 +72,8 @@ std::vector<long long> ParseLineInts(const std::string& line, int count);
 // The names of the data files in load order.
 const char* const* LoadOrderFileNames(int* count);
 
+// The names of the optional files that LoadDataStore reads after the sequence, each
+// where it exists (the other games' tables of GameTables.h come after them).
+std::vector<std::string> OptionalDataFileNames();
+
 } // namespace qw

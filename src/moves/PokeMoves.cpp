@@ -11,6 +11,43 @@ std::string LevelText(int level)
     return "  -";
 }
 
+namespace {
+
+std::vector<std::string> LearnableTexts(const DataStore& ds, const TmHmLists& lists, int tmMode,
+                                        int s)
+{
+    std::vector<std::string> out;
+    for (const Byte t : lists[s].items)
+        if (t != 0)
+            out.push_back(MoveListText(ds, tmMode, MoveOfTmHm(ds, t, tmMode)));
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> LearnableMovesOf(const DataStore& ds, int tmMode, int s)
+{
+    return LearnableTexts(ds, tmMode == kTmModeRby ? ds.rbyTmHmLists : ds.gscTmHmLists, tmMode, s);
+}
+
+TmHmJump CrossRefTmHmJump(const DataStore& ds, const MoveLookups& lk, int tmMode, int s, int move)
+{
+    const int other = tmMode == kTmModeRby ? kTmModeGsc : kTmModeRby;
+    for (const int mode : {tmMode, other}) {
+        const TmHmRow& list = mode == kTmModeRby ? ds.rbyTmHmLists[s] : ds.gscTmHmLists[s];
+        const auto& moveOf = mode == kTmModeRby ? lk.rbyMoveOf : lk.gscMoveOf;
+        int row = 0;
+        for (const Byte t : list.items) {
+            if (t == 0)
+                continue;
+            ++row;
+            if (moveOf[t] == move)
+                return {mode, row};
+        }
+    }
+    return {tmMode, 0};
+}
+
 PokeMovesLists PokeMovesListsOf(const DataStore& ds, const TmHmLists& currentTmHmLists,
                                 const MoveState& st, int s)
 {
@@ -20,9 +57,7 @@ PokeMovesLists PokeMovesListsOf(const DataStore& ds, const TmHmLists& currentTmH
             continue;
         out.learned.push_back(MoveListText(ds, st.TmMode, p.move) + LevelText(p.level));
     }
-    for (const Byte t : currentTmHmLists[s].items)
-        if (t != 0)
-            out.learnable.push_back(MoveListText(ds, st.TmMode, MoveOfTmHm(ds, t, st.TmMode)));
+    out.learnable = LearnableTexts(ds, currentTmHmLists, st.TmMode, s);
     for (int c = 0; c < 3; ++c)
         if (ds.moveTut[s][static_cast<std::size_t>(c)] != 0)
             out.tutor.push_back(MoveListText(ds, st.TmMode, kTutorMoveNumbers[c]));

@@ -20,6 +20,19 @@ struct PokeMovesLists {
 };
 PokeMovesLists PokeMovesListsOf(const DataStore& ds, const TmHmLists& currentTmHmLists,
                                 const MoveState& st, int s);
+// The TM/HM list of s in a numbering (RBY: RbyTmHmLists, GSC: GscTmHmLists).
+std::vector<std::string> LearnableMovesOf(const DataStore& ds, int tmMode, int s);
+
+// Where a jump from the "&TM/HM" cross-reference lands: the numbering whose TM/HM list
+// of s holds the move (the one in force when it does, else the other generation's, as
+// the cross-reference lists the pupils of both) and the 1-based row of the move in that
+// list; row 0 when neither list holds it.
+struct TmHmJump {
+    int tmMode = kTmModeGsc;
+    int row = 0;
+    bool operator==(const TmHmJump&) const = default;
+};
+TmHmJump CrossRefTmHmJump(const DataStore& ds, const MoveLookups& lk, int tmMode, int s, int move);
 
 // The level text after a list text: "  Lv.07", "  Lv.100", or "  -" for levels 0 and 1.
 std::string LevelText(int level);

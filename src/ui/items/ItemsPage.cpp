@@ -13,6 +13,7 @@
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/QuickSearch.h"
@@ -30,25 +31,13 @@ constexpr int kRightWidth = 530;
 QLabel* Label(QWidget* parent, const char* name, const QString& text, QRect geometry,
               const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setFont(font);
-    l->setAlignment(align);
-    l->setGeometry(geometry);
-    GrowToLineHeight(l);
-    return l;
+    return MakeLineLabel(parent, name, geometry, text, font, align);
 }
 
 ClickLabel* Link(QWidget* parent, const char* name, QRect geometry, const QFont& font,
                  Qt::Alignment align)
 {
-    auto* l = new ClickLabel(parent);
-    l->setObjectName(name);
-    l->setFont(font);
-    l->setAlignment(align);
-    l->setGeometry(geometry);
-    GrowToLineHeight(l);
-    return l;
+    return MakeLineLabel<ClickLabel>(parent, name, geometry, QString(), font, align);
 }
 
 ListBox* List(QWidget* parent, const char* name, QRect geometry)

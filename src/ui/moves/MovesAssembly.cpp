@@ -6,6 +6,7 @@
 #include <QEventLoop>
 
 #include "data/Text.h"
+#include "moves/PokeMoves.h"
 #include "pokemon/PokeListLogic.h"
 #include "ui/Dialogs.h"
 #include "ui/pokemon/PokeTabParts.h"
@@ -166,6 +167,14 @@ void MovesAssembly::MoveXRefClick()
     const int tab = page_->CrossRefTab();
     const int m = page_->SelectedMove();
     xref->ClearSelection();
+    // The "&TM/HM" list holds the pupils of both numberings; the moves tab lists one.
+    // When the species is taught the move only in the other one, switch to it first,
+    // so the move has a row to select (the view recorded below is the switched one).
+    if (tab == kCrossRefTmHm && m != 0) {
+        const TmHmJump jump = CrossRefTmHmJump(ds, shared_.lookups, shared_.state().TmMode, s, m);
+        if (jump.tmMode != shared_.state().TmMode)
+            TmHmRomBtnClick(jump.tmMode);
+    }
     // The tabs' lists hold the species' rows once the refresh has shown it; the chains
     // shown are those of the automatic search of that refresh.
     nav_.JumpToSpecies(

@@ -289,15 +289,32 @@ TEST(EncyclopediaWild, CrystalTimesHoldForEveryWayAtThePlace)
     }
 }
 
-TEST(EncyclopediaWild, OtherEditionsSayWhatTheWildTablesHold)
+namespace {
+
+// The folder of the games' data tables; empty when they are not on this machine.
+std::string RealGameDataDir()
 {
     const char* g = std::getenv("QUENWICK_GAMEDATA");
     std::string dir = g && *g ? g : QUENWICK_GAMEDATA_DEFAULT;
-    if (!fs::is_directory(fs::path(dir) / "crystal"))
+    return fs::is_directory(fs::path(dir) / "crystal") ? dir : std::string();
+}
+
+// The games' data tables in dir read with the dataset's hand-written ones.
+qw::import::GameData LoadWithHandwritten(const std::string& dir)
+{
+    return qw::import::LoadGameData(
+        dir, (fs::path(QUENWICK_DATASET_DIR) / "handwritten.tsv").string(),
+        (fs::path(QUENWICK_DATASET_DIR) / "handwritten_rby.tsv").string());
+}
+
+} // namespace
+
+TEST(EncyclopediaWild, OtherEditionsSayWhatTheWildTablesHold)
+{
+    const std::string dir = RealGameDataDir();
+    if (dir.empty())
         GTEST_SKIP() << "the games' data tables are not on this machine";
-    qw::import::GameData gd =
-        qw::import::LoadGameData(dir, (fs::path(QUENWICK_DATASET_DIR) / "handwritten.tsv").string(),
-                                 (fs::path(QUENWICK_DATASET_DIR) / "handwritten_rby.tsv").string());
+    const qw::import::GameData gd = LoadWithHandwritten(dir);
     auto entries = Entries();
     auto met = [&](const char* game, int s) {
         return !gd.wild.at(game)[static_cast<std::size_t>(s - 1)].empty();
@@ -391,13 +408,10 @@ TEST(EncyclopediaWild, OtherEditionsSayWhatTheWildTablesHold)
 // place, say that they roam.
 TEST(EncyclopediaWild, EveryWildSpeciesNamesAPlaceInEveryEdition)
 {
-    const char* g = std::getenv("QUENWICK_GAMEDATA");
-    std::string dir = g && *g ? g : QUENWICK_GAMEDATA_DEFAULT;
-    if (!fs::is_directory(fs::path(dir) / "crystal"))
+    const std::string dir = RealGameDataDir();
+    if (dir.empty())
         GTEST_SKIP() << "the games' data tables are not on this machine";
-    qw::import::GameData gd =
-        qw::import::LoadGameData(dir, (fs::path(QUENWICK_DATASET_DIR) / "handwritten.tsv").string(),
-                                 (fs::path(QUENWICK_DATASET_DIR) / "handwritten_rby.tsv").string());
+    const qw::import::GameData gd = LoadWithHandwritten(dir);
     auto entries = Entries();
     Location loc = CrystalLocation();
     auto metAt = [&](const char* game, int s, const std::string& name) {

@@ -124,6 +124,17 @@ Found Recorded(const std::string& game, const std::set<std::string>& ways)
     return out;
 }
 
+// Every find the tables give is recorded, and nothing else.
+void ExpectSameFinds(const Found& expected, const Found& got)
+{
+    for (const auto& e : expected)
+        EXPECT_TRUE(got.count(e)) << "missing: species " << std::get<0>(e) << " " << std::get<1>(e)
+                                  << " " << std::get<2>(e);
+    for (const auto& e : got)
+        EXPECT_TRUE(expected.count(e)) << "not in the tables: species " << std::get<0>(e) << " "
+                                       << std::get<1>(e) << " " << std::get<2>(e);
+}
+
 struct Gen1Case {
     const char* game;
     const char* dir;
@@ -250,13 +261,7 @@ TEST_F(GamesData, FirstGenerationRecordsAreWhatItsTablesGive)
                 prizes = false;
         }
         ASSERT_GT(expected.size(), 300u);
-        Found got = Recorded(g.game, {"grass", "surf", "rod", "trade", "prize"});
-        for (const auto& e : expected)
-            EXPECT_TRUE(got.count(e)) << "missing: species " << std::get<0>(e) << " "
-                                      << std::get<1>(e) << " " << std::get<2>(e);
-        for (const auto& e : got)
-            EXPECT_TRUE(expected.count(e)) << "not in the tables: species " << std::get<0>(e) << " "
-                                           << std::get<1>(e) << " " << std::get<2>(e);
+        ExpectSameFinds(expected, Recorded(g.game, {"grass", "surf", "rod", "trade", "prize"}));
     }
 }
 
@@ -396,13 +401,7 @@ TEST_F(GamesData, GoldAndSilverTreesRocksAndRodsAreWhatTheirTablesGive)
                         expected.insert({S(sp), map, "rod"});
             }
         ASSERT_GT(expected.size(), 200u);
-        Found got = Recorded(game, {"rod", "code10", "code11"});
-        for (const auto& e : expected)
-            EXPECT_TRUE(got.count(e)) << "missing: species " << std::get<0>(e) << " "
-                                      << std::get<1>(e) << " " << std::get<2>(e);
-        for (const auto& e : got)
-            EXPECT_TRUE(expected.count(e)) << "not in the tables: species " << std::get<0>(e) << " "
-                                           << std::get<1>(e) << " " << std::get<2>(e);
+        ExpectSameFinds(expected, Recorded(game, {"rod", "code10", "code11"}));
     }
 }
 

@@ -8,11 +8,13 @@
 #include <fstream>
 #include <functional>
 
+#include "ErrorOf.h"
 #include "import/ItemTexts.h"
 
 namespace fs = std::filesystem;
 using namespace qw::import;
 using namespace qw::import::maps;
+using qw::import::test::ErrorOf;
 
 namespace {
 
@@ -98,15 +100,6 @@ class SmallItems : public ::testing::Test {
             throw;
         }
         fs::remove(p);
-    }
-    static std::string Error(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return "";
     }
 
     Items items_;
@@ -204,13 +197,13 @@ TEST_F(SmallItems, AnItemWithoutFactsOrWithAnUnknownHeldEffectStopsTheImport)
     for (int k = 1; k <= kOldRod; ++k)
         facts_.handwritten[static_cast<std::size_t>(k)] = {"Plain fact"};
     facts_.handwritten[kFireStone].clear();
-    EXPECT_NE(Error([&] { Describe(kPotion); }).find("the item FIRE STONE has no facts"),
+    EXPECT_NE(ErrorOf([&] { Describe(kPotion); }).find("the item FIRE STONE has no facts"),
               std::string::npos);
     facts_.handwritten[kFireStone] = {"Plain fact"};
     facts_.handwritten[kMetalCoat].clear();
     items_.attrs[kMetalCoat].held = "HELD_WONDER";
     EXPECT_NE(
-        Error([&] { Describe(kPotion); }).find("unknown held effect HELD_WONDER of METAL COAT"),
+        ErrorOf([&] { Describe(kPotion); }).find("unknown held effect HELD_WONDER of METAL COAT"),
         std::string::npos);
 }
 
@@ -255,7 +248,7 @@ TEST_F(SmallItems, HandwrittenRowsAreChecked)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows.front());
         ItemFacts facts;
-        std::string e = Error([&] { ReadRows(c.rows, facts); });
+        std::string e = ErrorOf([&] { ReadRows(c.rows, facts); });
         EXPECT_EQ(e.substr(0, c.message.size()), c.message) << e;
     }
 }
@@ -293,7 +286,7 @@ TEST_F(SmallItems, EvolutionsHoldersAndFishingLevelsComeFromTheListings)
                           std::pair{"\tdb EVOLVE_ITEM, FIRE_STONE, NINETALES\n",
                                     "evos.asm:1: an evolution outside a species block"}}) {
         ItemFacts facts;
-        EXPECT_EQ(Error([&] {
+        EXPECT_EQ(ErrorOf([&] {
                       ReadItemEvolutions(AsmFile::Parse(c.first, "evos.asm"), species_, items_,
                                          constants_, facts);
                   }),
@@ -307,7 +300,7 @@ TEST_F(SmallItems, EvolutionsHoldersAndFishingLevelsComeFromTheListings)
     ReadWildHolder(AsmFile::Parse(base + "\tdb NUGGET, NUGGET ; items\n", "grimer.asm"), species_,
                    items_, constants_, facts_);
     EXPECT_EQ(facts_.wildHolders[kNugget], std::vector<int>{12});
-    EXPECT_EQ(Error([&] {
+    EXPECT_EQ(ErrorOf([&] {
                   ReadWildHolder(AsmFile::Parse(base + "\tdb NUGGET ; items\n", "grimer.asm"),
                                  species_, items_, constants_, facts_);
               }),

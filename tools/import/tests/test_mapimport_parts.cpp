@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ErrorOf.h"
 #include "import/MapImport.h"
 #include "import/MapModel.h"
 
 namespace fs = std::filesystem;
 using namespace qw::import;
 using namespace qw::import::maps;
+using qw::import::test::ErrorOf;
 
 namespace {
 
@@ -215,15 +217,6 @@ class SmallWorld : public ::testing::Test {
         out.close();
         return HandwrittenRecords(p.string(), src_, maps_, places_, species_);
     }
-    static std::string Error(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return "";
-    }
 
     MapIndex maps_;
     PlaceTable places_;
@@ -278,15 +271,16 @@ TEST_F(SmallWorld, BrokenTablesNameTheirFileAndLine)
     src_.johtoGrass = AsmFile::Parse(
         "\tdef_grass_wildmons ROUTE_1\n\tdb 1, 1, 1\n\tdb 3, PIDGEY\n\tend_grass_wildmons\n",
         "grass.asm");
-    EXPECT_EQ(Error([&] { Wild(); }), "grass.asm:4: the table of ROUTE_1 has 1 slots, expected 21");
+    EXPECT_EQ(ErrorOf([&] { Wild(); }),
+              "grass.asm:4: the table of ROUTE_1 has 1 slots, expected 21");
     src_.johtoGrass = AsmFile::Parse("\tdef_grass_wildmons ROUTE_99\n", "grass.asm");
-    EXPECT_EQ(Error([&] { Wild(); }), "grass.asm:1: unknown map ROUTE_99");
+    EXPECT_EQ(ErrorOf([&] { Wild(); }), "grass.asm:1: unknown map ROUTE_99");
     src_.johtoGrass = AsmFile::Parse("", "grass.asm");
     src_.johtoWater = AsmFile::Parse(
         "\tdef_water_wildmons ROUTE_1\n\tdb 2 percent\n\tdb 5, MEW\n\tdb 5, ZUBAT\n\tdb 5, ZUBAT\n"
         "\tend_water_wildmons\n",
         "water.asm");
-    EXPECT_EQ(Error([&] { Wild(); }), "water.asm:3: unknown species MEW");
+    EXPECT_EQ(ErrorOf([&] { Wild(); }), "water.asm:3: unknown species MEW");
 }
 
 TEST_F(SmallWorld, HandwrittenRowsBecomeSpecialRecords)
@@ -330,11 +324,11 @@ TEST_F(SmallWorld, HandwrittenRowsAreCheckedAgainstTheTables)
          "handwritten.tsv:2: the sub-location must have 1..30 characters"},
     };
     for (const auto& [row, message] : cases) {
-        std::string e = Error([&, &row = row] { Handwritten({row, trade}); });
+        std::string e = ErrorOf([&, &row = row] { Handwritten({row, trade}); });
         EXPECT_NE(e.find(message), std::string::npos) << row << " -> " << e;
     }
     // Every trade of the sources needs its row.
-    EXPECT_EQ(Error([&] { Handwritten({}); }),
+    EXPECT_EQ(ErrorOf([&] { Handwritten({}); }),
               "npc_trades.asm:2: the trade offering GEODUDE has no row in handwritten.tsv");
 }
 
@@ -368,7 +362,7 @@ TEST_F(SmallWorld, OnlyCrystalRowsBecomeRecordsAndTheGamesAreChecked)
     };
     for (const auto& [row, message] : cases) {
         bool tradeRow = row.rfind("trade", 0) == 0;
-        std::string e = Error([&, &row = row] {
+        std::string e = ErrorOf([&, &row = row] {
             Handwritten(tradeRow ? std::vector<std::string>{row}
                                  : std::vector<std::string>{row, trade},
                         header);
@@ -385,9 +379,9 @@ TEST_F(SmallWorld, LimitsAreChecked)
     r.species = 4;
     r.code = 7;
     std::vector<Record> hundred(100, r);
-    EXPECT_EQ(Error([&] { OrderAndCheck(hundred); }), "");
+    EXPECT_EQ(ErrorOf([&] { OrderAndCheck(hundred); }), "");
     hundred.push_back(r);
-    EXPECT_EQ(Error([&] { OrderAndCheck(hundred); }),
+    EXPECT_EQ(ErrorOf([&] { OrderAndCheck(hundred); }),
               "mapdata: species 4 has more than 100 records");
 
     std::vector<Record> crowded;
@@ -395,16 +389,16 @@ TEST_F(SmallWorld, LimitsAreChecked)
         r.species = 1 + i % 3;
         crowded.push_back(r);
     }
-    EXPECT_EQ(Error([&] { OrderAndCheck(crowded); }),
+    EXPECT_EQ(ErrorOf([&] { OrderAndCheck(crowded); }),
               "mapdata: map position 1 holds more than 251 Pokemon records");
     for (Record& c : crowded)
         c.place = 96; // off the map: no position
-    EXPECT_EQ(Error([&] { OrderAndCheck(crowded); }), "");
+    EXPECT_EQ(ErrorOf([&] { OrderAndCheck(crowded); }), "");
 
     std::vector<Record> many(1501, r);
     for (std::size_t i = 0; i < many.size(); ++i)
         many[i].species = 1 + static_cast<int>(i % 20);
-    EXPECT_EQ(Error([&] { OrderAndCheck(many); }), "mapdata: 1501 records, at most 1500 fit");
+    EXPECT_EQ(ErrorOf([&] { OrderAndCheck(many); }), "mapdata: 1501 records, at most 1500 fit");
 }
 
 TEST(MapImport, MissingSourcesStopTheImportNamingTheFile)
