@@ -62,7 +62,7 @@ int FirstEqual(const std::vector<std::string>& entries, const std::string& text)
 } // namespace
 
 ItemsPage::ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWidget* page,
-                     const QImage& mapPicture)
+                     const QImage& mapPicture, std::optional<Game> firstGame)
     : model_(model), host_(host), nav_(nav), map_(mapPicture)
 {
     const DataStore& ds = model_.Store();
@@ -78,7 +78,7 @@ ItemsPage::ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWi
     ItemQSearchBox->setValidator(new UpperCaseValidator(ItemQSearchBox));
 
     ItemList = List(page, "ItemList", QRect(0, 33, 149, 351));
-    listGame_ = model_.GameInForce();
+    listGame_ = firstGame.value_or(model_.GameInForce());
     entries_ = ItemListEntries(ds, listGame_);
     ItemList->SetItems(entries_);
     ItemList->SelectIfListed(1);
