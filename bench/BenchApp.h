@@ -140,4 +140,10 @@ struct StartedProgram {
     TMainForm* form = nullptr;
 };
 
+// The program started on the dataset's archive (WriteDatasetArchive), its refresh timer
+// stopped.
+template <bool WithGames> struct DatasetProgram : StartedProgram {
+    DatasetProgram() : StartedProgram([] { WriteDatasetArchive(WithGames); }) { StopTicks(); }
+};
+
 } // namespace qw::bench

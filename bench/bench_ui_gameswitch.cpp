@@ -20,13 +20,11 @@ namespace {
 
 using namespace qw;
 
-struct Program : bench::StartedProgram {
-    Program() : StartedProgram([] { bench::WriteDatasetArchive(true); }) { StopTicks(); }
-};
+using Program = bench::DatasetProgram<true>; // with the other games' tables
 
 Program& P()
 {
-    return qw::bench::Once<Program>();
+    return bench::Once<Program>();
 }
 
 // Times the switch from Crystal to the game of the argument: the redraw that follows.

@@ -18,13 +18,11 @@ namespace {
 
 using namespace qw;
 
-struct Program : bench::StartedProgram {
-    Program() : StartedProgram([] { bench::WriteDatasetArchive(false); }) { StopTicks(); }
-};
+using Program = bench::DatasetProgram<false>;
 
 Program& P()
 {
-    return qw::bench::Once<Program>();
+    return bench::Once<Program>();
 }
 
 void BM_MapPageRefreshNewPlace(benchmark::State& state)

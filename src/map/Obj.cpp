@@ -270,4 +270,17 @@ std::optional<ItemTarget> TmHmLabelTarget(const DataStore& store, Game inForce,
     return TargetIn(store, inForce, *item);
 }
 
+std::optional<ItemTarget> HeldItemTarget(const DataStore& store, Game inForce, int item)
+{
+    const std::string name = store.NameOfItem(item);
+    if (name.empty())
+        return std::nullopt;
+    const bool ownFirstGeneration = IsFirstGeneration(inForce) && HasOwnTables(store, inForce);
+    for (const Game g : {ownFirstGeneration ? Game::Crystal : inForce, Game::Crystal})
+        for (const std::string& entry : ItemListEntries(store, g))
+            if (entry == name)
+                return ItemTarget{g, name};
+    return std::nullopt;
+}
+
 } // namespace qw

@@ -102,6 +102,13 @@ struct ItemTarget {
 std::optional<ItemTarget> TmHmLabelTarget(const DataStore& store, Game inForce,
                                           const std::string& label);
 
+// PokeHeldObjClick: the game whose item page a held item (item numbered as Gold,
+// Silver and Crystal number theirs) opens and the ItemList entry to select there. Held
+// items are the second generation's: the game in force when its list has the item,
+// else Crystal; never a first-generation game with tables of its own, which has no
+// held items. Nothing when neither list has it.
+std::optional<ItemTarget> HeldItemTarget(const DataStore& store, Game inForce, int item);
+
 inline constexpr const char* kNoMapDataText =
     "Sorry, map data is available only for Crystal for now.";
 

@@ -176,19 +176,11 @@ const RbyMoveText* RbyTextOf(const DataStore& ds, int move, int learnsetVersion)
 MoveFigures FiguresOfMove(const DataStore& ds, int move, int learnsetVersion)
 {
     const MoveRecord& r = ds.Move(move);
-    MoveFigures f{r.type, r.power, r.accuracy, r.pp, r.effectChance};
+    const MoveFigures f{r.type, r.power, r.accuracy, r.pp, r.effectChance};
     if (!FirstGeneration(learnsetVersion) || !ds.hasRbyMoveFigures)
         return f;
     const MoveFigures& g = ds.rbyMoveFigures[move];
-    if (g == MoveFigures{})
-        return f; // no first-generation row
-    Byte chance = g.effectChance != 0 ? g.effectChance : f.effectChance;
-    // A move the first generation makes a plain attack has no side effect to chance.
-    if (const RbyMoveText* t = RbyTextOf(ds, move, learnsetVersion); t && t->effect.empty())
-        chance = 0;
-    f = g;
-    f.effectChance = chance;
-    return f;
+    return g == MoveFigures{} ? f : g; // all 0: the first generation lacks the move
 }
 
 MovePageView DescribeMove(const DataStore& ds, int move, int learnsetVersion)

@@ -91,10 +91,10 @@ struct MovePageView {
     bool availableInRby = false;
 };
 // The shown figures for learnsetVersion: moves.bin's, or, in the Red/Blue and Yellow
-// versions, the first generation's when that table is loaded and holds the move. The
-// first generation's tables give no effect chance: moves.bin's stays where theirs is 0,
-// except for a move our first-generation texts (rbymvtxt.txt) make a plain attack.
-// DescribeMove's lines and effect sentence are those texts where they hold the move.
+// versions, the first generation's (rbymvfig.bin) when that table is loaded and holds
+// the move, its effect chance included (0: no chance shown). DescribeMove's lines and
+// effect sentence there are our first-generation texts (rbymvtxt.txt) where they hold
+// the move.
 MoveFigures FiguresOfMove(const DataStore& ds, int move, int learnsetVersion);
 MovePageView DescribeMove(const DataStore& ds, int move, int learnsetVersion = kVersionCrystal);
 

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "ui/MainForm.h"
 #include "ui/Signals.h"
@@ -13,6 +14,10 @@
 #include "ui/dialogs/ConfigForm.h"
 #include "ui/dialogs/LoadingForm.h"
 #include "ui/map/MapExtForm.h"
+
+#ifdef QUENWICK_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace qw {
 
@@ -82,7 +87,16 @@ int RunQuenwick(int argc, char** argv)
     // tick; plain image requests need no wait. A setting of the environment stays.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+#ifdef QUENWICK_HAVE_FONTCONFIG
+    // Fontconfig reads its configuration and font caches (a few milliseconds) while the
+    // application object connects to the display; the first font Qt looks up then
+    // finds it done. Its initialisation is safe from any thread.
+    std::thread fontconfig([] { FcInit(); });
     QApplication app(argc, argv);
+    fontconfig.join();
+#else
+    QApplication app(argc, argv);
+#endif
     InitApplication(app);
     // SIGINT, SIGTERM, SIGHUP: the normal shut-down. One that comes during the start
     // (before the event loop, where quit() would be lost) skips the loop.

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "data/Errors.h"
+#include "data/GameTables.h"
 #include "data/Paths.h"
 #include "data/Text.h"
 #include "map/Map.h"
@@ -73,12 +74,60 @@ TMainForm::~TMainForm()
 void TMainForm::SetOtherWindows(TMapExtForm* mapExt, TAboutForm* about, TConfigForm* config)
 {
     mapExt_ = mapExt;
-    if (mapExt_ && mapPage_) {
-        mapPage_->SetContentsSink([this](const PlaceContents& c) { mapExt_->SetContents(c); });
-        mapExt_->SelectedPlaceText = [this] { return mapPage_->SelectedPlaceText(); };
-    }
+    ConnectMapExtension();
     about_ = about;
     config_ = config;
+}
+
+void TMainForm::ConnectMapExtension()
+{
+    if (!mapExt_ || !mapPage_)
+        return;
+    mapPage_->SetContentsSink([this](const PlaceContents& c) { mapExt_->SetContents(c); });
+    mapExt_->SelectedPlaceText = [this] { return mapPage_->SelectedPlaceText(); };
+}
+
+namespace {
+
+// Shows the controls just made on a sheet: Qt does not show a new child of a widget on
+// screen by itself. The ones made hidden stay hidden.
+void ShowNewControls(QWidget* sheet)
+{
+    for (QWidget* c : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isWindow() && !c->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            c->show();
+}
+
+} // namespace
+
+ItemsPage* TMainForm::itemsPage()
+{
+    if (pagesPrepared_ && !itemsBuilt_) {
+        itemsBuilt_ = true; // an error while building is shown once, not on every ask
+        itemsPage_ = std::make_unique<ItemsPage>(model_, *this, *this, view_.ItemsPage, mapPicture_,
+                                                 pagesGame_);
+        ShowNewControls(view_.ItemsPage);
+    }
+    return itemsPage_.get();
+}
+
+MapPage* TMainForm::mapPage()
+{
+    if (pagesPrepared_ && !mapBuilt_) {
+        mapBuilt_ = true;
+        mapPage_ = std::make_unique<MapPage>(model_, *this, view_.MapPage, mapPicture_, pagesGame_);
+        ShowNewControls(view_.MapPage);
+        ConnectMapExtension();
+    }
+    return mapPage_.get();
+}
+
+void TMainForm::BuildShownPage()
+{
+    if (ActivePage() == Page::Items)
+        itemsPage();
+    else if (ActivePage() == Page::Map)
+        mapPage();
 }
 
 PokemonPage* TMainForm::pokemonPage() const
@@ -100,6 +149,7 @@ void TMainForm::ConnectHandlers()
 {
     connect(updateTimer_, &QTimer::timeout, this, [this] { Guarded([this] { UpdateAll(); }); });
     connect(view_.Pages, &QTabWidget::currentChanged, this, [this] {
+        Guarded([this] { BuildShownPage(); });
         if (!pageFromCode_)
             Guarded([this] { PagesChange(); });
     });
@@ -144,7 +194,7 @@ StartShutdown::Window TMainForm::StartShutdownSteps()
              moves_ = std::make_unique<MovesAssembly>(model_, model_, *this, *this, view_);
              moves_->RegisterTabs(pokemon_->page);
              moves_->FillMoveListAtStart();
-             BuildItemsAndMapPages();
+             PrepareItemsAndMapPages();
              // A game without tables of its own cannot be chosen.
              for (Game g : kAllGames)
                  view_.GameBtn[static_cast<std::size_t>(static_cast<int>(g) - 1)]->setEnabled(
@@ -402,12 +452,15 @@ void TMainForm::SetUnownTabVisible(bool visible)
     view_.InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), visible);
 }
 
-// The Items page (its list filled, first entry selected) and the Map page (its place
-// list filled, first entry selected).
-void TMainForm::BuildItemsAndMapPages()
+void TMainForm::PrepareItemsAndMapPages()
 {
-    itemsPage_ = std::make_unique<ItemsPage>(model_, *this, *this, view_.ItemsPage, mapPicture_);
-    mapPage_ = std::make_unique<MapPage>(model_, *this, view_.MapPage, mapPicture_);
+    const DataStore& ds = model_.Store();
+    pagesGame_ = model_.GameInForce();
+    ItemListEntries(ds, pagesGame_);
+    MapPlacesEntries(ds, pagesGame_);
+    MapPositionsOfGame(ds, pagesGame_);
+    pagesPrepared_ = true;
+    BuildShownPage();
 }
 
 void TMainForm::StartSpriteAnimation()
@@ -486,8 +539,8 @@ void TMainForm::JumpToMove(int move)
 void TMainForm::JumpToItem(const std::string& itemText)
 {
     HistoryPush();
-    if (itemsPage_)
-        itemsPage_->SelectItemByName(itemText);
+    if (ItemsPage* items = itemsPage())
+        items->SelectItemByName(itemText);
     ActivatePage(Page::Items);
 }
 
@@ -495,17 +548,18 @@ void TMainForm::JumpToItemInGame(Game g, const std::string& itemText)
 {
     HistoryPush();
     SetGameInForce(g);
-    if (itemsPage_)
-        itemsPage_->SelectItemByName(itemText);
+    if (ItemsPage* items = itemsPage())
+        items->SelectItemByName(itemText);
     ActivatePage(Page::Items);
 }
 
 void TMainForm::JumpToPlace(int pos)
 {
     HistoryPush();
-    if (!mapPage_)
+    MapPage* map = mapPage();
+    if (!map)
         return;
-    mapPage_->SelectPlace(pos);
+    map->SelectPlace(pos);
     ActivatePage(Page::Map);
 }
 
@@ -526,11 +580,11 @@ void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
     HistoryPush();
     // The item is numbered as the game in force numbers its items.
     ActivatePage(Page::Items);
-    if (itemsPage_)
-        itemsPage_->SelectItemByName(ItemNameInGame(model_.Store(), model_.GameInForce(), item));
+    if (ItemsPage* items = itemsPage())
+        items->SelectItemByName(ItemNameInGame(model_.Store(), model_.GameInForce(), item));
     SelectAfterRefresh([this, placeText] {
-        if (itemsPage_)
-            itemsPage_->SelectLocationByText(placeText);
+        if (ItemsPage* items = itemsPage())
+            items->SelectLocationByText(placeText);
     });
 }
 
@@ -539,8 +593,8 @@ void TMainForm::JumpToItemLocation(int item, const std::string& placeText)
 void TMainForm::ShowHeldItem(int item)
 {
     ActivatePage(Page::Items);
-    if (itemsPage_)
-        itemsPage_->SelectItemByName(model_.Store().NameOfItem(item));
+    if (ItemsPage* items = itemsPage())
+        items->SelectItemByName(model_.Store().NameOfItem(item));
 }
 
 } // namespace qw

@@ -64,9 +64,11 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     PokemonPage* pokemonPage() const;
     AnimTimer* anim() const;
     LocationTab* locationTab() const;
-    // The Items and Map pages and the map extension window.
-    ItemsPage* itemsPage() const { return itemsPage_.get(); }
-    MapPage* mapPage() const { return mapPage_.get(); }
+    // The Items and Map pages, built when first shown or asked for (null before the
+    // start sequence filled the lists and after a failed start), and the map extension
+    // window.
+    ItemsPage* itemsPage();
+    MapPage* mapPage();
     TMapExtForm* mapExtForm() const { return mapExt_; }
 
     // The step the start sequence reached ("extract", "load", ..., "done").
@@ -158,7 +160,13 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     void ShowGameButtons();
     // The start by code of the sprite animation (on the encyclopedia tab).
     void StartSpriteAnimation();
-    void BuildItemsAndMapPages();
+    // The lists of the Items and Map pages, made at start (an error in their data stops
+    // the start there as it would with the pages built); the pages themselves are built
+    // when first shown or asked for, with the lists of the game in force at start.
+    void PrepareItemsAndMapPages();
+    // Builds the page that has just become active, when it is not built yet.
+    void BuildShownPage();
+    void ConnectMapExtension();
     // The window's part of the start and shut-down sequences.
     StartShutdown::Window StartShutdownSteps();
     void PageRefresh();
@@ -178,6 +186,9 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     std::unique_ptr<MovesAssembly> moves_;
     std::unique_ptr<ItemsPage> itemsPage_;
     std::unique_ptr<MapPage> mapPage_;
+    bool pagesPrepared_ = false;                 // the lists of the Items and Map pages are made
+    bool itemsBuilt_ = false, mapBuilt_ = false; // built, or tried once and failed
+    Game pagesGame_ = Game::Crystal;             // the game in force when they were made
     HistoryStore history_;
     std::function<void()> afterRefresh_; // a selection to make after the page refresh
     bool refreshGuard_ = false;

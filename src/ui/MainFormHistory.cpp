@@ -136,12 +136,12 @@ void TMainForm::RestoreView(const HistoryEntry& e)
             moves_->page()->RestoreView({e.Order, PositionOf(e.Index), e.Tab, game});
         break;
     case Page::Items:
-        if (itemsPage_)
-            itemsPage_->RestoreView({PositionOf(e.Index), PositionOf(e.SubIndex), game});
+        if (ItemsPage* items = itemsPage())
+            items->RestoreView({PositionOf(e.Index), PositionOf(e.SubIndex), game});
         break;
     case Page::Map:
-        if (mapPage_)
-            mapPage_->RestoreView({PositionOf(e.Index), game});
+        if (MapPage* map = mapPage())
+            map->RestoreView({PositionOf(e.Index), game});
         break;
     }
     UpdateAll();

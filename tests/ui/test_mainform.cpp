@@ -10,6 +10,8 @@
 
 #include "fixtures/Fixture.h"
 #include "fixtures/TestDir.h"
+#include "map/Map.h"
+#include "map/Obj.h"
 #include "shell/ImgUnp.h"
 #include "shell/MsgLine.h"
 #include "shell/UnRAR.h"
@@ -17,6 +19,7 @@
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
 #include "ui/items/ItemsPage.h"
+#include "ui/map/MapPage.h"
 #include "ui/pokemon/AnimTimer.h"
 #include "ui/pokemon/PokeTabParts.h"
 #include "ui/pokemon/PokemonAssembly.h"
@@ -229,6 +232,44 @@ TEST_F(MainFormTest, AHeldItemLinkOpensTheItemsPageOnThatItem)
     ASSERT_GE(form->itemsPage()->ItemList->currentRow(), 0);
     EXPECT_EQ(form->itemsPage()->ItemList->currentItem()->text().toStdString(),
               form->model().Store().NameOfItem(6));
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The Items and Map pages are built when first shown. Shown for the first time after the
+// game changed, each shows its controls (those made hidden stay hidden), lists the game
+// in force and selects what a page made at start would after the switch: the start's
+// first entry where the new game lists it, else the new game's first entry.
+TEST_F(MainFormTest, PagesBuiltWhenFirstShownActAsIfMadeAtStart)
+{
+    Start();
+    const DataStore& ds = form->model().Store();
+    form->SetGameInForce(Game::Red);
+    auto kept = [](const std::vector<std::string>& before, const std::vector<std::string>& now) {
+        for (std::size_t k = 0; k < now.size(); ++k)
+            if (!before.empty() && now[k] == before[0])
+                return now[k];
+        return now.empty() ? std::string() : now[0];
+    };
+    form->ActivatePage(Page::Items);
+    form->UpdateAll();
+    ItemsPage* items = form->itemsPage();
+    ASSERT_NE(items, nullptr);
+    EXPECT_TRUE(items->ItemList->isVisibleTo(form));
+    EXPECT_FALSE(items->ItemMoveName->isVisibleTo(form)); // made hidden, stays hidden
+    const std::vector<std::string> redItems = ItemListEntries(ds, Game::Red);
+    ASSERT_EQ(items->ItemList->count(), static_cast<int>(redItems.size()));
+    EXPECT_EQ(items->ItemList->currentItem()->text().toStdString(),
+              kept(ItemListEntries(ds, Game::Crystal), redItems));
+
+    form->ActivatePage(Page::Map);
+    form->UpdateAll();
+    MapPage* map = form->mapPage();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->MapPlaces->isVisibleTo(form));
+    const std::vector<std::string> redPlaces = MapPlacesEntries(ds, Game::Red);
+    ASSERT_EQ(map->MapPlaces->count(), static_cast<int>(redPlaces.size()));
+    EXPECT_EQ(map->MapPlaces->currentItem()->text().toStdString(),
+              kept(MapPlacesEntries(ds, Game::Crystal), redPlaces));
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -85,3 +85,33 @@ TEST_F(GameMapTest, APlaceOfTheFirstGenerationIsDrawnAndFoundAtItsOwnPoint)
     // Crystal's own contents are those of its records, whatever the other games hold.
     EXPECT_EQ(PlaceContentsOf(*ds, Game::Crystal, 50), PlaceContentsOf(*ds, 50));
 }
+
+TEST_F(GameMapTest, AHeldItemOpensInASecondGenerationGameThatListsIt)
+{
+    // Fixture: ITEM 030 is listed in Crystal's list and in Gold's and Silver's (theirs
+    // is Crystal's); Red, Blue and Yellow have items of their own and no held items.
+    const ItemTarget crystal{Game::Crystal, "ITEM 030"};
+    for (Game g : {Game::Red, Game::Blue, Game::Yellow, Game::Crystal})
+        EXPECT_EQ(HeldItemTarget(*ds, g, 30), crystal) << GameName(g);
+    EXPECT_EQ(HeldItemTarget(*ds, Game::Gold, 30), (ItemTarget{Game::Gold, "ITEM 030"}));
+    // Gold without the item in its list: Crystal's.
+    std::erase(ds->games.gsItemOrder, 30);
+    EXPECT_EQ(HeldItemTarget(*ds, Game::Gold, 30), crystal);
+    // An item without a name, and one no list holds: nowhere.
+    ds->objnames[30] = "";
+    EXPECT_EQ(HeldItemTarget(*ds, Game::Crystal, 30), std::nullopt);
+    ds->objnames[30] = "ITEM 030";
+    for (Byte& k : ds->objsort.items)
+        if (k == 30)
+            k = 0;
+    EXPECT_EQ(HeldItemTarget(*ds, Game::Crystal, 30), std::nullopt);
+}
+
+TEST(HeldItemTargetTest, WithoutTheGamesTablesEveryGameShowsCrystalsList)
+{
+    test::ScopedWorkDir dir;
+    test::WriteFixtureDataFolder(test::MakeFixtureDataSet());
+    auto ds = std::make_unique<DataStore>();
+    LoadDataStore(*ds);
+    EXPECT_EQ(HeldItemTarget(*ds, Game::Red, 30), (ItemTarget{Game::Red, "ITEM 030"}));
+}

@@ -1,5 +1,6 @@
 #include "import/BattleImport.h"
 
+#include <map>
 #include <set>
 #include <utility>
 
@@ -59,16 +60,48 @@ void ReadChart(GameSources& src, const std::string& rel, int generation, Rows& r
         f.Fail(1, "chart without its end marker");
 }
 
+// The first generation's move table names each move's effect but gives no chance of a
+// side effect: the battle engine draws a fixed chance per effect. Ours are in
+// handwritten_effect_chances_rby.tsv, one row per effect that has a chance; every
+// first-generation move with a side effect must find its row, and every row a move.
+std::map<std::string, int> ReadEffectChances(const GameData& gd, const std::string& outDir)
+{
+    const std::string name = "dataset/handwritten_effect_chances_rby.tsv";
+    const TsvTable t = ReadTsv(outDir + "/handwritten_effect_chances_rby.tsv", name);
+    std::map<std::string, int> out;
+    for (std::size_t r = 0; r < t.Rows(); ++r) {
+        const std::string& effect = t.Text(r, "effect");
+        if (!out.emplace(effect, t.Number(r, "chance", 1, 100)).second)
+            t.Fail(r, "second row for " + effect);
+        if (t.Text(r, "source").empty())
+            t.Fail(r, "no source");
+        bool used = false;
+        for (const auto& m : gd.moves)
+            used = used || (m.inRby && m.gen1Effect == effect);
+        if (!used)
+            t.Fail(r, "no first-generation move has the effect " + effect);
+    }
+    for (const auto& m : gd.moves)
+        if (m.inRby && m.gen1Effect.find("SIDE_EFFECT") != std::string::npos &&
+            !out.count(m.gen1Effect))
+            FailAt(name, 0, "no chance for " + m.gen1Effect + " of " + m.name);
+    return out;
+}
+
 } // namespace
 
 void WriteBattleTables(const GameData& gd, const std::string& gamedataDir,
                        const std::string& outDir)
 {
+    const std::map<std::string, int> chances = ReadEffectChances(gd, outDir);
     Rows moves;
-    for (const auto& m : gd.moves)
-        if (m.inRby)
-            moves.push_back({Num(m.no), m.name, m.gen1Type, Num(m.gen1Power), Num(m.gen1Accuracy),
-                             Num(m.gen1Pp), ""});
+    for (const auto& m : gd.moves) {
+        if (!m.inRby)
+            continue;
+        const auto chance = chances.find(m.gen1Effect);
+        moves.push_back({Num(m.no), m.name, m.gen1Type, Num(m.gen1Power), Num(m.gen1Accuracy),
+                         Num(m.gen1Pp), Num(chance == chances.end() ? 0 : chance->second)});
+    }
     WriteTsv(outDir + "/rby_moves.tsv",
              {"move", "name", "type", "power", "accuracy", "pp", "effect_chance"}, moves);
 

@@ -25,7 +25,8 @@ const char* const kKeptFiles[] = {"README.md",
                                   "handwritten_items.tsv",
                                   "handwritten_held.tsv",
                                   "handwritten_items_rby.tsv",
-                                  "handwritten_moves_rby.tsv"};
+                                  "handwritten_moves_rby.tsv",
+                                  "handwritten_effect_chances_rby.tsv"};
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/QuickSearch.h"
@@ -30,25 +31,13 @@ constexpr int kRightWidth = 530;
 QLabel* Label(QWidget* parent, const char* name, const QString& text, QRect geometry,
               const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setFont(font);
-    l->setAlignment(align);
-    l->setGeometry(geometry);
-    GrowToLineHeight(l);
-    return l;
+    return MakeLineLabel(parent, name, geometry, text, font, align);
 }
 
 ClickLabel* Link(QWidget* parent, const char* name, QRect geometry, const QFont& font,
                  Qt::Alignment align)
 {
-    auto* l = new ClickLabel(parent);
-    l->setObjectName(name);
-    l->setFont(font);
-    l->setAlignment(align);
-    l->setGeometry(geometry);
-    GrowToLineHeight(l);
-    return l;
+    return MakeLineLabel<ClickLabel>(parent, name, geometry, QString(), font, align);
 }
 
 ListBox* List(QWidget* parent, const char* name, QRect geometry)
@@ -73,7 +62,7 @@ int FirstEqual(const std::vector<std::string>& entries, const std::string& text)
 } // namespace
 
 ItemsPage::ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWidget* page,
-                     const QImage& mapPicture)
+                     const QImage& mapPicture, std::optional<Game> firstGame)
     : model_(model), host_(host), nav_(nav), map_(mapPicture)
 {
     const DataStore& ds = model_.Store();
@@ -89,7 +78,7 @@ ItemsPage::ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWi
     ItemQSearchBox->setValidator(new UpperCaseValidator(ItemQSearchBox));
 
     ItemList = List(page, "ItemList", QRect(0, 33, 149, 351));
-    listGame_ = model_.GameInForce();
+    listGame_ = firstGame.value_or(model_.GameInForce());
     entries_ = ItemListEntries(ds, listGame_);
     ItemList->SetItems(entries_);
     ItemList->SelectIfListed(1);

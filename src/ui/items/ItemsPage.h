@@ -9,6 +9,7 @@
 // and runs page.Refresh() from UpdateAll while the Items page is active.
 #include <QImage>
 #include <QObject>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,10 @@ struct ItemsViewState {
 class ItemsPage : public QObject {
     Q_OBJECT
   public:
+    // The list shows the items of firstGame (the game in force when none is given);
+    // the first refresh changes it to the game in force, as it does after a switch.
     ItemsPage(const PageModel& model, PageHost& host, Navigator& nav, QWidget* page,
-              const QImage& mapPicture);
+              const QImage& mapPicture, std::optional<Game> firstGame = std::nullopt);
 
     void Refresh();
     void ShowItemLocation();

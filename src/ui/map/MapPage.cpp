@@ -15,7 +15,8 @@
 
 namespace qw {
 
-MapPage::MapPage(const PageModel& model, PageHost& host, QWidget* page, const QImage& mapPicture)
+MapPage::MapPage(const PageModel& model, PageHost& host, QWidget* page, const QImage& mapPicture,
+                 std::optional<Game> firstGame)
     : model_(model), host_(host)
 {
     const DataStore& ds = model_.Store();
@@ -47,7 +48,7 @@ MapPage::MapPage(const PageModel& model, PageHost& host, QWidget* page, const QI
     MapPlaces->SetFitsGlyphs(true);
     MapPlaces->setGeometry(kMapPageWidth + 2, 0, 119, 241);
     MapPlaces->setTextElideMode(Qt::ElideNone);
-    listGame_ = model_.GameInForce();
+    listGame_ = firstGame.value_or(model_.GameInForce());
     entries_ = MapPlacesEntries(ds, listGame_);
     positions_ = MapPositionsOfGame(ds, listGame_);
     MapPlaces->SetItems(entries_);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QObject>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "map/Map.h"
@@ -36,7 +37,10 @@ struct MapViewState {
 class MapPage : public QObject {
     Q_OBJECT
   public:
-    MapPage(const PageModel& model, PageHost& host, QWidget* page, const QImage& mapPicture);
+    // The place list shows the places of firstGame (the game in force when none is
+    // given); the first refresh changes it to the game in force, as after a switch.
+    MapPage(const PageModel& model, PageHost& host, QWidget* page, const QImage& mapPicture,
+            std::optional<Game> firstGame = std::nullopt);
 
     void SetContentsSink(std::function<void(const PlaceContents&)> sink);
 

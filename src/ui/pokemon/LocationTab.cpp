@@ -11,6 +11,7 @@
 #include "ui/Style.h"
 #include "ui/map/MapImage.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Factory.h"
 #include "ui/widgets/KeyRule.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/TextFit.h"
@@ -24,12 +25,7 @@ constexpr int kRight = 196; // the details right of the list
 QLabel* Label(QWidget* parent, const char* name, const QString& text, QRect geometry,
               const QFont& font)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setFont(font);
-    l->setGeometry(geometry);
-    GrowToLineHeight(l);
-    return l;
+    return MakeLineLabel(parent, name, geometry, text, font);
 }
 
 } // namespace
@@ -51,12 +47,8 @@ LocationTab::LocationTab(const PageModel& model, PageHost& host, Navigator& nav,
 
     PokeLocLbl =
         Label(sheet, "PokeLocLbl", QStringLiteral("Location:"), QRect(kRight, 4, 92, 18), plain);
-    PokeLoc = new ClickLabel(sheet);
-    PokeLoc->setObjectName("PokeLoc");
-    PokeLoc->setFont(bold);
-    PokeLoc->setText(normal);
-    PokeLoc->setGeometry(kRight + 94, 4, 230, 18);
-    GrowToLineHeight(PokeLoc);
+    PokeLoc =
+        MakeLineLabel<ClickLabel>(sheet, "PokeLoc", QRect(kRight + 94, 4, 230, 18), normal, bold);
     PokeSubLoc = Label(sheet, "PokeSubLoc", normal, QRect(kRight, 22, 330, 18), bold);
     PokeDayLbl = Label(sheet, "PokeDayLbl", QStringLiteral("Day of week:"),
                        QRect(kRight, 40, 120, 18), plain);

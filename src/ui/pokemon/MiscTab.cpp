@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "data/Text.h"
+#include "map/Obj.h"
 #include "pokemon/Unown.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
@@ -64,7 +65,16 @@ void MiscTab::PokeHeldObjClick(int k)
     const int item = items_[static_cast<std::size_t>(k)];
     if (item == 0)
         return;
-    nav_.ShowHeldItem(item);
+    // Only the second generation has held items: in a first-generation game the item
+    // opens in Crystal, as in a game whose list lacks it.
+    const std::optional<ItemTarget> target =
+        HeldItemTarget(model_.Store(), model_.GameInForce(), item);
+    if (!target)
+        return;
+    if (target->game == model_.GameInForce())
+        nav_.ShowHeldItem(item);
+    else
+        nav_.JumpToItemInGame(target->game, target->item);
 }
 
 } // namespace qw

@@ -21,7 +21,8 @@ class MiscTab : public InfoTabRefresher {
     void RefreshMiscTab(int s);
 
     // A click on held-item label k (0..2): nothing for "-", else the item on the Items
-    // page (no history entry).
+    // page (no history entry); in the game HeldItemTarget names when that is not the
+    // game in force (a recorded jump, so Back returns to the other game).
     void PokeHeldObjClick(int k);
 
     QLabel* Label3 = nullptr;

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include "ui/widgets/TextFit.h"
+
 namespace qw {
 
 template <class W> W* Make(QWidget* parent, const char* name, const QRect& geometry)
@@ -39,6 +41,17 @@ L* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, const QSt
     l->setText(text);
     if (geometry.size().isEmpty())
         l->adjustSize();
+    return l;
+}
+
+// The same for a one-line text that comes from the data: at least as high as the font's
+// line, so that its glyphs show whole at any desktop scale (GrowToLineHeight).
+template <class L = QLabel>
+L* MakeLineLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+                 const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = MakeLabel<L>(parent, name, geometry, text, font, align);
+    GrowToLineHeight(l);
     return l;
 }
 

@@ -61,7 +61,8 @@ void CopyInputs(const fs::path& to)
     fs::create_directories(to);
     for (const char* kept :
          {"handwritten.tsv", "handwritten_rby.tsv", "handwritten_items.tsv", "handwritten_held.tsv",
-          "handwritten_items_rby.tsv", "handwritten_moves_rby.tsv", "README.md"})
+          "handwritten_items_rby.tsv", "handwritten_moves_rby.tsv",
+          "handwritten_effect_chances_rby.tsv", "README.md"})
         if (fs::exists(fs::path(QUENWICK_DATASET_DIR) / kept))
             fs::copy_file(fs::path(QUENWICK_DATASET_DIR) / kept, to / kept);
 }
@@ -144,5 +145,60 @@ TEST(Reimport, BadSourcesStopWithFileAndLineAndLeaveTheDatasetAlone)
         }
         EXPECT_EQ(FileNames(out), std::set<std::string>{"marker.tsv"});
         EXPECT_FALSE(fs::exists(scratch.Path() / "dataset.staging"));
+    }
+}
+
+// The first generation's side-effect chances are ours: every side effect of its move
+// table needs its row, and every row an effect some move has.
+TEST(Reimport, EveryFirstGenerationSideEffectHasItsChance)
+{
+    std::string gamedata = GamedataDir();
+    if (gamedata.empty())
+        GTEST_SKIP() << "the games' data tables are not on this machine";
+    const struct {
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"FLINCH_SIDE_EFFECT1\t10\t", "FLINCH_SIDE_EFFECT3\t10\t",
+         "no first-generation move has the effect FLINCH_SIDE_EFFECT3"},
+        {"\nFLINCH_SIDE_EFFECT1\t", "\nFLINCH_SIDE_EFFECT2\t",
+         "second row for FLINCH_SIDE_EFFECT2"},
+        {"\t33\t", "\t0\t", "chance"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        ScratchDir scratch("chances");
+        fs::path out = scratch.Path() / "dataset";
+        CopyInputs(out);
+        const fs::path file = out / "handwritten_effect_chances_rby.tsv";
+        std::string text = ReadAll(file);
+        const std::size_t p = text.find(c.from);
+        ASSERT_NE(p, std::string::npos);
+        text.replace(p, std::string(c.from).size(), c.to);
+        WriteAll(file, text);
+        try {
+            RunImport(gamedata, out.string());
+            ADD_FAILURE() << "the import did not stop";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    // A side effect without its row.
+    ScratchDir scratch("chances");
+    fs::path out = scratch.Path() / "dataset";
+    CopyInputs(out);
+    const fs::path file = out / "handwritten_effect_chances_rby.tsv";
+    std::string text = ReadAll(file);
+    const std::size_t p = text.find("FLINCH_SIDE_EFFECT1\t");
+    text.erase(p, text.find('\n', p) + 1 - p);
+    WriteAll(file, text);
+    try {
+        RunImport(gamedata, out.string());
+        ADD_FAILURE() << "the import did not stop";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("no chance for FLINCH_SIDE_EFFECT1"),
+                  std::string::npos)
+            << e.what();
     }
 }

@@ -125,6 +125,27 @@ double Factor(const Chart& c, int a, int d)
     return it == c.factor.end() ? 1.0 : it->second;
 }
 
+// The chance, in percent, that the first generation's battle engine gives the side
+// effect of a move of its table (it draws 0..255 and compares with "n percent + 1",
+// with "10 percent" for confusion); 0 for an effect without one.
+int FirstGenerationChance(const std::string& effect)
+{
+    static const std::map<std::string, int> kChances = {
+        {"POISON_SIDE_EFFECT1", 20},      {"POISON_SIDE_EFFECT2", 40},
+        {"TWINEEDLE_EFFECT", 20},         {"BURN_SIDE_EFFECT1", 10},
+        {"BURN_SIDE_EFFECT2", 30},        {"FREEZE_SIDE_EFFECT1", 10},
+        {"PARALYZE_SIDE_EFFECT1", 10},    {"PARALYZE_SIDE_EFFECT2", 30},
+        {"FLINCH_SIDE_EFFECT1", 10},      {"FLINCH_SIDE_EFFECT2", 30},
+        {"CONFUSION_SIDE_EFFECT", 10},    {"ATTACK_DOWN_SIDE_EFFECT", 33},
+        {"DEFENSE_DOWN_SIDE_EFFECT", 33}, {"SPEED_DOWN_SIDE_EFFECT", 33},
+        {"SPECIAL_DOWN_SIDE_EFFECT", 33},
+    };
+    const auto it = kChances.find(effect);
+    EXPECT_TRUE(it != kChances.end() || effect.find("SIDE_EFFECT") == std::string::npos)
+        << "a side effect the test does not know: " << effect;
+    return it == kChances.end() ? 0 : it->second;
+}
+
 } // namespace
 
 TEST(BattleTables, RoundTripThroughTheLoadAndOptionalWithout)
@@ -219,26 +240,46 @@ TEST(BattleTables, ChartFactsOfBothGenerations)
     };
     const int bug = 12, ghost = 14, dark = 16, poison = 8, fire = 2, ice = 6, normal = 1,
               steel = 17, electric = 5, ground = 9;
-    EXPECT_EQ(group(65, kVersionCrystal, bug), "weak \xD7"
-                                               "2"); // ALAKAZAM
-    EXPECT_EQ(group(65, kVersionCrystal, ghost), "weak \xD7"
-                                                 "2");
-    EXPECT_EQ(group(65, kVersionCrystal, dark), "weak \xD7"
-                                                "2");
-    EXPECT_EQ(group(65, kVersionRedBlue, bug), "weak \xD7"
-                                               "2");
-    EXPECT_EQ(group(65, kVersionYellow, ghost), "immune \xD7"
-                                                "0");
-    // BEEDRILL (Bug/Poison): in the first generation Bug hits Poison hard, and Poison
-    // hits Bug hard against its own resistance.
-    EXPECT_EQ(group(15, kVersionRedBlue, bug), "weak \xD7"
-                                               "2");
-    EXPECT_EQ(group(15, kVersionRedBlue, poison), "neutral");
-    EXPECT_EQ(group(15, kVersionCrystal, bug), "resists \xD7\xBD");
-    EXPECT_EQ(group(15, kVersionCrystal, poison), "resists \xD7\xBD");
-    EXPECT_EQ(group(4, kVersionRedBlue, ice), "neutral"); // CHARMANDER: Ice on Fire
-    EXPECT_EQ(group(4, kVersionCrystal, ice), "resists \xD7\xBD");
-    EXPECT_EQ(group(4, kVersionRedBlue, fire), "resists \xD7\xBD");
+    const char* const weak2 = "weak \xD7"
+                              "2";
+    const char* const weak4 = "weak \xD7"
+                              "4";
+    const char* const immune = "immune \xD7"
+                               "0";
+    const char* const resists = "resists \xD7\xBD";
+    const char* const neutral = "neutral";
+    const struct {
+        int species, version, type;
+        const char* group;
+    } cases[] = {
+        // ALAKAZAM
+        {65, kVersionCrystal, bug, weak2},
+        {65, kVersionCrystal, ghost, weak2},
+        {65, kVersionCrystal, dark, weak2},
+        {65, kVersionRedBlue, bug, weak2},
+        {65, kVersionYellow, ghost, immune},
+        // BEEDRILL (Bug/Poison): in the first generation Bug hits Poison hard, and Poison
+        // hits Bug hard against its own resistance.
+        {15, kVersionRedBlue, bug, weak2},
+        {15, kVersionRedBlue, poison, neutral},
+        {15, kVersionCrystal, bug, resists},
+        {15, kVersionCrystal, poison, resists},
+        // CHARMANDER: Ice on Fire
+        {4, kVersionRedBlue, ice, neutral},
+        {4, kVersionCrystal, ice, resists},
+        {4, kVersionRedBlue, fire, resists},
+        // MAGNETON: Electric alone in the first generation, Electric/Steel in the second.
+        {82, kVersionRedBlue, ground, weak2},
+        {82, kVersionCrystal, ground, weak4},
+        {82, kVersionCrystal, poison, immune},
+        {82, kVersionRedBlue, electric, resists},
+        // The first generation has no Dark or Steel attacks.
+        {65, kVersionRedBlue, dark, neutral},
+        {6, kVersionRedBlue, steel, neutral},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(group(c.species, c.version, c.type), c.group)
+            << ds.SpeciesName(c.species) << " by " << TypeName(c.type) << ", version " << c.version;
     // GENGAR: the immunities after the Foresight marker are immunities.
     const BattleChartView gengar = DescribeBattleChart(ds, 94, kVersionCrystal);
     ASSERT_EQ(gengar.immune.size(), 2u);
@@ -249,17 +290,6 @@ TEST(BattleTables, ChartFactsOfBothGenerations)
     ASSERT_EQ(skarmory.resists.size(), 9u);
     EXPECT_EQ(skarmory.resists.front(), (TypeMatchup{4, 1, false})); // Grass x1/4
     EXPECT_EQ(skarmory.resists.back().quarters, 2);
-    // MAGNETON: Electric alone in the first generation, Electric/Steel in the second.
-    EXPECT_EQ(group(82, kVersionRedBlue, ground), "weak \xD7"
-                                                  "2");
-    EXPECT_EQ(group(82, kVersionCrystal, ground), "weak \xD7"
-                                                  "4");
-    EXPECT_EQ(group(82, kVersionCrystal, poison), "immune \xD7"
-                                                  "0");
-    EXPECT_EQ(group(82, kVersionRedBlue, electric), "resists \xD7\xBD");
-    // The first generation has no Dark or Steel attacks.
-    EXPECT_EQ(group(65, kVersionRedBlue, dark), "neutral");
-    EXPECT_EQ(group(6, kVersionRedBlue, steel), "neutral");
 
     // Own moves against what it is weak to: BLASTOISE's Electric weakness meets its EARTHQUAKE.
     const BattleChartView b = DescribeBattleChart(ds, 9, kVersionCrystal);
@@ -307,12 +337,16 @@ TEST(BattleTables, FirstGenerationMovesShowTheirListing)
         }
         EXPECT_EQ(rb.power.text, y.power.text);
         EXPECT_EQ(rb.typeName, y.typeName);
-        // A move without an effect in the first generation shows no chance of one.
-        if (effect == "NO_ADDITIONAL_EFFECT") {
-            EXPECT_FALSE(rb.effectChance.visible);
-        } else {
-            EXPECT_EQ(rb.effectChance.text, c.effectChance.text);
+        // The chance of a side effect is the one the first generation's battle engine
+        // draws for the listed effect; any other effect shows none.
+        const int chance = FirstGenerationChance(effect);
+        EXPECT_EQ(rb.effectChance.visible, chance != 0);
+        if (chance != 0) {
+            EXPECT_EQ(rb.effectChance.text, std::to_string(chance) + "%");
+            EXPECT_DOUBLE_EQ(rb.effectChance.fraction, chance / 100.0);
         }
+        EXPECT_EQ(rb.effectChance.text, y.effectChance.text);
+        EXPECT_EQ(rb.effectChance.visible, y.effectChance.visible);
     }
     EXPECT_EQ(m, 165);
     // A move the first generation lacks keeps its own figures.
@@ -364,6 +398,25 @@ TEST(BattleTables, TheMovesThatDifferInTheFirstGeneration)
         EXPECT_EQ(rb.pp, listed->pp);
     }
     EXPECT_EQ(differing, 13);
+
+    // The effect chances that differ from the second generation's ("" for none).
+    const std::map<std::string, std::string> chances = {
+        {"POISON STING", "20%"}, {"BITE", "10%"},      {"ACID", "33%"},    {"BUBBLEBEAM", "33%"},
+        {"AURORA BEAM", "33%"},  {"THUNDER", "10%"},   {"PSYCHIC", "33%"}, {"SLUDGE", "40%"},
+        {"FIRE BLAST", "30%"},   {"CONSTRICT", "33%"}, {"BUBBLE", "33%"},  {"DIZZY PUNCH", ""},
+        {"ROCK SLIDE", ""},      {"TRI ATTACK", ""},
+    };
+    std::map<std::string, std::string> differ;
+    for (int m = 1; m <= 165; ++m) {
+        const MovePageView rb = DescribeMove(ds, m, kVersionRedBlue);
+        const MovePageView c = DescribeMove(ds, m, kVersionCrystal);
+        auto shown = [](const MovePageView& v) {
+            return v.effectChance.visible ? v.effectChance.text : std::string();
+        };
+        if (shown(rb) != shown(c))
+            differ[rb.name] = shown(rb);
+    }
+    EXPECT_EQ(differ, chances);
 }
 
 // Where the first generation's type or effect would make the second generation's words
@@ -413,7 +466,20 @@ TEST(BattleTables, FirstGenerationMoveTextsAgreeWithTheShownFigures)
                 EXPECT_EQ(v.effect, c.effect);
             }
         }
-    EXPECT_EQ(changed, 2 * 14);
+    EXPECT_EQ(changed, 2 * 23);
+
+    // A chance an effect sentence names is the chance shown beside it, in every view.
+    const std::regex percent(R"((\d+)%)");
+    for (int m = 1; m <= kMoveCount; ++m)
+        for (int version : {kVersionRedBlue, kVersionYellow, kVersionCrystal}) {
+            const MovePageView v = DescribeMove(ds, m, version);
+            SCOPED_TRACE(v.name + " in version " + std::to_string(version) + ": " + v.effect);
+            std::smatch x;
+            if (std::regex_search(v.effect, x, percent)) {
+                EXPECT_TRUE(v.effectChance.visible);
+                EXPECT_EQ(v.effectChance.text, x[0].str());
+            }
+        }
 
     // Plain attacks in the first generation name its type.
     const struct {
