@@ -215,12 +215,8 @@ int LocationMapPos(const DataStore& store, Game g, const std::vector<int>& recor
 QuickSearchOutcome ItemSearchChange(const std::vector<std::string>& entries,
                                     const std::string& text, int selected)
 {
-    QuickSearchOutcome out;
-    out.position = selected;
-    if (text.empty()) {
-        out.message = kReadyText;
-        return out;
-    }
+    if (text.empty())
+        return ClearedSearch(selected);
     return SearchByBeginning(entries, text, selected);
 }
 

@@ -228,12 +228,10 @@ bool NumberAfter(const std::string& text, std::string_view prefix, int hi, int& 
 QuickSearchOutcome MoveSearchBoxChange(const std::vector<std::string>& entries,
                                        const std::string& text, int selected)
 {
+    if (text.empty())
+        return ClearedSearch(selected);
     QuickSearchOutcome out;
     out.position = selected;
-    if (text.empty()) {
-        out.message = "&Gready&t28&rorq corporation";
-        return out;
-    }
     int n = 0;
     const char* kind = nullptr;
     if (NumberAfter(text, "TM", 50, n))

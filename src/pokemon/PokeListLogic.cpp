@@ -119,6 +119,14 @@ bool QuickSearchSelect(const std::vector<std::string>& entries, std::string_view
     return bestLength == query.size();
 }
 
+QuickSearchOutcome ClearedSearch(int selected)
+{
+    QuickSearchOutcome out;
+    out.message = kReadyText;
+    out.position = selected;
+    return out;
+}
+
 QuickSearchOutcome SearchByBeginning(const std::vector<std::string>& entries,
                                      const std::string& text, int selected)
 {
@@ -171,12 +179,10 @@ int SpeciesOfTypedNumber(const DataStore& store, int order, int n)
 QuickSearchOutcome SearchBoxChange(PokemonListState& state, const DataStore& store,
                                    const std::string& text, int selected)
 {
+    if (text.empty())
+        return ClearedSearch(selected);
     QuickSearchOutcome out;
     out.position = selected;
-    if (text.empty()) {
-        out.message = kReadyText;
-        return out;
-    }
     const std::optional<long long> n = WholeNumberOf(text);
     if (n && *n >= 1 && *n <= kSpeciesCount) {
         const int s = SpeciesOfTypedNumber(store, state.CurrentListOrder, static_cast<int>(*n));

@@ -76,6 +76,9 @@ struct QuickSearchOutcome {
     int position = 0;
 };
 
+// What emptying a quick-search box does: the ready text, the selection kept.
+QuickSearchOutcome ClearedSearch(int selected);
+
 // The search every quick-search box makes once its page's own rules (a number, a TM)
 // do not apply: QuickSearchSelect, with the query after "searching for" in yellow when
 // it is the whole beginning of the selected entry, in red otherwise.
