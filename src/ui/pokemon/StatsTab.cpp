@@ -110,14 +110,19 @@ QFont NarrowedToFit(QFont font, std::initializer_list<const char*> texts, int wi
 
 constexpr int kFlatButtonText = 59; // a 65-pixel flat button's room for its caption
 
+// The four flat buttons share one font, narrowed once for all their captions.
+QFont FlatButtonFont()
+{
+    return NarrowedToFit(DefaultFont(), {"Just caught", "Fully trained", "Min genes", "Max genes"},
+                         kFlatButtonText);
+}
+
 QToolButton* MakeFlatButton(QWidget* parent, const char* name, const char* caption, int x, int y,
-                            bool down, QButtonGroup* group)
+                            bool down, QButtonGroup* group, const QFont& font)
 {
     auto* b = Make<QToolButton>(parent, name, QRect(x, y, 65, 17));
     b->setText(QString::fromLatin1(caption));
-    b->setFont(NarrowedToFit(DefaultFont(),
-                             {"Just caught", "Fully trained", "Min genes", "Max genes"},
-                             kFlatButtonText));
+    b->setFont(font);
     b->setAutoRaise(true);
     b->setCheckable(true);
     b->setChecked(down);
@@ -201,10 +206,13 @@ StatsTab::StatsTab(const PageModel& model, PageHost& host, QWidget* sheet)
 
     trainingGroup_ = new QButtonGroup(this);
     genesGroup_ = new QButtonGroup(this);
-    StatsEL0 = MakeFlatButton(sheet, "StatsEL0", "Just caught", 381, 0, false, trainingGroup_);
-    StatsEL1 = MakeFlatButton(sheet, "StatsEL1", "Fully trained", 447, 0, true, trainingGroup_);
-    StatsIV0 = MakeFlatButton(sheet, "StatsIV0", "Min genes", 381, 19, false, genesGroup_);
-    StatsIV1 = MakeFlatButton(sheet, "StatsIV1", "Max genes", 447, 19, true, genesGroup_);
+    const QFont flat = FlatButtonFont();
+    StatsEL0 =
+        MakeFlatButton(sheet, "StatsEL0", "Just caught", 381, 0, false, trainingGroup_, flat);
+    StatsEL1 =
+        MakeFlatButton(sheet, "StatsEL1", "Fully trained", 447, 0, true, trainingGroup_, flat);
+    StatsIV0 = MakeFlatButton(sheet, "StatsIV0", "Min genes", 381, 19, false, genesGroup_, flat);
+    StatsIV1 = MakeFlatButton(sheet, "StatsIV1", "Max genes", 447, 19, true, genesGroup_, flat);
     for (QWidget* w : std::initializer_list<QWidget*>{PokeStatsLevelLbl, PokeStatsLevel, StatsEL0,
                                                       StatsEL1, StatsIV0, StatsIV1})
         w->hide();
