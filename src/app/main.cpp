@@ -53,5 +53,5 @@ int main(int argc, char** argv)
             qw::launcher::ShowLockRefused(locked);
         return 1;
     }
-    return qw::RunQuenwick(argc, argv);
+    return qw::RunQuenwick(argc, argv, [&lock] { lock.unlock(); });
 }

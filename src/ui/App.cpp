@@ -1,7 +1,10 @@
 #include "ui/App.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTabWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -74,7 +77,7 @@ const char* PlatformToAskFor(const char* qpaPlatform, const char* display,
     return !set(qpaPlatform) && set(display) && wayland ? "xcb" : "";
 }
 
-int RunQuenwick(int argc, char** argv)
+int RunQuenwick(int argc, char** argv, const std::function<void()>& lastStep)
 {
     const char* platform =
         PlatformToAskFor(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
@@ -109,6 +112,14 @@ int RunQuenwick(int argc, char** argv)
     auto windows = StartProgram();
     if (windows->started && !stopRequested)
         app.exec();
+    if (lastStep && !QGuiApplication::clipboard()->ownsClipboard() &&
+        !QGuiApplication::clipboard()->ownsSelection()) {
+        if (windows->MainForm)
+            windows->MainForm->FormDestroy();
+        lastStep();
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     StopProgram(std::move(windows));
     return 0;
 }

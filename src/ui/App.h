@@ -1,5 +1,6 @@
 #pragma once
 // The program from launch to exit.
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -41,7 +42,11 @@ void StopProgram(std::unique_ptr<AppWindows> windows);
 const char* PlatformToAskFor(const char* qpaPlatform, const char* display,
                              const char* waylandDisplay, const char* sessionType);
 
-// main(): start, event loop unless the start failed, shut-down.
-int RunQuenwick(int argc, char** argv);
+// main(): start, event loop unless the start failed, shut-down. With lastStep given,
+// the process ends right after the shut-down sequence (Data deleted, the unpacker
+// joined) and lastStep (which releases what main holds): the windows and Qt's objects
+// go with the process instead of being taken apart one by one. Only while the program
+// owns the clipboard does it take the long way, in which Qt hands the clipboard over.
+int RunQuenwick(int argc, char** argv, const std::function<void()>& lastStep = {});
 
 } // namespace qw

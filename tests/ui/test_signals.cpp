@@ -111,7 +111,7 @@ TEST(ShutdownSignalsTest, ASignalIgnoredAtStartStaysIgnored)
 }
 
 // The real program in a scratch folder holding the fixture archive: each signal ends it
-// normally, with the Data folder deleted.
+// normally, with the Data folder deleted and the folder's lock file gone.
 TEST(ShutdownSignalsTest, TheRealProgramCleansUpOnEachSignal)
 {
     for (int s : kShutdownSignals) {
@@ -148,6 +148,8 @@ TEST(ShutdownSignalsTest, TheRealProgramCleansUpOnEachSignal)
         EXPECT_TRUE(WIFEXITED(status)) << "signal " << s << " killed it";
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << s;
         EXPECT_FALSE(fs::exists("Data")) << s;
+        // The process ends straight after the shut-down, with its folder lock released.
+        EXPECT_FALSE(fs::exists(fs::symlink_status("quenwick.lock"))) << s;
     }
 }
 
