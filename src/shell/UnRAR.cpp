@@ -869,7 +869,9 @@ void DeleteContentsInParallel(int dirFd, const MessagePump& pump, bool dotFolder
         ++finished;
         done.notify_one();
     };
-    constexpr std::size_t kMaxThreads = 8;
+    // Four: more threads spin on the folder locks while they wait; eight finished 2-4 ms
+    // sooner here for about 70 ms more CPU time.
+    constexpr std::size_t kMaxThreads = 4;
     std::vector<std::thread> threads;
     // On every way out (a pump that throws too) the threads are waited for before what
     // they use goes, and the subfolders are closed.
