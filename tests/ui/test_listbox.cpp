@@ -133,7 +133,7 @@ TEST(ListBoxesOfTheWindow, EveryListThatKeepsASelectionIsAListBox)
     ApplyQuenwickStyle(test::EnsureApp());
     test::ScopedWorkDir dir;
     test::PokemonWindow w;
-    TFilterTypeForm& filter = *w.assembly->filterForm;
+    TFilterTypeForm& filter = *w.assembly->filterForm();
     QList<QListWidget*> lists = w.client.findChildren<QListWidget*>();
     for (QListWidget* l : filter.findChildren<QListWidget*>())
         if (!lists.contains(l))
@@ -162,7 +162,7 @@ TEST_F(ListsOfTheProgram, OnlyTheLeftButtonSelects)
     form->show();
     form->UpdateAll();
     QWidget* ext = form->mapExtForm();
-    QWidget* filter = form->pokemon()->filterForm;
+    QWidget* filter = form->pokemon()->filterForm();
 
     struct Press {
         const char* what;

@@ -224,7 +224,7 @@ TEST_F(StartupTest, TitlesAreExactlyTheirOwn)
         {w->MapExtForm.get(), "Map extension"},
         {w->AboutForm, "About Quenwick"},
         {w->ConfigForm, "Configuration"},
-        {w->MainForm->pokemon()->filterForm, "Filter by type"},
+        {w->MainForm->pokemon()->filterForm(), "Filter by type"},
     };
     for (auto [window, title] : windows)
         EXPECT_EQ(window->windowTitle(), title);

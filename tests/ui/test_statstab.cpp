@@ -1,6 +1,7 @@
 // The stats tab on a fixture: the three views through clicks, the calculator's
 // controls and level edit, the bar style, the markers, and writes made by code that
 // must not run the user handlers.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -108,6 +109,24 @@ TEST_F(StatsTabTest, StartsOnBaseValuesWithEqualBarsAndCalculatorDefaults)
               "The GSC \"special attack\" stat is equivalent to the RBY \"Special\" stat");
     EXPECT_EQ(tab->RBYSpecialDef->toolTip().toStdString(),
               "The GSC \"special defense\" stat is equivalent to the RBY \"Special\" stat");
+}
+
+// The fallback fonts are wider than the layout's: once the tab has shown, the names,
+// the level's label and the flat buttons' captions are narrowed into their room.
+TEST_F(StatsTabTest, OnceShownEveryNameAndCaptionFitsItsRoom)
+{
+    auto advance = [](const QWidget* w, const QString& text) {
+        return QFontMetrics(w->font()).horizontalAdvance(QString(text).remove('&'));
+    };
+    for (const StatsTab::Row& r : tab->rows)
+        EXPECT_LE(advance(r.name, r.name->text()), r.name->contentsRect().width())
+            << r.name->text().toStdString();
+    EXPECT_LE(advance(tab->PokeStatsLevelLbl, tab->PokeStatsLevelLbl->text()), 31);
+    EXPECT_EQ(tab->PokeStatsLevelLbl->size(), tab->PokeStatsLevelLbl->sizeHint());
+    for (const QToolButton* b : {tab->StatsEL0, tab->StatsEL1, tab->StatsIV0, tab->StatsIV1}) {
+        EXPECT_LE(advance(b, b->text()), 59) << b->text().toStdString();
+        EXPECT_EQ(b->font(), tab->StatsEL0->font());
+    }
 }
 
 TEST_F(StatsTabTest, ViewTabsShowMaxStatsAndTheCalculator)

@@ -219,7 +219,7 @@ TEST_F(TextFitTest, EveryTextOfEveryTabAndDialogFits)
         clipped += Report(form);
     }
     for (QWidget* dialog :
-         std::initializer_list<QWidget*>{p.filterForm, w->AboutForm, w->ConfigForm})
+         std::initializer_list<QWidget*>{p.filterForm(), w->AboutForm, w->ConfigForm})
         clipped += Report(dialog);
     EXPECT_EQ(clipped, "");
 }

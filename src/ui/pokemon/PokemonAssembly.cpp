@@ -27,10 +27,12 @@ std::vector<bool> TabVisibility(const MultiRowTabWidget* tabs)
 PokemonAssembly::PokemonAssembly(const PageModel& model, PageHost& host, Navigator& nav,
                                  const MainFormView& view, const QImage& mapPicture)
     : model_(model), host_(host), infoTabs_(view.InfoTabs),
-      filterForm(new TFilterTypeForm(model.Store(), view.Pages->window())),
       page(model, host, view.PokemonPage, view.QuenwickTab,
            PokeFilterMenuParts{view.PokeFilterMenu, view.PokeNoFilter, view.PokeFilterByType},
-           filterForm),
+           // The dialog is made when first opened or asked for: nothing shows it before.
+           [&model, owner = view.Pages->window()] {
+               return new TFilterTypeForm(model.Store(), owner);
+           }),
       anim(page.PokemonImage), evolutions(model, nav, view.EvolutionTab),
       breeding(model, nav, view.BreedingTab), stats(model, host, view.StatsTab),
       catchRatio(model, host, view.CatchRatioTab), misc(model, nav, view.MiscTab),

@@ -1,8 +1,8 @@
 #pragma once
 // The Pokemon page put together on the main window's controls: the page, its
 // information tabs registered in the order of the full refresh, the sprite animation
-// of its picture and the type filter dialog. The main window, the benchmarks and the
-// widget tests all build the page through this one class.
+// of its picture and the type filter dialog (made when first asked for). The main window, the
+// benchmarks and the widget tests all build the page through this one class.
 //
 // Members are declared in the order they are made and so go in reverse: the tabs,
 // then the animation, then the page. The controls belong to the view's sheets and the
@@ -58,13 +58,15 @@ class PokemonAssembly {
     PokemonViewState CaptureView() const;
     void RestoreView(const PokemonViewState& v);
 
+    // The type filter dialog (owned by the view's window), made on the first ask.
+    TFilterTypeForm* filterForm() const { return page.FilterTypeForm(); }
+
   private:
     const PageModel& model_;
     PageHost& host_;
     MultiRowTabWidget* infoTabs_;
 
   public:
-    TFilterTypeForm* const filterForm;
     PokemonPage page;
     AnimTimer anim;
     EvolutionTab evolutions;

@@ -1,6 +1,7 @@
 #include "ui/pokemon/PokemonPage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QButtonGroup>
@@ -75,8 +76,9 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, int x, const char* h
 
 PokemonPage::PokemonPage(const PageModel& model, PageHost& host, QWidget* page,
                          QWidget* quenwickTab, const PokeFilterMenuParts& menu,
-                         TFilterTypeForm* filterForm)
-    : model_(model), host_(host), quenwickTab_(quenwickTab), filterForm_(filterForm)
+                         std::function<TFilterTypeForm*()> makeFilterForm)
+    : model_(model), host_(host), quenwickTab_(quenwickTab),
+      makeFilterForm_(std::move(makeFilterForm))
 {
     PokeFilterMenu = menu.menu;
     PokeNoFilter = menu.noFilter;
@@ -90,6 +92,13 @@ PokemonPage::PokemonPage(const PageModel& model, PageHost& host, QWidget* page,
 }
 
 PokemonPage::~PokemonPage() = default;
+
+TFilterTypeForm* PokemonPage::FilterTypeForm() const
+{
+    if (!filterForm_ && makeFilterForm_)
+        filterForm_ = makeFilterForm_();
+    return filterForm_;
+}
 
 void PokemonPage::BuildPage(QWidget* page)
 {

@@ -48,7 +48,7 @@ class PokemonPage : public QObject {
     // entry, as the start sequence wants. The page object has no Qt parent: its creator
     // owns it (the controls belong to their sheets).
     PokemonPage(const PageModel& model, PageHost& host, QWidget* page, QWidget* quenwickTab,
-                const PokeFilterMenuParts& menu, TFilterTypeForm* filterForm);
+                const PokeFilterMenuParts& menu, std::function<TFilterTypeForm*()> makeFilterForm);
     ~PokemonPage() override;
 
     // ---- Wiring (by the assembly)
@@ -88,7 +88,8 @@ class PokemonPage : public QObject {
     int CurrentEdition() const { return state_.CurrentEdition; }
     const PokemonListState& ListState() const { return list_; }
     const PokemonPageState& PageState() const { return state_; }
-    TFilterTypeForm* FilterTypeForm() const { return filterForm_; }
+    // The type filter dialog, made by the page's maker when first asked for.
+    TFilterTypeForm* FilterTypeForm() const;
     // What the tabs were handed last (species 0 before the first refresh).
     const PokemonView& LastView() const { return view_; }
 
@@ -171,7 +172,8 @@ class PokemonPage : public QObject {
     PokemonPageState state_;
     Tabs tabs_;
     PokemonView view_;
-    TFilterTypeForm* filterForm_;
+    std::function<TFilterTypeForm*()> makeFilterForm_;
+    mutable TFilterTypeForm* filterForm_ = nullptr;
     Animation animation_;
     QWidget* infoTabs_ = nullptr;
     std::function<void()> prevChain_;

@@ -154,15 +154,15 @@ StatsTab::StatsTab(const PageModel& model, PageHost& host, QWidget* sheet)
     StatsPages->setCurrentIndex(kStatBaseView);
     sheet->installEventFilter(this);
 
+    // The narrowed fonts of the names, the level's label and the flat buttons are found
+    // when the sheet first shows (FitFonts): each stretch tried is a font lookup.
     const QFont big = FixedFont(kLabelPixels);
-    const QFont names = NarrowedToFit(big, {"Special defense:"}, kNameWidth);
     for (int r = 0; r < kStatRows; ++r) {
         const RowLayout& layout = kRows[r];
         Row& row = rows[static_cast<std::size_t>(r)];
         row.name = MakeLabel(sheet, layout.labelName,
                              QRect(8, layout.labelY, kNameWidth, layout.labelHeight),
-                             QString::fromLatin1(layout.label), names);
-        GrowToFit(row.name); // descenders ("Speed:")
+                             QString::fromLatin1(layout.label), big);
         row.name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.box = Make<QFrame>(sheet, layout.box, QRect(kBoxX, layout.boxY, kBoxWidth, kBoxHeight));
         row.box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -193,9 +193,8 @@ StatsTab::StatsTab(const PageModel& model, PageHost& host, QWidget* sheet)
     RBYSpecialAtk->setToolTip(QString::fromLatin1(kRbySpecialAtkHint));
     RBYSpecialDef->setToolTip(QString::fromLatin1(kRbySpecialDefHint));
 
-    PokeStatsLevelLbl =
-        MakeLabel(sheet, "PokeStatsLevelLbl", QRect(296, 10, 0, 0), QString::fromLatin1("Level:"),
-                  NarrowedToFit(DefaultFont(), {"Level:"}, 31));
+    PokeStatsLevelLbl = MakeLabel(sheet, "PokeStatsLevelLbl", QRect(296, 10, 0, 0),
+                                  QString::fromLatin1("Level:"), DefaultFont());
     PokeStatsLevel = new NumericEdit(sheet, kStatMaxLevel, 3);
     PokeStatsLevel->setObjectName(QStringLiteral("PokeStatsLevel"));
     PokeStatsLevel->setGeometry(328, 10, 31, 15);
@@ -206,7 +205,7 @@ StatsTab::StatsTab(const PageModel& model, PageHost& host, QWidget* sheet)
 
     trainingGroup_ = new QButtonGroup(this);
     genesGroup_ = new QButtonGroup(this);
-    const QFont flat = FlatButtonFont();
+    const QFont flat = DefaultFont();
     StatsEL0 =
         MakeFlatButton(sheet, "StatsEL0", "Just caught", 381, 0, false, trainingGroup_, flat);
     StatsEL1 =
@@ -233,10 +232,29 @@ bool StatsTab::eventFilter(QObject* watched, QEvent* event)
     bool handled = false;
     if (watched == sheet_ && event->type() == QEvent::Resize)
         StatsPages->setGeometry(sheet_->rect());
+    else if (watched == sheet_ && event->type() == QEvent::Show)
+        FitFonts();
     else if (watched == PokeStatsLevel && event->type() == QEvent::KeyPress)
         // GenericKeyDown: the program-wide keys first, then the edit has the key too.
         Guarded([&] { handled = host_.GenericKeyDown(watched, static_cast<QKeyEvent*>(event)); });
     return handled || QObject::eventFilter(watched, event);
+}
+
+void StatsTab::FitFonts()
+{
+    if (fontsFitted_)
+        return;
+    fontsFitted_ = true;
+    const QFont names = NarrowedToFit(FixedFont(kLabelPixels), {"Special defense:"}, kNameWidth);
+    for (Row& row : rows) {
+        row.name->setFont(names);
+        GrowToFit(row.name); // descenders ("Speed:")
+    }
+    PokeStatsLevelLbl->setFont(NarrowedToFit(DefaultFont(), {"Level:"}, 31));
+    PokeStatsLevelLbl->adjustSize();
+    const QFont flat = FlatButtonFont();
+    for (QToolButton* b : {StatsEL0, StatsEL1, StatsIV0, StatsIV1})
+        b->setFont(flat);
 }
 
 StatsTabState StatsTab::State() const

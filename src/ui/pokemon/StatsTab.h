@@ -36,6 +36,10 @@ class StatsTab : public QObject, public InfoTabRefresher {
     // The calculator's inputs as the controls hold them.
     StatsTabState State() const;
 
+    // Narrows the fonts of the row names, the level's label and the flat buttons until
+    // their texts fit; runs once, when the sheet first shows.
+    void FitFonts();
+
     // The controls, by the names they carry.
     struct Row {
         QLabel* name = nullptr;      // Label7..Label12
@@ -75,6 +79,7 @@ class StatsTab : public QObject, public InfoTabRefresher {
     QButtonGroup* trainingGroup_ = nullptr;
     QButtonGroup* genesGroup_ = nullptr;
     bool levelChanging_ = false;
+    bool fontsFitted_ = false;
 };
 
 } // namespace qw
