@@ -130,7 +130,7 @@ void MoveFinder::StoreChain(int depth)
         ++count;
     // With the length full, the newest chain takes the last slot.
     const auto slot = static_cast<std::size_t>(count - 1);
-    storePaths_[static_cast<std::size_t>(depth - 1)][slot] = chainPath_;
+    (*storePaths_)[static_cast<std::size_t>(depth - 1)][slot] = chainPath_;
     storeMethods_[static_cast<std::size_t>(depth - 1)][slot] = static_cast<Byte>(startMethod_);
 }
 
@@ -205,7 +205,7 @@ void MoveFinder::FilterAndCollect()
     for (int len = 1; len <= kMaxChainLength; ++len) {
         const auto li = static_cast<std::size_t>(len - 1);
         const int count = storeCount_[li];
-        const auto& paths = storePaths_[li];
+        const auto& paths = (*storePaths_)[li];
         // A chain covers another only where both have the same family at every
         // position (an earlier stage is of the same family): the families' sequence,
         // hashed, rules out most pairs before their positions are compared.

@@ -4,6 +4,7 @@
 // table of the search, allocated once; a search allocates nothing.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "data/DataStore.h"
 
@@ -128,9 +129,13 @@ class MoveFinder {
     SpeciesSet eggHolders_{};                       // species with the move as an egg move
     std::array<Byte, kMaxChainLength> chainPath_{}; // position k at [k-1]
     std::array<int, kMaxChainLength> storeCount_{}; // per length L at [L-1]
-    // Slot j (1..1000) of length L at [L-1][j-1].
-    std::array<std::array<std::array<Byte, kMaxChainLength>, kMaxChainsPerLength>, kMaxChainLength>
-        storePaths_{};
+    // Slot j (1..1000) of length L at [L-1][j-1]; only the slots below storeCount_ are
+    // read. 2.5 MB left uninitialised, so that only the pages a search writes are ever
+    // touched (zeroing them cost the start about 3 ms).
+    using StorePaths =
+        std::array<std::array<std::array<Byte, kMaxChainLength>, kMaxChainsPerLength>,
+                   kMaxChainLength>;
+    std::unique_ptr<StorePaths> storePaths_{new StorePaths};
     std::array<std::array<Byte, kMaxChainsPerLength>, kMaxChainLength> storeMethods_{};
     std::array<std::uint64_t, kMaxChainsPerLength> familySequence_{}; // of one length's slots
     ChainResults results_{};
