@@ -18,6 +18,12 @@ MotifHints CaptionAndBorderOnly()
     return {kMwmHintsFunctions | kMwmHintsDecorations, 0, kMwmDecorBorder | kMwmDecorTitle};
 }
 
+MotifHints DialogWithCloseOnly()
+{
+    return {kMwmHintsFunctions | kMwmHintsDecorations, kMwmFuncMove | kMwmFuncClose,
+            kMwmDecorBorder | kMwmDecorTitle};
+}
+
 MotifHints FixedMainWindow()
 {
     return {kMwmHintsFunctions | kMwmHintsDecorations,

@@ -33,6 +33,9 @@ inline constexpr std::uint32_t kMwmDecorMaximize = 1u << 6;
 // A tool window that the program places itself: a caption and a border, no buttons, and
 // no function the user could apply to it (move, resize, minimise, maximise, close).
 MotifHints CaptionAndBorderOnly();
+// A fixed dialog with only a close button: caption and border; it can be moved and
+// closed, never resized, minimised or maximised.
+MotifHints DialogWithCloseOnly();
 // A fixed-size main window: caption, border, system menu and minimise button; it can
 // be moved, minimised and closed, never resized or maximised.
 MotifHints FixedMainWindow();
@@ -44,9 +47,9 @@ void SetMotifHints(QWidget* window, const MotifHints& hints);
 
 // The window type a window manager reads before the Motif hints. Some (openbox) draw the
 // minimise, maximise and close buttons on any window with a caption whatever its Motif
-// hints say, but leave minimise and maximise off a toolbar: the extension window is one
-// (torn off the main window), with the utility and normal types after it for window
-// managers that know no toolbars.
+// hints say, but leave minimise and maximise off a toolbar: the extension window (torn
+// off the main window) and the type-filter dialog are one, with the utility and normal
+// types after it for window managers that know no toolbars.
 inline constexpr int kXcbWindowTypeToolbar = 0x000008; // Qt's xcb window-type value
 // Marks the widget's native window (created if need be) as a toolbar, now and whenever Qt
 // writes its window types again; call it before the window is shown.

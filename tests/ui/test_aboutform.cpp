@@ -13,6 +13,7 @@
 #include "UiTestApp.h"
 #include "fixtures/TestDir.h"
 #include "ui/Dialogs.h"
+#include "ui/WindowHints.h"
 #include "ui/dialogs/AboutForm.h"
 
 namespace qw {
@@ -114,6 +115,10 @@ TEST_F(AboutFormTest, ShowsCentredOnTheMainWindow)
     box.show();
     QPoint offset = box.frameGeometry().center() - main.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+    // No caption buttons: a toolbar to the window manager (which then draws neither
+    // minimise nor maximise) that asks for a caption and border only.
+    ASSERT_NE(box.windowHandle(), nullptr);
+    EXPECT_EQ(box.windowHandle()->property("_q_xcb_wm_window_type").toInt(), kXcbWindowTypeToolbar);
     box.hide();
 }
 

@@ -24,6 +24,7 @@
 #include "shell/MsgLine.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/WindowHints.h"
 #include "ui/dialogs/FilterTypeForm.h"
 #include "ui/pokemon/PokemonPage.h"
 #include "ui/widgets/ImageLabel.h"
@@ -447,6 +448,14 @@ TEST_F(PokemonPageTest, FilterDialogEnablesType2AndCountsLive)
     EXPECT_EQ(form.Type2ListBox->item(18)->text(), "None");
     EXPECT_TRUE(form.OkButton->isEnabled());
     EXPECT_TRUE(form.OkButton->isDefault());
+    // Only a close button: a toolbar to the window manager (which then draws neither
+    // minimise nor maximise), asking for a caption and border, moving and closing.
+    ASSERT_NE(form.windowHandle(), nullptr);
+    EXPECT_EQ(form.windowHandle()->property("_q_xcb_wm_window_type").toInt(),
+              kXcbWindowTypeToolbar);
+    const MotifHints hints = DialogWithCloseOnly();
+    EXPECT_EQ(hints.functions, kMwmFuncMove | kMwmFuncClose);
+    EXPECT_EQ(hints.decorations, kMwmDecorBorder | kMwmDecorTitle);
 
     // Keyboard in Type 1: Down selects "Normal", Type 2 gets "Any type".
     form.Type1ListBox->setFocus();

@@ -18,6 +18,7 @@
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
 #include "ui/StartShutdown.h"
+#include "ui/WindowHints.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/ConfigForm.h"
 #include "ui/dialogs/FilterTypeForm.h"
@@ -162,6 +163,10 @@ TEST_F(StartupTest, SplashFollowsTheStatusText)
     StartupStatusText = "Initializing...";
     splash.ShowAndPaint();
     EXPECT_TRUE(splash.Timer1->isActive());
+    // No caption buttons: a toolbar to the window manager.
+    ASSERT_NE(splash.windowHandle(), nullptr);
+    EXPECT_EQ(splash.windowHandle()->property("_q_xcb_wm_window_type").toInt(),
+              kXcbWindowTypeToolbar);
     splash.Timer1Timer();
     EXPECT_EQ(splash.Label1->text(), "Initializing...");
     EXPECT_EQ(splash.phase(), 20);

@@ -13,6 +13,7 @@
 
 #include "data/Paths.h"
 #include "ui/Dialogs.h"
+#include "ui/WindowHints.h"
 
 namespace qw {
 namespace {
@@ -237,6 +238,11 @@ void TAboutForm::FormHide()
 
 void TAboutForm::showEvent(QShowEvent* event)
 {
+    // No caption buttons: written on the window before it is mapped.
+    if (!event->spontaneous()) {
+        SetToolbarWindowType(this);
+        SetMotifHints(this, CaptionAndBorderOnly());
+    }
     QDialog::showEvent(event);
     // Shown from code, not restored by the window manager.
     if (event->spontaneous())

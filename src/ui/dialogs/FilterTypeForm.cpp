@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 #include "data/Text.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/WindowHints.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/TextFit.h"
 
@@ -116,8 +118,17 @@ void TFilterTypeForm::ShowState()
 void TFilterTypeForm::showEvent(QShowEvent* e)
 {
     // Centred on the main window.
+    // The client area is placed, not the frame: move() places the frame once the window
+    // has one, so from the second opening on the dialog would sit a caption lower.
     if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
-        move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        setGeometry(
+            QRect(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2), size()));
+    // Only a close button: the window type and hints must be on the window before it is
+    // mapped, and Qt writes its own again whenever the flags change.
+    if (!e->spontaneous()) {
+        SetToolbarWindowType(this);
+        SetMotifHints(this, DialogWithCloseOnly());
+    }
     QDialog::showEvent(e);
 }
 

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "data/Text.h"
 #include "shell/Startup.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/WindowHints.h"
 
 namespace qw {
 
@@ -41,6 +43,11 @@ void TLoadingForm::ShowAndPaint()
 
 void TLoadingForm::showEvent(QShowEvent* e)
 {
+    // No caption buttons: written on the window before it is mapped.
+    if (!e->spontaneous()) {
+        SetToolbarWindowType(this);
+        SetMotifHints(this, CaptionAndBorderOnly());
+    }
     QWidget::showEvent(e);
     FormShow();
 }
