@@ -102,20 +102,7 @@ std::vector<Record> SecondGenerationRecords(const fs::path& root, const fs::path
 
     maps::Species species = ReadSpecies(k, pokemonConstants.Name(), load("data/pokemon/names.asm"));
     const AsmFile& swarmWater = load("data/wild/swarm_water.asm");
-    WildSources src{load("data/wild/johto_grass.asm"),
-                    load("data/wild/kanto_grass.asm"),
-                    load("data/wild/johto_water.asm"),
-                    load("data/wild/kanto_water.asm"),
-                    load("data/wild/fish.asm"),
-                    load("data/wild/treemon_maps.asm"),
-                    load("data/wild/treemons.asm"),
-                    load("data/wild/swarm_grass.asm"),
-                    load("data/wild/bug_contest_mons.asm"),
-                    load("data/events/npc_trades.asm"),
-                    &k,
-                    {define},
-                    &swarmWater,
-                    nullptr};
+    WildSources src = LoadWildSources(load, k, {define}, &swarmWater);
     std::vector<Record> records = WildRecords(src, gsMaps, crystal.places, species);
     std::vector<Record> special = HandwrittenRecords((staging / "handwritten.tsv").string(), src,
                                                      gsMaps, crystal.places, species, token);

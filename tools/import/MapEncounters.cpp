@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 #include "import/MapModel.h"
 
@@ -181,6 +182,26 @@ Species ReadSpecies(const AsmConstants& constants, const std::string& constantsF
     if (s.names.size() != 252)
         FailAt(namesAsm.Name(), 0, "expected 251 species names");
     return s;
+}
+
+WildSources LoadWildSources(const std::function<AsmFile(const std::string&)>& load,
+                            const AsmConstants& constants, std::set<std::string> defines,
+                            const AsmFile* swarmWater)
+{
+    return {load("data/wild/johto_grass.asm"),
+            load("data/wild/kanto_grass.asm"),
+            load("data/wild/johto_water.asm"),
+            load("data/wild/kanto_water.asm"),
+            load("data/wild/fish.asm"),
+            load("data/wild/treemon_maps.asm"),
+            load("data/wild/treemons.asm"),
+            load("data/wild/swarm_grass.asm"),
+            load("data/wild/bug_contest_mons.asm"),
+            load("data/events/npc_trades.asm"),
+            &constants,
+            std::move(defines),
+            swarmWater,
+            nullptr};
 }
 
 std::vector<SwarmTable> ReadSwarms(const AsmFile& f, const MapIndex& maps, const Species& species,

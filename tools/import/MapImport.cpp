@@ -152,20 +152,7 @@ std::vector<std::vector<WildPlace>> ImportMaps(const std::string& gamedataDir,
         ReadSpecies(k, pokemonConstantsFile.Name(), load("data/pokemon/names.asm"));
     Items items = ReadItems(load("data/items/names.asm"), load("data/items/attributes.asm"), k);
 
-    WildSources src{load("data/wild/johto_grass.asm"),
-                    load("data/wild/kanto_grass.asm"),
-                    load("data/wild/johto_water.asm"),
-                    load("data/wild/kanto_water.asm"),
-                    load("data/wild/fish.asm"),
-                    load("data/wild/treemon_maps.asm"),
-                    load("data/wild/treemons.asm"),
-                    load("data/wild/swarm_grass.asm"),
-                    load("data/wild/bug_contest_mons.asm"),
-                    load("data/events/npc_trades.asm"),
-                    &k,
-                    {},
-                    nullptr,
-                    nullptr};
+    WildSources src = LoadWildSources(load, k);
 
     std::vector<Record> records = WildRecords(src, mapIndex, places, species);
     std::vector<Record> special = HandwrittenRecords(

@@ -3,6 +3,7 @@
 // be tested on a small listing: the Crystal maps and their places, the region-map
 // points, the items, the wild encounters and the hand-written facts, and the records
 // of where each Pokemon and item is found.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -172,6 +173,12 @@ struct WildSources {
     const AsmFile* swarmWater = nullptr;     // Gold/Silver's water swarms, when given
     const AsmFile* npcTrades = nullptr;      // checked instead of `trades` when given
 };
+
+// The wild tables of a second-generation game, each file read through `load` (a path
+// below the game's folder, as "data/wild/fish.asm").
+WildSources LoadWildSources(const std::function<AsmFile(const std::string&)>& load,
+                            const AsmConstants& constants, std::set<std::string> defines = {},
+                            const AsmFile* swarmWater = nullptr);
 
 // The grass swarm tables (map constant, species in table order), and the species of
 // the fishing groups that replace a map's group during a swarm, by the squeezed name
