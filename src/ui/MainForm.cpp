@@ -250,7 +250,6 @@ void TMainForm::UpdateAll()
         PageRefresh();
     }
     model_.RefreshDone();
-    ShowGameButtons();
     FocusMainList(false);
     banner_.TickLogoAndUnpacking();
     if (ActivePage() == Page::Pokemon && pokemon_)
@@ -448,8 +447,12 @@ void TMainForm::ActivateInfoTab(InfoTab tab)
 
 void TMainForm::SetUnownTabVisible(bool visible)
 {
-    ScopedGuard fromCode(pageFromCode_);
-    view_.InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), visible);
+    {
+        ScopedGuard fromCode(pageFromCode_);
+        view_.InfoTabs->setTabVisible(static_cast<int>(InfoTab::Unown), visible);
+    }
+    // Hiding the tab on screen shows another, which may be the location tab.
+    ShowGameButtons();
 }
 
 void TMainForm::PrepareItemsAndMapPages()
