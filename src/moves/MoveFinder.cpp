@@ -1,6 +1,7 @@
 #include "moves/MoveFinder.h"
 
 #include <bit>
+#include <cstring>
 
 #include "data/Errors.h"
 #include "moves/Moves.h"
@@ -77,11 +78,14 @@ template <class RowOf> void MoveFinder::BuildStartLists(StartLists& lists, RowOf
 
 void MoveFinder::PrepareStoreTables(const DataStore& ds)
 {
+    // Rows of one egg group agree over most of their length, so they are compared as
+    // whole blocks of bytes.
+    const auto rowOf = [&](int s) {
+        return &ds.brdpoke.bytes[static_cast<std::size_t>(s - 1) * kSpeciesCount];
+    };
     for (int s = 1; s <= kSpeciesCount; ++s)
         for (int t = 1; t <= s; ++t) {
-            bool equal = true;
-            for (int c = 1; c <= kSpeciesCount && equal; ++c)
-                equal = ds.brdpoke(s, c) == ds.brdpoke(t, c);
+            const bool equal = std::memcmp(rowOf(s), rowOf(t), kSpeciesCount) == 0;
             sameBreedingRow_(s, t) = equal ? 1 : 0;
             sameBreedingRow_(t, s) = equal ? 1 : 0;
         }

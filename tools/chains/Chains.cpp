@@ -1,13 +1,17 @@
 #include "chains/Chains.h"
 
 #include <QString>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "data/Errors.h"
 #include "data/Load.h"
@@ -296,17 +300,66 @@ void AppendSweepLine(std::string& out, int target, int move, const ChainResults&
 }
 
 void Sweep(const DataStore& ds, MoveFinder& finder, const Options& options, std::string& out,
-           FinderPump pump)
+           FinderPump pump, int threads)
 {
     const Matrix251& egg = EggMoveTableOf(ds, options.breedingVersion);
+    std::vector<std::pair<int, int>> pairs;
     for (int s = 1; s <= kSpeciesCount; ++s)
-        for (int m = 1; m <= kMoveCount; ++m) {
-            if (egg(s, m) == 0)
-                continue;
-            finder.FindChains(ds, egg, options.learnsetVersion, s, m, options.sketch,
-                              options.rbyTms, pump);
-            AppendSweepLine(out, s, m, finder.Results());
+        for (int m = 1; m <= kMoveCount; ++m)
+            if (egg(s, m) != 0)
+                pairs.emplace_back(s, m);
+    if (threads <= 0)
+        threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    threads = std::min(threads, static_cast<int>(pairs.size()));
+
+    // The searches are independent: each worker takes the next pair from a shared
+    // counter with a finder of its own (the caller's for the first), and the lines are
+    // joined in pair order afterwards, so the output does not depend on the threads.
+    std::vector<std::string> lines(pairs.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(std::max(threads, 1)));
+    const auto work = [&](MoveFinder& f, std::exception_ptr& failure) {
+        try {
+            while (!stop) {
+                const std::size_t i = next++;
+                if (i >= pairs.size())
+                    break;
+                const auto [s, m] = pairs[i];
+                f.FindChains(ds, egg, options.learnsetVersion, s, m, options.sketch, options.rbyTms,
+                             pump);
+                AppendSweepLine(lines[i], s, m, f.Results());
+            }
+        } catch (...) {
+            failure = std::current_exception();
+            stop = true;
         }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            auto own = std::make_unique<MoveFinder>();
+            try {
+                own->PrepareMoveFinder(ds, ds.brdmvsC);
+            } catch (...) {
+                failures[static_cast<std::size_t>(t)] = std::current_exception();
+                stop = true;
+                return;
+            }
+            work(*own, failures[static_cast<std::size_t>(t)]);
+        });
+    work(finder, failures[0]);
+    for (std::thread& w : workers)
+        w.join();
+    for (const std::exception_ptr& f : failures)
+        if (f)
+            std::rethrow_exception(f);
+    std::size_t size = out.size();
+    for (const std::string& l : lines)
+        size += l.size();
+    out.reserve(size);
+    for (const std::string& l : lines)
+        out += l;
 }
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)

@@ -41,9 +41,12 @@ int MoveOfArgument(const DataStore& ds, const std::string& text);
 void AppendSweepLine(std::string& out, int target, int move, const ChainResults& results);
 
 // Every pair (S, M) whose egg-move byte is non-zero, S then M ascending; the lines are
-// appended to out. pump runs inside every search.
+// appended to out. The searches run on `threads` threads (0: one per processor, at most
+// 16), finder (prepared) on the caller's and a finder of their own on the others; pump
+// runs inside every search on every thread, and an exception it throws ends the sweep
+// and is rethrown here.
 void Sweep(const DataStore& ds, MoveFinder& finder, const Options& options, std::string& out,
-           FinderPump pump = {});
+           FinderPump pump = {}, int threads = 0);
 
 // The whole program: returns the exit status. Output goes to out, messages to err.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

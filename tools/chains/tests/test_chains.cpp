@@ -2,6 +2,7 @@
 // one search prints its chains, and the command line refuses what it cannot do.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -260,6 +261,44 @@ TEST(ChainsTest, SweepLinesAndDefaults)
     }
     EXPECT_GT(count, 900);
     EXPECT_TRUE(plain.err.empty());
+}
+
+TEST(ChainsTest, SweepOnThreadsKeepsTheOrderAndEndsOnAFailingPump)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(DefaultData::dir);
+    auto ds = std::make_unique<DataStore>();
+    LoadDataStore(*ds);
+    fs::current_path(before);
+    auto finder = std::make_unique<MoveFinder>();
+    finder->PrepareMoveFinder(*ds, ds->brdmvsC);
+    chains::Options options;
+    options.rbyTms = true;
+    std::string oneThread = "kept\n";
+    chains::Sweep(*ds, *finder, options, oneThread, {}, 1);
+    for (const int threads : {2, 7, 0}) {
+        std::string lines = "kept\n";
+        chains::Sweep(*ds, *finder, options, lines, {}, threads);
+        EXPECT_TRUE(lines == oneThread) << threads << " threads";
+    }
+
+    // A pump that throws on some thread ends every thread and the exception reaches the
+    // caller; out is left as it was.
+    struct Stop {};
+    static std::atomic<int> calls;
+    calls = 0;
+    const FinderPump throwing{[](void*) {
+                                  if (++calls == 5000)
+                                      throw Stop{};
+                              },
+                              nullptr};
+    std::string lines = "kept\n";
+    EXPECT_THROW(chains::Sweep(*ds, *finder, options, lines, throwing, 4), Stop);
+    EXPECT_EQ(lines, "kept\n");
+    // The finder still searches afterwards.
+    std::string again;
+    chains::Sweep(*ds, *finder, options, again, {}, 3);
+    EXPECT_TRUE("kept\n" + again == oneThread);
 }
 
 TEST(ChainsTest, OneSearchFromAnArchive)
