@@ -11,6 +11,7 @@
 #include "moves/PokeMoves.h"
 #include "pokemon/PokeListLogic.h"
 #include "ui/Dialogs.h"
+#include "ui/moves/EggMovesTab.h"
 #include "ui/moves/MovesAssembly.h"
 
 namespace qw {
@@ -41,8 +42,10 @@ TEST_F(MovesPageAloneTest, ASpeciesOfTheCrossReferencesJumpsToItsTabAndSelectsTh
         InfoTab infoTab;
         MoveListBox* list; // where the jump selects the move
     };
+    EggMovesTab* egg = moves.eggMovesTab();
     for (const Case c : {Case{kCrossRefLearn, InfoTab::PokeMoves, tab->LearnedMoves},
-                         Case{kCrossRefTmHm, InfoTab::PokeMoves, tab->LearnableMoves}}) {
+                         Case{kCrossRefTmHm, InfoTab::PokeMoves, tab->LearnableMoves},
+                         Case{kCrossRefBreed, InfoTab::EggMoves, egg->BreedingMoves}}) {
         SCOPED_TRACE(c.crossRefTab);
         page->SetCrossRefTab(c.crossRefTab);
         // In TM/HM order every move listed has a number.
@@ -66,8 +69,12 @@ TEST_F(MovesPageAloneTest, ASpeciesOfTheCrossReferencesJumpsToItsTabAndSelectsTh
                   (test::RecordedJump{test::RecordedJump::Species, s, {}, c.infoTab}));
         EXPECT_EQ(page->MoveXRef->SelectedPosition(), 0);
         // Once the tab shows the species, the jump selects the move's row there.
-        tab->RefreshFor(s);
+        if (c.crossRefTab == kCrossRefBreed)
+            egg->Refresh(PokemonView{s, kEditionCrystal, ctx.versions, true, false});
+        else
+            tab->RefreshFor(s);
         ASSERT_TRUE(ctx.afterRefreshes[0]);
+        c.list->SelectPosition(0); // whatever the refresh selected (the egg tab: its first row)
         ctx.afterRefreshes[0]();
         const int row = c.crossRefTab == kCrossRefLearn
                             ? LearnedMovesRowOf(ds(), kVersionCrystal, s, move)
