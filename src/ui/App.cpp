@@ -40,8 +40,9 @@ void InitApplication(QApplication& app)
 std::unique_ptr<AppWindows> StartProgram()
 {
     auto w = std::make_unique<AppWindows>();
-    // Data.rar unpacks while the splash shows and the main window is built.
-    EarlyExtraction extraction;
+    // Data.rar unpacks while the splash shows and the main window is built, and the
+    // pictures of the start are decoded while it loads the data.
+    EarlyExtraction extraction(TMainForm::StartPictures());
     auto splash = std::make_unique<TLoadingForm>();
     splash->ShowAndPaint();
     w->MainForm = std::make_unique<TMainForm>();

@@ -9,11 +9,16 @@
 
 namespace qw {
 
-void Banner::LoadLogo()
+std::string Banner::LogoFramePath(int i)
+{
+    return "Data\\Logo\\" + ZeroPaddedNumber(i, 2) + ".bmp";
+}
+
+void Banner::LoadLogo(const std::function<QImage(const std::string&)>& read)
 {
     logo_.clear();
     for (int i = 0; i < kLogoFrameCount; ++i)
-        logo_.push_back(LoadDataPicture("Data\\Logo\\" + ZeroPaddedNumber(i, 2) + ".bmp"));
+        logo_.push_back(read(LogoFramePath(i)));
 }
 
 void Banner::ShowLogoFrame(const LogoStep& step)

@@ -3,6 +3,7 @@
 // unpacker's progress shown in it (and in the hidden progress panel), and the logo's
 // frames. The window's refresh tick runs its steps; the unpacker's callbacks land here.
 #include <QImage>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@ class Banner {
     // view: the window's controls, built before the banner is used.
     explicit Banner(const MainFormView& view) : view_(view) {}
 
-    // The start sequence: the 30 logo frames of Data\Logo ("File not found" when one
-    // cannot be read).
-    void LoadLogo();
+    // The start sequence: the 30 logo frames of Data\Logo, each read by read (which
+    // fails with "File not found" when one cannot be read).
+    void LoadLogo(const std::function<QImage(const std::string&)>& read);
+    // Frame i's file in program path form.
+    static std::string LogoFramePath(int i);
     const std::vector<QImage>& LogoImages() const { return logo_; }
     void ShowLogoFrame(const LogoStep& step);
 

@@ -169,9 +169,32 @@ void TMainForm::ConnectHandlers()
             [this] { Guarded([this] { HistoryForward(); }); });
 }
 
+namespace {
+const char kMapPicturePath[] = "Data\\Map2.bmp";
+} // namespace
+
 bool TMainForm::FormCreate(EarlyExtraction* early)
 {
-    return life_->Start(early);
+    early_ = early;
+    const bool started = life_->Start(early);
+    early_ = nullptr;
+    return started;
+}
+
+std::vector<std::string> TMainForm::StartPictures()
+{
+    std::vector<std::string> pictures{kMapPicturePath};
+    for (int i = 0; i < kLogoFrameCount; ++i)
+        pictures.push_back(Banner::LogoFramePath(i));
+    return pictures;
+}
+
+QImage TMainForm::StartPicture(const std::string& programPath)
+{
+    QImage picture;
+    if (early_ && early_->TakePicture(programPath, picture))
+        return picture;
+    return LoadDataPicture(programPath);
 }
 
 void TMainForm::FormDestroy()
@@ -183,9 +206,9 @@ StartShutdown::Window TMainForm::StartShutdownSteps()
 {
     StartShutdown::Window w{this, &banner_, &model_.LoadableStore(), {}, {}};
     w.steps = {
-        {"map", nullptr,
-         [this] { mapPicture_ = MapPictureFrom(LoadDataPicture("Data\\Map2.bmp")); }},
-        {"logo", nullptr, [this] { banner_.LoadLogo(); }},
+        {"map", nullptr, [this] { mapPicture_ = MapPictureFrom(StartPicture(kMapPicturePath)); }},
+        {"logo", nullptr,
+         [this] { banner_.LoadLogo([this](const std::string& p) { return StartPicture(p); }); }},
         {"lists", "Initializing...",
          [this] {
              ActivatePage(Page::Pokemon);

@@ -45,6 +45,9 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     // earlier when there is one. Returns false when Data.rar could not be unpacked: the
     // program then ends without running its event loop.
     bool FormCreate(EarlyExtraction* early = nullptr);
+    // The pictures the start reads, in the order it reads them (for an early
+    // extraction to decode).
+    static std::vector<std::string> StartPictures();
     // The shut-down sequence (runs once).
     void FormDestroy();
     // The other windows, created after this one.
@@ -179,6 +182,9 @@ class TMainForm : public QWidget, public PageHost, public Navigator {
     ProgramModel model_;
     Banner banner_{view_};
     std::unique_ptr<StartShutdown> life_;
+    EarlyExtraction* early_ = nullptr; // during FormCreate
+    // A picture of the start: as the early extraction decoded it, else read now.
+    QImage StartPicture(const std::string& programPath);
     TMapExtForm* mapExt_ = nullptr;
     TAboutForm* about_ = nullptr;
     TConfigForm* config_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "data/Load.h"
 #include "shell/ImgUnp.h"
+#include "shell/PictureFile.h"
 #include "shell/Startup.h"
 #include "shell/UnRAR.h"
 #include "ui/Banner.h"
@@ -22,7 +23,18 @@ void Pump()
 }
 } // namespace
 
-EarlyExtraction::EarlyExtraction()
+namespace {
+// Wakes the main thread if it waits for window events in EarlyExtraction::Wait.
+void WakeMainThread()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [] {}, Qt::QueuedConnection);
+}
+} // namespace
+
+EarlyExtraction::EarlyExtraction(std::vector<std::string> pictures)
+    : pictures_(std::move(pictures)), decoded_(pictures_.size())
 {
     CancelExtraction = false;
     thread_ = std::thread([this] {
@@ -31,11 +43,21 @@ EarlyExtraction::EarlyExtraction()
         } catch (...) {
             error_ = std::current_exception();
         }
+        const bool unpacked = result_ == 0 && !error_;
         done_ = true;
-        // Wakes the main thread if it waits for window events in Result().
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                app, [] {}, Qt::QueuedConnection);
+        WakeMainThread();
+        // Decoding only reads: whatever goes wrong here, the start reads the picture
+        // itself and meets it there.
+        for (std::size_t i = 0; i < pictures_.size(); ++i) {
+            try {
+                QImage picture;
+                if (unpacked && ReadPictureFile(pictures_[i], picture) == PictureRead::Loaded)
+                    decoded_[i] = std::move(picture);
+            } catch (...) {
+            }
+            decodedCount_ = i + 1;
+            WakeMainThread();
+        }
     });
 }
 
@@ -47,15 +69,34 @@ EarlyExtraction::~EarlyExtraction()
         DeleteFolderTree("Data", {});
 }
 
+template <class Done> void EarlyExtraction::Wait(Done done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 int EarlyExtraction::Result()
 {
-    while (!done_)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    thread_.join();
+    Wait([this] { return done_.load(); });
     taken_ = true;
     if (error_)
         std::rethrow_exception(error_);
     return result_;
+}
+
+bool EarlyExtraction::TakePicture(const std::string& programPath, QImage& picture)
+{
+    if (!taken_)
+        return false;
+    for (std::size_t i = 0; i < pictures_.size(); ++i)
+        if (pictures_[i] == programPath) {
+            Wait([this, i] { return decodedCount_ > i; });
+            if (decoded_[i].isNull())
+                return false;
+            picture = std::exchange(decoded_[i], QImage());
+            return true;
+        }
+    return false;
 }
 
 StartShutdown::StartShutdown(Window window) : window_(std::move(window)) {}

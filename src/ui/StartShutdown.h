@@ -4,6 +4,7 @@
 // window's own steps in order and starts the picture unpacker; an error stops it at the step it
 // reached. The shut-down runs once: the window stops its timers, Data is deleted behind a splash,
 // and the unpacker is let run its last callback and joined.
+#include <QImage>
 #include <atomic>
 #include <exception>
 #include <functional>
@@ -23,11 +24,15 @@ class TImageUnpacker;
 // Data.rar's extraction on a thread of its own, begun before the windows are made so
 // that it runs while the splash shows and the main window is built. The start sequence
 // takes its result where it would otherwise extract, the splash animating while it
-// waits. One whose result is never taken (the start failed before it got there) is
-// waited for and the Data folder it made deleted, so none stays behind.
+// waits. Once the archive is unpacked, the thread also decodes the pictures of the
+// start (the map, the logo frames) while the start loads the data; a picture it could
+// not read the start reads itself, as without it. One whose result is never taken (the
+// start failed before it got there) is waited for and the Data folder it made deleted,
+// so none stays behind.
 class EarlyExtraction {
   public:
-    EarlyExtraction();
+    // pictures: Data pictures in program path form ("Data\\Map2.bmp").
+    explicit EarlyExtraction(std::vector<std::string> pictures = {});
     ~EarlyExtraction();
     EarlyExtraction(const EarlyExtraction&) = delete;
     EarlyExtraction& operator=(const EarlyExtraction&) = delete;
@@ -35,10 +40,19 @@ class EarlyExtraction {
     // What ExtractArchive returned (0 or -1), once it is done, processing window
     // events meanwhile; an exception it raised is raised here.
     int Result();
+    // After Result(): the picture of programPath as the thread decoded it (waiting for
+    // the decoding, window events processed meanwhile), handed over once. False when it
+    // was not asked for, not read (a missing or unreadable file), or taken already.
+    bool TakePicture(const std::string& programPath, QImage& picture);
 
   private:
+    template <class Done> void Wait(Done done);
+
     std::thread thread_;
+    std::vector<std::string> pictures_;
+    std::vector<QImage> decoded_; // null where not read
     std::atomic<bool> done_{false};
+    std::atomic<std::size_t> decodedCount_{0}; // pictures_[0, count) are done
     int result_ = -1;
     std::exception_ptr error_;
     bool taken_ = false;

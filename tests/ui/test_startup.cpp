@@ -74,6 +74,40 @@ TEST_F(StartupTest, EarlyExtractionGivesItsResultOrLeavesNoDataFolder)
     EXPECT_FALSE(fs::exists("Data"));
 }
 
+// After the extraction the thread decodes the pictures it was given: each is handed
+// over once, the same as reading it afterwards; one it could not read, or was not
+// given, is the caller's to read (and to fail on).
+TEST_F(StartupTest, EarlyExtractionDecodesThePicturesOfTheStartOnce)
+{
+    DataSet set = test::MakeFixtureDataSet();
+    set.extraFiles.erase("Logo/17.bmp");
+    test::WriteFixtureArchive(set);
+    const std::string map = "Data\\Map2.bmp", logo = "Data\\Logo\\03.bmp";
+    const std::string missing = "Data\\Logo\\17.bmp";
+    {
+        EarlyExtraction early({map, missing, logo});
+        QImage picture;
+        EXPECT_FALSE(early.TakePicture(map, picture)); // before the result is taken
+        ASSERT_EQ(early.Result(), 0);
+        ASSERT_TRUE(early.TakePicture(logo, picture)); // in any order
+        EXPECT_EQ(picture, LoadDataPicture(logo));
+        ASSERT_TRUE(early.TakePicture(map, picture));
+        EXPECT_EQ(picture, LoadDataPicture(map));
+        EXPECT_FALSE(early.TakePicture(map, picture)); // once
+        EXPECT_FALSE(early.TakePicture(missing, picture));
+        EXPECT_FALSE(early.TakePicture("Data\\Logo\\04.bmp", picture)); // not given
+    }
+    DeleteFolderTree("Data", {});
+    fs::remove("Data.rar");
+    {
+        EarlyExtraction failed({map}); // no archive: nothing to decode
+        EXPECT_EQ(failed.Result(), -1);
+        QImage picture;
+        EXPECT_FALSE(failed.TakePicture(map, picture));
+    }
+    EXPECT_FALSE(fs::exists("Data"));
+}
+
 TEST_F(StartupTest, DamagedArchiveIsTheSameError)
 {
     test::WriteFileBytes("Data.rar", "Rar!\x1a\x07\x00 not really an archive");
