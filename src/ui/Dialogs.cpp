@@ -5,6 +5,7 @@
 
 #include "data/Errors.h"
 #include "data/Text.h"
+#include "ui/WindowHints.h"
 
 namespace qw {
 namespace {
@@ -53,6 +54,8 @@ void ShowMessageBox(const QString& caption, const QString& text, BoxIcon icon)
         break;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    if (caption.isEmpty())
+        SetEmptyTitle(&box);
     box.exec();
 }
 

@@ -90,8 +90,24 @@ void SetToolbarWindowType(QWidget* window)
                         property, XCB_ATOM_ATOM, 32, 3, types);
     xcb_flush(c);
 }
+
+void SetEmptyTitle(QWidget* window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    const xcb_atom_t netName = Atom(c, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = Atom(c, "UTF8_STRING");
+    if (netName != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netName, utf8, 8, 0, nullptr);
+    xcb_flush(c);
+}
 #else
 void SetMotifHints(QWidget*, const MotifHints&) {}
+void SetEmptyTitle(QWidget*) {}
 void SetToolbarWindowType(QWidget* window)
 {
     window->winId();

@@ -55,4 +55,9 @@ inline constexpr int kXcbWindowTypeToolbar = 0x000008; // Qt's xcb window-type v
 // writes its window types again; call it before the window is shown.
 void SetToolbarWindowType(QWidget* window);
 
+// An empty caption on the widget's native window (created if need be) on X11: Qt writes
+// the application's name for an empty window title. Call it before the window is shown
+// and set no title afterwards.
+void SetEmptyTitle(QWidget* window);
+
 } // namespace qw

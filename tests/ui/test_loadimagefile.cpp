@@ -6,6 +6,10 @@
 #include <functional>
 #include <optional>
 
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
 #include "UiTestApp.h"
 #include "data/Errors.h"
 #include "fixtures/Fixture.h"
@@ -103,4 +107,37 @@ TEST(LoadImageFile, NoRegularFileIsAMissingPictureAndNeverWaitedOn)
         fifo.reset();
         fs::remove_all("Data/Crystal");
     }
+}
+
+// A picture taken away lets what lies beneath show again: the window's own pixels (the
+// offscreen platform's backing store) hold the parent's face where the picture stood,
+// not the picture left over from before.
+TEST(ImageLabel, AClearedPictureLeavesNothingBehindOnScreen)
+{
+    test::EnsureApp();
+    QWidget parent;
+    parent.setAutoFillBackground(true);
+    QPalette p = parent.palette();
+    p.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(p);
+    parent.resize(80, 60);
+    ImageLabel picture(&parent);
+    picture.setGeometry(10, 10, 32, 32);
+    parent.show();
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    const auto onScreen = [&] {
+        parent.repaint();
+        QCoreApplication::processEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(parent.winId()).toImage().pixel(20, 20);
+    };
+    picture.setImage(red);
+    ASSERT_EQ(onScreen(), qRgb(255, 0, 0));
+    picture.clearImage();
+    EXPECT_EQ(onScreen(), qRgb(255, 255, 255));
+    picture.setImage(red);
+    picture.hide(); // hidden and shown again without a picture, as a tab does
+    picture.clearImage();
+    picture.show();
+    EXPECT_EQ(onScreen(), qRgb(255, 255, 255));
 }

@@ -20,7 +20,7 @@ void ImageLabel::setImage(const QImage& image)
 void ImageLabel::clearImage()
 {
     image_ = QImage();
-    clear();
+    showStretched(); // no longer opaque: what lies beneath paints where the picture stood
 }
 
 void ImageLabel::showStretched()
