@@ -966,6 +966,15 @@ void AnnounceEntry(const std::string& name)
     SetCurrentExtractFile("Data\\" + name);
 }
 
+// After each entry, by either reader: the pump, then false when a cancel stops the
+// extraction there.
+bool GoOnAfterEntry(const MessagePump& pump)
+{
+    if (pump)
+        pump();
+    return !CancelExtraction;
+}
+
 int ExtractPlainStoredRar4(const ArchiveBytes& bytes, const MessagePump& pump,
                            const EntryFilter& wanted)
 {
@@ -989,9 +998,7 @@ int ExtractPlainStoredRar4(const ArchiveBytes& bytes, const MessagePump& pump,
             failed = true;
             break;
         }
-        if (pump)
-            pump();
-        if (CancelExtraction)
+        if (!GoOnAfterEntry(pump))
             break;
     }
     SetCurrentExtractFile({});
@@ -1048,9 +1055,7 @@ int ExtractWithLibarchive(int fd, ArchiveBytes& bytes, const MessagePump& pump,
             failed = true;
             break;
         }
-        if (pump)
-            pump();
-        if (CancelExtraction)
+        if (!GoOnAfterEntry(pump))
             break;
     }
 

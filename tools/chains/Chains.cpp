@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <thread>
@@ -320,8 +321,15 @@ void Sweep(const DataStore& ds, MoveFinder& finder, const Options& options, std:
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stop{false};
     std::vector<std::exception_ptr> failures(static_cast<std::size_t>(std::max(threads, 1)));
-    const auto work = [&](MoveFinder& f, std::exception_ptr& failure) {
+    // One worker: the given finder, or (null) one of its own prepared like the caller's.
+    const auto work = [&](MoveFinder* given, std::exception_ptr& failure) {
         try {
+            std::unique_ptr<MoveFinder> own;
+            if (!given) {
+                own = std::make_unique<MoveFinder>();
+                own->PrepareMoveFinder(ds, ds.brdmvsC);
+            }
+            MoveFinder& f = given ? *given : *own;
             while (!stop) {
                 const std::size_t i = next++;
                 if (i >= pairs.size())
@@ -337,19 +345,15 @@ void Sweep(const DataStore& ds, MoveFinder& finder, const Options& options, std:
         }
     };
     std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t)
-        workers.emplace_back([&, t] {
-            auto own = std::make_unique<MoveFinder>();
-            try {
-                own->PrepareMoveFinder(ds, ds.brdmvsC);
-            } catch (...) {
-                failures[static_cast<std::size_t>(t)] = std::current_exception();
-                stop = true;
-                return;
-            }
-            work(*own, failures[static_cast<std::size_t>(t)]);
-        });
-    work(finder, failures[0]);
+    workers.reserve(static_cast<std::size_t>(std::max(threads, 1)));
+    for (int t = 1; t < threads; ++t) {
+        try {
+            workers.emplace_back(work, nullptr, std::ref(failures[static_cast<std::size_t>(t)]));
+        } catch (...) {
+            break; // no thread to be had: the ones started, and this one, do the work
+        }
+    }
+    work(&finder, failures[0]);
     for (std::thread& w : workers)
         w.join();
     for (const std::exception_ptr& f : failures)
